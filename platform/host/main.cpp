@@ -1,0 +1,7 @@
+#include "platform/engine/Log.h"
+
+int main()
+{
+    eng::log("host: nothing to run yet");
+    return 0;
+}
