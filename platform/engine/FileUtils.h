@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Files of the app: the packaged resources (read only), found through an
+// ordered list of search paths, and the writable folder. Failures come back as
+// false, "" or empty results; nothing throws.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // The app's private folder, ending with "/". Created when missing.
+    // Defaults to "velkaris-writable/" in the system's temporary folder.
+    const std::string& getWritablePath();
+    // Used by the host and tests; the folder is created when missing.
+    void setWritablePath(const std::string& dir);
+
+    // The packaged "Resources/" folder, ending with "/". Defaults to
+    // "Resources/" under the current folder.
+    void setResourceRoot(const std::string& dir);
+    const std::string& getResourceRoot() const;
+
+    // Folders searched in order for a relative name: relative entries lie
+    // under the resource root (resolved at each lookup), absolute ones are
+    // used as they are. getSearchPaths() gives the entries as they were set.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const;
+    // Adds an entry last, or first when front is true.
+    void addSearchPath(const std::string& path, bool front = false);
+
+    // Absolute path of an existing regular file: an absolute name as it is,
+    // a relative one looked up in each search path in order, then in the
+    // resource root. "" when not found. Never cached: downloads appear later.
+    std::string fullPathForFilename(const std::string& name) const;
+
+    // True when the name resolves to a regular file.
+    bool isFileExist(const std::string& pathOrName) const;
+    // True when the path is a folder (relative: looked up like a file).
+    bool isDirectoryExist(const std::string& path) const;
+
+    // Whole content of a file (name resolved as above); "" / empty when missing.
+    std::string getStringFromFile(const std::string& name) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+
+    // Replace the file at path atomically: written to "<path>.tmp", flushed to
+    // disk, then renamed over the old one, so a crash leaves the old content
+    // or the new, never a torn file. The folder must exist. False on failure.
+    bool writeStringToFile(const std::string& text, const std::string& path) const;
+    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
+
+    // Creates the folder and its missing parents; true when it exists after.
+    bool createDirectory(const std::string& path) const;
+    // Removes the folder and everything in it; true when it is gone after.
+    bool removeDirectory(const std::string& path) const;
+    // Removes one file; false when there was none or it cannot be removed.
+    bool removeFile(const std::string& path) const;
+    // Renames (replacing a file at the target); false on failure.
+    bool renameFile(const std::string& from, const std::string& to) const;
+    // Entry names in the folder (no "." or ".."), sorted so runs repeat;
+    // empty when the folder is missing.
+    std::vector<std::string> listFiles(const std::string& dir) const;
+    // Size in bytes of the file (name resolved as above); -1 when missing.
+    long getFileSize(const std::string& pathOrName) const;
+
+private:
+    FileUtils();
+    bool writeBytes(const char* bytes, std::size_t length, const std::string& path) const;
+    std::string resolveSearchPath(const std::string& entry) const;
+
+    std::string m_writablePath;
+    std::string m_resourceRoot;
+    std::vector<std::string> m_searchPaths;
+};
+
+} // namespace eng

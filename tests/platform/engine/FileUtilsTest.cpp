@@ -1,0 +1,102 @@
+#include "FileTestFolder.h"
+
+#include "platform/engine/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using eng::FileUtils;
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    FileUtils* files = FileUtils::getInstance();
+    FileTestFolder m_folder;
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrderThenTheResourceRoot)
+{
+    const std::string res = m_folder.resources();
+    const std::string downloads = m_folder.writable() + "downloads/";
+    FileTestFolder::put(res + "hd/bg/title.png", "hd");
+    FileTestFolder::put(res + "sd/bg/title.png", "sd");
+    FileTestFolder::put(res + "bg/title.png", "root");
+    FileTestFolder::put(res + "bg/root_only.png", "root");
+    FileTestFolder::put(downloads + "bg/title.png", "downloaded");
+
+    files->setSearchPaths({"hd", downloads});
+    EXPECT_EQ(files->fullPathForFilename("bg/title.png"), res + "hd/bg/title.png");
+    files->addSearchPath(downloads, true);
+    EXPECT_EQ(files->getStringFromFile("bg/title.png"), "downloaded") << "an absolute entry put first wins";
+    files->setSearchPaths({"sd/", "hd"});
+    EXPECT_EQ(files->getStringFromFile("bg/title.png"), "sd");
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{"sd/", "hd"}));
+    EXPECT_EQ(files->fullPathForFilename("bg/root_only.png"), res + "bg/root_only.png");
+    EXPECT_EQ(files->fullPathForFilename("bg/missing.png"), "");
+    EXPECT_EQ(files->fullPathForFilename("bg"), "") << "a folder is not a file";
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+
+    EXPECT_EQ(files->fullPathForFilename(downloads + "bg/title.png"), downloads + "bg/title.png");
+    EXPECT_EQ(files->fullPathForFilename(downloads + "bg/none.png"), "");
+    EXPECT_EQ(files->getStringFromFile("bg/missing.png"), "");
+    EXPECT_TRUE(files->getDataFromFile("bg/missing.png").empty());
+    EXPECT_EQ(files->getFileSize("bg/title.png"), 2);
+    EXPECT_EQ(files->getFileSize("bg/missing.png"), -1);
+    EXPECT_TRUE(files->isDirectoryExist("bg"));
+    EXPECT_FALSE(files->isDirectoryExist("bg/title.png"));
+}
+
+TEST_F(FileUtilsTest, FilesFoundLaterAreNotHiddenByAnEarlierMiss)
+{
+    const std::string downloads = m_folder.writable() + "downloads/";
+    files->setSearchPaths({downloads});
+    EXPECT_EQ(files->fullPathForFilename("list.json"), "");
+    FileTestFolder::put(downloads + "list.json", "{}");
+    EXPECT_EQ(files->fullPathForFilename("list.json"), downloads + "list.json");
+}
+
+TEST_F(FileUtilsTest, WritesReplaceTheFileWholeAndLeaveNoTemporary)
+{
+    const std::string path = m_folder.writable() + "data.bin";
+    ASSERT_TRUE(files->writeStringToFile("first version", path));
+    const std::vector<unsigned char> bytes = {0, 1, 2, 255, 0};
+    ASSERT_TRUE(files->writeDataToFile(bytes, path));
+    EXPECT_EQ(files->getDataFromFile(path), bytes);
+    EXPECT_EQ(files->listFiles(m_folder.writable()), (std::vector<std::string>{"data.bin"}));
+
+    EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable() + "missing/data.bin"));
+    EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable())) << "a folder is not replaced";
+    EXPECT_TRUE(files->isDirectoryExist(m_folder.writable()));
+}
+
+TEST_F(FileUtilsTest, FoldersAreMadeListedAndRemovedRecursively)
+{
+    const std::string base = m_folder.writable() + "s2log/quest/";
+    ASSERT_TRUE(files->createDirectory(base + "deep"));
+    EXPECT_TRUE(files->createDirectory(base + "deep")) << "an existing folder is fine";
+    ASSERT_TRUE(files->writeStringToFile("b", base + "b.log"));
+    ASSERT_TRUE(files->writeStringToFile("a", base + "a.log"));
+    EXPECT_EQ(files->listFiles(base), (std::vector<std::string>{"a.log", "b.log", "deep"}));
+    EXPECT_TRUE(files->listFiles(base + "nothing").empty());
+
+    EXPECT_TRUE(files->renameFile(base + "a.log", base + "c.log"));
+    EXPECT_FALSE(files->renameFile(base + "a.log", base + "d.log"));
+    EXPECT_TRUE(files->removeFile(base + "b.log"));
+    EXPECT_FALSE(files->removeFile(base + "b.log"));
+    EXPECT_FALSE(files->removeFile(base + "deep")) << "removeFile leaves folders alone";
+    EXPECT_EQ(files->listFiles(base), (std::vector<std::string>{"c.log", "deep"}));
+
+    EXPECT_TRUE(files->removeDirectory(m_folder.writable() + "s2log"));
+    EXPECT_FALSE(files->isDirectoryExist(m_folder.writable() + "s2log"));
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreated)
+{
+    files->setWritablePath(m_folder.root() + "new/app");
+    EXPECT_EQ(files->getWritablePath(), m_folder.root() + "new/app/");
+    EXPECT_TRUE(files->isDirectoryExist(files->getWritablePath()));
+    files->removeDirectory(files->getWritablePath());
+    EXPECT_TRUE(files->isDirectoryExist(files->getWritablePath())) << "made again when it went missing";
+}
+
+} // namespace
