@@ -1,0 +1,84 @@
+#include "DataDirectory.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace gameserver {
+
+bool DataDirectory::isSafeRelativePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/') {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    for (char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DataDirectory::read(const std::string& relative, std::string* out) const
+{
+    if (m_root.empty() || !isSafeRelativePath(relative)) {
+        return false;
+    }
+    const std::string full = m_root + "/" + relative;
+    struct stat info;
+    if (stat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    *out = buffer.str();
+    return true;
+}
+
+bool DataDirectory::readDocument(const std::string& endpoint, std::string* out) const
+{
+    return isSafeRelativePath(endpoint) && read("api/" + endpoint + ".json", out);
+}
+
+std::string DataDirectory::contentTypeFor(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    if (extension == "png") {
+        return "image/png";
+    }
+    if (extension == "jpg" || extension == "jpeg") {
+        return "image/jpeg";
+    }
+    if (extension == "json") {
+        return "application/json; charset=utf-8";
+    }
+    if (extension == "m4a") {
+        return "audio/mp4";
+    }
+    if (extension == "html") {
+        return "text/html; charset=utf-8";
+    }
+    if (extension == "lua" || extension == "txt") {
+        return "text/plain; charset=utf-8";
+    }
+    return "application/octet-stream";
+}
+
+} // namespace gameserver

@@ -1,0 +1,612 @@
+#include "tools/gameserver/GameServer.h"
+
+#include "platform/settings/Settings.h"
+#include "tools/gameserver/DataDirectory.h"
+#include "tools/gameserver/FormBody.h"
+#include "tools/gameserver/ScalarCheck.h"
+#include "tools/gameserver/Signature.h"
+
+#include <httplib.h>
+#include <picojson.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+
+namespace gameserver {
+
+namespace {
+
+const char* const kLoopback = "127.0.0.1";
+const char* const kBattleRecordUploadPath = "s2log/quest/battle/set_data";
+
+struct FileRoot {
+    const char* prefix;   // below the server root
+    const char* folder;   // below the data folder
+    const char* fallback; // second folder tried, or null
+};
+
+// The backup media root mirrors the media host, as the real backup does.
+const FileRoot kFileRoots[] = {
+    { "staticjson/", "staticjson/", nullptr },
+    { "static/img/", "static/img/", "media/ios_velka/" },
+    { "media/", "media/", nullptr },
+    { "update/", "update/", nullptr },
+};
+
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string jsonMessage(const std::string& message)
+{
+    picojson::object object;
+    object["message"] = picojson::value(message);
+    return picojson::value(object).serialize();
+}
+
+// httplib keeps the connection to itself; the one socket whose local port is
+// ours and whose peer port is the client's is that connection.
+void dropConnection(int serverPort, int clientPort)
+{
+    DIR* fds = opendir("/proc/self/fd");
+    if (fds == nullptr) {
+        return;
+    }
+    while (dirent* entry = readdir(fds)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == dirfd(fds)) {
+            continue;
+        }
+        sockaddr_in local {};
+        sockaddr_in peer {};
+        socklen_t localLength = sizeof(local);
+        socklen_t peerLength = sizeof(peer);
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0
+            || getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0
+            || local.sin_family != AF_INET || peer.sin_family != AF_INET) {
+            continue;
+        }
+        if (ntohs(local.sin_port) == serverPort && ntohs(peer.sin_port) == clientPort) {
+            shutdown(fd, SHUT_RDWR);
+        }
+    }
+    closedir(fds);
+}
+
+} // namespace
+
+struct GameServer::Impl {
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    int port = 0;
+    std::string salt;
+    DataDirectory data;
+    std::map<std::string, Fault> faults;
+    std::vector<RequestRecord> records;
+    std::string recordPath;
+    std::ofstream recordFile;
+
+    std::string rootUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+    void handle(const httplib::Request& request, httplib::Response& response);
+    void handleControl(const std::string& path, const httplib::Request& request, httplib::Response& response);
+    bool takeFault(const std::string& path, Fault* fault);
+    void serveFile(const std::string& path, const std::string& method, RequestRecord* record,
+        httplib::Response& response);
+    void serveApi(const std::string& path, const httplib::Request& request, RequestRecord* record,
+        httplib::Response& response);
+    void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
+    void store(const RequestRecord& record);
+    void wait(int milliseconds);
+};
+
+GameServer::GameServer()
+    : m_impl(new Impl)
+{
+    m_impl->data.setRoot(defaultDataDir());
+}
+
+GameServer::~GameServer() { stop(); }
+
+std::string GameServer::defaultDataDir()
+{
+    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
+    if (source != nullptr && source[0] != '\0') {
+        return std::string(source) + "/tools/gameserver/data";
+    }
+    return "tools/gameserver/data";
+}
+
+void GameServer::setDataDir(const std::string& dir)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->data.setRoot(dir);
+}
+
+std::string GameServer::getDataDir() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->data.getRoot();
+}
+
+void GameServer::setSigningSalt(const std::string& salt)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->salt = salt;
+}
+
+bool GameServer::setRecordFile(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->recordFile.close();
+    m_impl->recordFile.clear();
+    m_impl->recordPath.clear();
+    m_impl->recordFile.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!m_impl->recordFile) {
+        return false;
+    }
+    m_impl->recordPath = path;
+    return true;
+}
+
+std::string GameServer::getRecordFile() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->recordPath;
+}
+
+bool GameServer::start(int port, std::string* error)
+{
+    std::string ignored;
+    std::string* message = error != nullptr ? error : &ignored;
+    if (m_impl->server) {
+        *message = "gameserver: already running";
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->salt.empty()) {
+            const settings::Settings* current = settings::Settings::getInstance();
+            if (current->isLoaded()) {
+                m_impl->salt = current->getSigningSalt();
+            } else {
+                settings::Settings fromFile;
+                std::string settingsError;
+                if (!fromFile.load(settings::Settings::defaultPath(), &settingsError)) {
+                    *message = "gameserver: no signing salt (" + settingsError + ")";
+                    return false;
+                }
+                m_impl->salt = fromFile.getSigningSalt();
+            }
+        }
+        m_impl->stopping = false;
+    }
+    // A client that hangs up while an answer is written must not end the
+    // process; the library sends without MSG_NOSIGNAL.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<httplib::Server> server(new httplib::Server);
+    server->set_payload_max_length(64 * 1024 * 1024);
+    Impl* impl = m_impl.get();
+    const auto handler = [impl](const httplib::Request& request, httplib::Response& response) {
+        impl->handle(request, response);
+    };
+    server->Get(".*", handler);
+    server->Post(".*", handler);
+    server->Put(".*", handler);
+    server->Delete(".*", handler);
+    server->Patch(".*", handler);
+    int bound = -1;
+    if (port == 0) {
+        bound = server->bind_to_any_port(kLoopback);
+    } else if (server->bind_to_port(kLoopback, port)) {
+        bound = port;
+    }
+    if (bound <= 0) {
+        *message = "gameserver: cannot listen on 127.0.0.1:" + std::to_string(port);
+        return false;
+    }
+    m_impl->port = bound;
+    httplib::Server* raw = server.get();
+    m_impl->server = std::move(server);
+    m_impl->thread = std::thread([raw] { raw->listen_after_bind(); });
+    return true;
+}
+
+void GameServer::stop()
+{
+    if (!m_impl->server) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->stopping = true;
+    }
+    m_impl->wake.notify_all();
+    m_impl->server->stop();
+    if (m_impl->thread.joinable()) {
+        m_impl->thread.join();
+    }
+    m_impl->server.reset();
+    m_impl->port = 0;
+}
+
+bool GameServer::isRunning() const { return m_impl->server != nullptr; }
+
+int GameServer::getPort() const { return m_impl->port; }
+
+std::string GameServer::getRootUrl() const { return m_impl->rootUrl(); }
+
+std::string GameServer::getMediaRootUrl() const { return m_impl->rootUrl() + "media/"; }
+
+void GameServer::setFault(const std::string& path, const Fault& fault)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->faults[path] = fault;
+}
+
+void GameServer::clearFault(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->faults.erase(path);
+}
+
+void GameServer::clearFaults()
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->faults.clear();
+}
+
+std::vector<RequestRecord> GameServer::getRecords() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->records;
+}
+
+std::vector<RequestRecord> GameServer::getRecords(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    std::vector<RequestRecord> matching;
+    for (const RequestRecord& record : m_impl->records) {
+        if (record.getPath() == path) {
+            matching.push_back(record);
+        }
+    }
+    return matching;
+}
+
+void GameServer::clearRecords()
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->records.clear();
+}
+
+void GameServer::Impl::store(const RequestRecord& record)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    records.push_back(record);
+    if (recordFile.is_open()) {
+        recordFile << record.toJsonLine() << '\n';
+        recordFile.flush();
+    }
+}
+
+bool GameServer::Impl::takeFault(const std::string& path, Fault* fault)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = faults.find(path);
+    if (it == faults.end()) {
+        return false;
+    }
+    *fault = it->second;
+    if (it->second.getTimes() > 0) {
+        const int left = it->second.getTimes() - 1;
+        if (left == 0) {
+            faults.erase(it);
+        } else {
+            it->second.setTimes(left);
+        }
+    }
+    if (fault->getKind() == Fault::FAULT_STATUS && fault->getStatus() == 412 && fault->getUrl().empty()) {
+        fault->setUrl(rootUrl() + "update/index.html");
+    }
+    return true;
+}
+
+void GameServer::Impl::wait(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping; });
+}
+
+void GameServer::Impl::refuse(int status, const std::string& message, RequestRecord* record,
+    httplib::Response& response)
+{
+    response.status = status;
+    response.set_content(jsonMessage(message), "application/json; charset=utf-8");
+    record->setError(message);
+}
+
+void GameServer::Impl::handle(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.remote_addr != kLoopback) {
+        response.status = 403;
+        response.set_content(jsonMessage("gameserver: loopback clients only"), "application/json; charset=utf-8");
+        return;
+    }
+    const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
+    if (startsWith(path, "_control/")) {
+        handleControl(path, request, response);
+        return;
+    }
+
+    RequestRecord record;
+    record.setMethod(request.method);
+    record.setPath(path);
+    for (const auto& header : request.headers) {
+        // The library's own bookkeeping, not sent by the client.
+        if (header.first == "REMOTE_ADDR" || header.first == "REMOTE_PORT" || header.first == "LOCAL_ADDR"
+            || header.first == "LOCAL_PORT") {
+            continue;
+        }
+        record.addHeader(header.first, header.second);
+    }
+
+    const FileRoot* fileRoot = nullptr;
+    for (const FileRoot& root : kFileRoots) {
+        if (startsWith(path, root.prefix)) {
+            fileRoot = &root;
+        }
+    }
+    if (fileRoot != nullptr) {
+        if (request.method != "GET" && request.method != "POST") {
+            refuse(405, "gameserver: files are fetched by GET or POST", &record, response);
+        } else {
+            serveFile(path, request.method, &record, response);
+        }
+    } else {
+        serveApi(path, request, &record, response);
+    }
+
+    // A malformed request is answered as refused: a fault must not hide a
+    // client that sent something wrong.
+    const bool malformed = response.status == 400 || response.status == 405;
+    Fault fault;
+    if (malformed || !takeFault(path, &fault)) {
+        record.setStatus(response.status);
+        store(record);
+        return;
+    }
+    record.setFault(fault.describe());
+    switch (fault.getKind()) {
+    case Fault::FAULT_STATUS: {
+        response.status = fault.getStatus();
+        if (fault.getStatus() == 412) {
+            picojson::object object;
+            object["url"] = picojson::value(fault.getUrl());
+            response.set_content(picojson::value(object).serialize(), "application/json; charset=utf-8");
+        } else {
+            response.set_content(jsonMessage("gameserver: fault " + fault.describe() + " on " + path),
+                "application/json; charset=utf-8");
+        }
+        break;
+    }
+    case Fault::FAULT_CLOSE:
+        record.setStatus(0);
+        store(record);
+        dropConnection(port, request.remote_port);
+        return;
+    case Fault::FAULT_DELAY:
+        break;
+    default:
+        if (response.status == 200) {
+            const std::string body = fault.alterBody(response.body);
+            response.set_content(body, fault.getKind() == Fault::FAULT_NOT_JSON ? "text/html; charset=utf-8"
+                                                                          : "application/json; charset=utf-8");
+        }
+        break;
+    }
+    record.setStatus(response.status);
+    store(record);
+    if (fault.getKind() == Fault::FAULT_DELAY) {
+        wait(fault.getDelayMilliseconds());
+    }
+}
+
+void GameServer::Impl::serveFile(const std::string& path, const std::string& method, RequestRecord* record,
+    httplib::Response& response)
+{
+    (void)method;
+    const FileRoot* fileRoot = nullptr;
+    for (const FileRoot& root : kFileRoots) {
+        if (startsWith(path, root.prefix)) {
+            fileRoot = &root;
+        }
+    }
+    const std::string below = path.substr(std::string(fileRoot->prefix).size());
+    std::string bytes;
+    std::lock_guard<std::mutex> lock(mutex);
+    const bool found = data.read(std::string(fileRoot->folder) + below, &bytes)
+        || (fileRoot->fallback != nullptr && data.read(std::string(fileRoot->fallback) + below, &bytes));
+    if (!found) {
+        response.status = 404;
+        response.set_content(jsonMessage("gameserver: no file " + path), "application/json; charset=utf-8");
+        record->setError("no file " + path);
+        return;
+    }
+    response.status = 200;
+    response.set_content(bytes, DataDirectory::contentTypeFor(path).c_str());
+}
+
+void GameServer::Impl::serveApi(const std::string& path, const httplib::Request& request, RequestRecord* record,
+    httplib::Response& response)
+{
+    if (request.method != "POST") {
+        refuse(405, "gameserver: API requests are POST; " + request.method + " " + path, record, response);
+        return;
+    }
+    const std::string contentType = request.get_header_value("Content-Type");
+    if (!startsWith(contentType, "application/x-www-form-urlencoded")) {
+        refuse(400, "gameserver: Content-Type must be application/x-www-form-urlencoded, got \"" + contentType + "\"",
+            record, response);
+        return;
+    }
+    FormBody form;
+    std::string error;
+    if (!form.decode(request.body, &error)) {
+        refuse(400, "gameserver: " + error, record, response);
+        return;
+    }
+    record->setFields(form.getFields());
+
+    // The transports write exactly these fields in exactly this order.
+    std::vector<std::string> expected = { "json_data" };
+    const std::vector<std::string> names = form.getNames();
+    if (names.size() > 1 && names[1] == "key") {
+        expected.push_back("key");
+    }
+    expected.push_back("signature");
+    if (path == kBattleRecordUploadPath) {
+        expected.push_back("mp");
+    }
+    if (names != expected) {
+        std::string got;
+        for (const std::string& name : names) {
+            got += (got.empty() ? "" : ",") + name;
+        }
+        std::string want;
+        for (const std::string& name : expected) {
+            want += (want.empty() ? "" : ",") + name;
+        }
+        refuse(400, "gameserver: form fields must be " + want + "; got " + got, record, response);
+        return;
+    }
+
+    const std::string json = form.get("json_data");
+    std::string signingSalt;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        signingSalt = salt;
+    }
+    if (!Signature::matches(signingSalt, json, form.get("signature"))) {
+        refuse(400, "gameserver: signature does not match json_data (SHA-1 of the salt, \"&\" and the raw JSON text)",
+            record, response);
+        return;
+    }
+    picojson::value value;
+    if (!picojson::parse(value, json).empty() || !value.is<picojson::object>()) {
+        refuse(400, "gameserver: json_data is not a JSON object", record, response);
+        return;
+    }
+    std::string where;
+    if (!ScalarCheck::allStrings(value, &where)) {
+        refuse(400, "gameserver: json_data value " + where + " is not a JSON string", record, response);
+        return;
+    }
+    if (path == kBattleRecordUploadPath && !form.get("mp").empty()) {
+        picojson::value records;
+        if (!picojson::parse(records, form.get("mp")).empty() || !records.is<picojson::array>()) {
+            refuse(400, "gameserver: mp is not a JSON array", record, response);
+            return;
+        }
+        if (!ScalarCheck::allStrings(records, &where)) {
+            refuse(400, "gameserver: mp value " + where + " is not a JSON string", record, response);
+            return;
+        }
+    }
+
+    std::string document;
+    bool found = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        found = data.readDocument(path, &document);
+    }
+    if (!found) {
+        refuse(404, "gameserver: no document for " + path, record, response);
+        return;
+    }
+    response.status = 200;
+    response.set_content(document, "application/json; charset=utf-8");
+}
+
+void GameServer::Impl::handleControl(const std::string& path, const httplib::Request& request,
+    httplib::Response& response)
+{
+    const std::string command = path.substr(std::string("_control/").size());
+    if (command == "fault" && request.method == "POST") {
+        const std::string target = request.get_param_value("path");
+        Fault fault;
+        std::string error;
+        if (target.empty() || target.front() == '/') {
+            response.status = 400;
+            response.set_content(jsonMessage("gameserver: \"path\" must name a path below the root"),
+                "application/json; charset=utf-8");
+            return;
+        }
+        if (!Fault::parse(request.get_param_value("fault"), &fault, &error)) {
+            response.status = 400;
+            response.set_content(jsonMessage("gameserver: " + error), "application/json; charset=utf-8");
+            return;
+        }
+        if (request.has_param("url")) {
+            fault.setUrl(request.get_param_value("url"));
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            faults[target] = fault;
+        }
+        response.set_content(jsonMessage("fault " + fault.describe() + " set on " + target),
+            "application/json; charset=utf-8");
+        return;
+    }
+    if (command == "clear" && request.method == "POST") {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (request.has_param("path")) {
+                faults.erase(request.get_param_value("path"));
+            } else {
+                faults.clear();
+            }
+        }
+        response.set_content(jsonMessage("faults cleared"), "application/json; charset=utf-8");
+        return;
+    }
+    if (command == "records" && request.method == "GET") {
+        std::string lines;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (const RequestRecord& record : records) {
+                lines += record.toJsonLine() + "\n";
+            }
+        }
+        response.set_content(lines, "application/x-ndjson; charset=utf-8");
+        return;
+    }
+    if (command == "clear_records" && request.method == "POST") {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            records.clear();
+        }
+        response.set_content(jsonMessage("records cleared"), "application/json; charset=utf-8");
+        return;
+    }
+    response.status = 404;
+    response.set_content(jsonMessage("gameserver: unknown control " + request.method + " " + path),
+        "application/json; charset=utf-8");
+}
+
+} // namespace gameserver

@@ -1,0 +1,145 @@
+// The game-server stand-in as a program: tools/run starts it, developers can
+// start it by hand. Runs until SIGINT or SIGTERM.
+#include "platform/settings/Settings.h"
+#include "tools/gameserver/Fault.h"
+#include "tools/gameserver/GameServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <pthread.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+void usage()
+{
+    std::fprintf(stderr,
+        "usage: gameserver [--settings FILE] [--port N] [--port-file FILE] [--data DIR]\n"
+        "                  [--record FILE] [--fail PATH=FAULT]...\n"
+        "  FAULT: a status (412, 500, 503, ...), delay, delay:MS, close, notjson, number, empty;\n"
+        "         \"*N\" after it fails only the next N requests of PATH\n");
+}
+
+bool writePortFile(const std::string& path, int port)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << port << "\n";
+        if (!out) {
+            return false;
+        }
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string settingsPath = settings::Settings::defaultPath();
+    std::string portFile;
+    std::string dataDir = "tools/gameserver/data";
+    std::string recordFile;
+    int port = 0;
+    std::vector<std::pair<std::string, gameserver::Fault>> faults;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            usage();
+            return 0;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "gameserver: %s needs a value\n", option.c_str());
+            usage();
+            return 2;
+        }
+        const std::string value = argv[++i];
+        if (option == "--settings") {
+            settingsPath = value;
+        } else if (option == "--port") {
+            char* end = nullptr;
+            const long number = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || number < 0 || number > 65535) {
+                std::fprintf(stderr, "gameserver: --port must be a number from 0 to 65535\n");
+                return 2;
+            }
+            port = static_cast<int>(number);
+        } else if (option == "--port-file") {
+            portFile = value;
+        } else if (option == "--data") {
+            dataDir = value;
+        } else if (option == "--record") {
+            recordFile = value;
+        } else if (option == "--fail") {
+            const size_t equals = value.rfind('=');
+            gameserver::Fault fault;
+            std::string error;
+            if (equals == std::string::npos || equals == 0) {
+                std::fprintf(stderr, "gameserver: --fail wants PATH=FAULT, got \"%s\"\n", value.c_str());
+                return 2;
+            }
+            if (!gameserver::Fault::parse(value.substr(equals + 1), &fault, &error)) {
+                std::fprintf(stderr, "gameserver: %s\n", error.c_str());
+                return 2;
+            }
+            std::string path = value.substr(0, equals);
+            if (path.front() == '/') {
+                path.erase(0, 1);
+            }
+            faults.emplace_back(path, fault);
+        } else {
+            std::fprintf(stderr, "gameserver: unknown option %s\n", option.c_str());
+            usage();
+            return 2;
+        }
+    }
+
+    std::string error;
+    if (!settings::Settings::getInstance()->load(settingsPath, &error)) {
+        std::fprintf(stderr, "gameserver: %s\n", error.c_str());
+        return 1;
+    }
+
+    // Block the stop signals before the server's threads exist, so that
+    // only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    gameserver::GameServer server;
+    server.setDataDir(dataDir);
+    server.setSigningSalt(settings::Settings::getInstance()->getSigningSalt());
+    if (!recordFile.empty() && !server.setRecordFile(recordFile)) {
+        std::fprintf(stderr, "gameserver: cannot write %s\n", recordFile.c_str());
+        return 1;
+    }
+    for (const auto& fault : faults) {
+        server.setFault(fault.first, fault.second);
+    }
+    if (!server.start(port, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!portFile.empty() && !writePortFile(portFile, server.getPort())) {
+        std::fprintf(stderr, "gameserver: cannot write %s\n", portFile.c_str());
+        server.stop();
+        return 1;
+    }
+    std::fprintf(stderr, "gameserver: serving %s (data %s)\n", server.getRootUrl().c_str(), dataDir.c_str());
+    for (const auto& fault : faults) {
+        std::fprintf(stderr, "gameserver: fault %s on %s\n", fault.second.describe().c_str(), fault.first.c_str());
+    }
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
