@@ -154,15 +154,15 @@ void Director::startAnimation() { m_animating = true; }
 
 bool Director::isAnimationRunning() const { return m_animating; }
 
-void Director::mainLoop(float dt)
+void Director::mainLoop(double dt)
 {
     if (!m_animating) {
         return;
     }
-    m_deltaTime = dt;
+    m_deltaTime = static_cast<float>(dt);
     Clock::getInstance()->advance(dt);
     MainThreadQueue::getInstance()->drain();
-    m_scheduler->update(dt);
+    m_scheduler->update(static_cast<float>(dt));
     applyPendingScene();
     ++m_totalFrames;
     AutoreleasePool::getInstance()->clear();

@@ -58,7 +58,7 @@ public:
     // One frame: the clock advances by dt, the main-thread queue drains, the
     // scheduler runs (the action manager first), a pending scene change is
     // applied, then the autorelease pool drains.
-    void mainLoop(float dt);
+    void mainLoop(double dt);
     unsigned int getTotalFrames() const;
     // The dt of the last frame.
     float getDeltaTime() const;
