@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace eng {
+
+class HttpRequest;
+
+// The engine's one asynchronous HTTP client, on libcurl. send() queues a
+// transfer; the client's worker thread performs the transfers one after
+// another; every completion is delivered on the main thread through
+// MainThreadQueue, i.e. in a later frame, never inside send().
+//
+// Everything public is main thread only. The worker never touches an engine
+// object: send() copies what the transfer needs and the response is built on
+// the main thread.
+class HttpClient {
+public:
+    // Created on first use (on the main thread); never destroyed. At process
+    // exit the worker is stopped (an ongoing transfer is aborted) and joined;
+    // completions not yet delivered are dropped and their requests are kept,
+    // not released, since their targets may need engine parts already gone.
+    static HttpClient* getInstance();
+
+    // Queues request and retains it until its completion has been delivered:
+    // the callback gets (this client, a response that retains the request),
+    // then the client drops the response and its reference to the request.
+    // The transfer takes the time-outs set now; later changes do not reach
+    // it. A null request is ignored.
+    void send(HttpRequest* request);
+
+    // Client-wide time-outs in whole seconds, taken by each send(). Connect:
+    // the limit on setting up the connection (CURLOPT_CONNECTTIMEOUT).
+    // Read: the limit on a silence once connected, while the request goes out
+    // and the answer comes in (no byte for that long fails the transfer;
+    // libcurl's low-speed limit of 1 byte/s over that many seconds), not a
+    // limit on the whole transfer. 0 or less: no limit of ours (libcurl keeps
+    // its own 300 s connect limit). Defaults: 30 and 60.
+    void setTimeoutForConnect(int seconds);
+    int getTimeoutForConnect() const;
+    void setTimeoutForRead(int seconds);
+    int getTimeoutForRead() const;
+
+    // Requests accepted by send() since start.
+    size_t getSentCount() const;
+    // Requests sent whose completion has not been delivered yet.
+    size_t getPendingCount() const;
+
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+private:
+    struct Transfer;
+
+    HttpClient();
+    ~HttpClient() = delete;
+
+    void runWorker();
+    void perform(Transfer& transfer);
+    void deliverNext();
+    void stopWorker();
+    static void stopAtExit();
+
+    int m_connectTimeout;
+    int m_readTimeout;
+    size_t m_sentCount;
+    size_t m_pendingCount;
+
+    // Shared with the worker, under m_mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::unique_ptr<Transfer>> m_queued;
+    std::deque<std::unique_ptr<Transfer>> m_finished;
+    bool m_stopping;
+    // Read by libcurl's progress callback to abort a transfer at exit.
+    std::atomic<bool> m_abort;
+
+    std::thread m_worker;
+};
+
+} // namespace eng
