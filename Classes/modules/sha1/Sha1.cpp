@@ -101,35 +101,34 @@ void Sha1::processBlock(const unsigned char* block)
     uint32_t c = m_state[2];
     uint32_t d = m_state[3];
     uint32_t e = m_state[4];
-    for (int t = 0; t < 80; ++t) {
-        uint32_t word;
+    auto word = [&w](int t) {
         if (t < 16) {
-            word = w[t];
-        } else {
-            word = rotateLeft(w[(t + 13) & 15] ^ w[(t + 8) & 15] ^ w[(t + 2) & 15] ^ w[t & 15], 1);
-            w[t & 15] = word;
+            return w[t];
         }
-        uint32_t f;
-        uint32_t k;
-        if (t < 20) {
-            f = (b & c) | (~b & d);
-            k = 0x5A827999u;
-        } else if (t < 40) {
-            f = b ^ c ^ d;
-            k = 0x6ED9EBA1u;
-        } else if (t < 60) {
-            f = (b & c) | (b & d) | (c & d);
-            k = 0x8F1BBCDCu;
-        } else {
-            f = b ^ c ^ d;
-            k = 0xCA62C1D6u;
-        }
-        const uint32_t temp = rotateLeft(a, 5) + f + e + k + word;
+        const uint32_t next = rotateLeft(w[(t + 13) & 15] ^ w[(t + 8) & 15] ^ w[(t + 2) & 15] ^ w[t & 15], 1);
+        w[t & 15] = next;
+        return next;
+    };
+    auto round = [&](uint32_t f, uint32_t k, uint32_t x) {
+        const uint32_t temp = rotateLeft(a, 5) + f + e + k + x;
         e = d;
         d = c;
         c = rotateLeft(b, 30);
         b = a;
         a = temp;
+    };
+    // One loop per round function, so the rounds carry no branch.
+    for (int t = 0; t < 20; ++t) {
+        round((b & c) | (~b & d), 0x5A827999u, word(t));
+    }
+    for (int t = 20; t < 40; ++t) {
+        round(b ^ c ^ d, 0x6ED9EBA1u, word(t));
+    }
+    for (int t = 40; t < 60; ++t) {
+        round((b & c) | (b & d) | (c & d), 0x8F1BBCDCu, word(t));
+    }
+    for (int t = 60; t < 80; ++t) {
+        round(b ^ c ^ d, 0xCA62C1D6u, word(t));
     }
     m_state[0] += a;
     m_state[1] += b;
