@@ -7,6 +7,7 @@
 #include "platform/engine/Trace.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -85,7 +86,8 @@ HttpClient::HttpClient()
       m_sentCount(0),
       m_pendingCount(0),
       m_stopping(false),
-      m_abort(false)
+      m_abort(false),
+      m_ownerPid(::getpid())
 {
     // Built before the exit handler is registered, so both outlive the
     // worker at exit.
@@ -255,6 +257,9 @@ void HttpClient::deliverNext()
 
 void HttpClient::stopWorker()
 {
+    if (::getpid() != m_ownerPid) {
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/types.h>
+
 namespace eng {
 
 class HttpRequest;
@@ -82,6 +84,8 @@ private:
     std::atomic<bool> m_abort;
 
     std::thread m_worker;
+    // A forked child (death tests) has no worker to join.
+    pid_t m_ownerPid;
 };
 
 } // namespace eng

@@ -472,4 +472,40 @@ TEST_F(HttpClientTest, SendCountsAcceptedRequestsAndIgnoresNull)
     ASSERT_TRUE(runFramesUntilCalled(outcome));
 }
 
+// Exit while a transfer hangs: the worker is stopped and joined at once and
+// nothing crashes or leaks on the way out (the sanitizers check the child).
+TEST(HttpClientExitTest, ExitWithATransferInFlightIsQuickAndClean)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Clock::time_point start = Clock::now();
+    EXPECT_EXIT(
+        {
+            const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            ::listen(listening, 0);
+            ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+            const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+
+            eng::HttpClient* client = eng::HttpClient::getInstance();
+            client->setTimeoutForConnect(30);
+            eng::HttpRequest* hanging = new eng::HttpRequest();
+            hanging->setUrl("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+            client->send(hanging);
+            hanging->release();
+            eng::HttpRequest* queued = new eng::HttpRequest();
+            queued->setUrl("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/queued");
+            client->send(queued);
+            queued->release();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_LT(secondsSince(start, Clock::now()), 10.0);
+}
+
 } // namespace
