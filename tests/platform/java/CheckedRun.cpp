@@ -1,0 +1,124 @@
+#include "CheckedRun.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace javatest {
+
+const char* const kCheckedChildVariable = "VELKARIS_JNI_CHECKED_CHILD";
+
+namespace {
+
+bool isNamed(const char* entry, const std::string& name)
+{
+    return std::strncmp(entry, name.c_str(), name.size()) == 0 && entry[name.size()] == '=';
+}
+
+} // namespace
+
+CapturedRun runSelf(const std::vector<std::string>& args, const std::vector<std::string>& unset,
+                    const std::vector<std::string>& add, bool echo)
+{
+    CapturedRun run;
+    std::vector<std::string> envTexts;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        bool keep = true;
+        for (const std::string& name : unset) {
+            keep = keep && !isNamed(*entry, name);
+        }
+        for (const std::string& text : add) {
+            keep = keep && !isNamed(*entry, text.substr(0, text.find('=')));
+        }
+        if (keep) {
+            envTexts.push_back(*entry);
+        }
+    }
+    envTexts.insert(envTexts.end(), add.begin(), add.end());
+    std::vector<char*> envp;
+    for (std::string& text : envTexts) {
+        envp.push_back(&text[0]);
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> argTexts = args;
+    argTexts.insert(argTexts.begin(), "/proc/self/exe");
+    std::vector<char*> argv;
+    for (std::string& text : argTexts) {
+        argv.push_back(&text[0]);
+    }
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return run;
+    }
+    run.started = true;
+    char buffer[4096];
+    while (true) {
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n > 0) {
+            run.output.append(buffer, static_cast<size_t>(n));
+            if (echo) {
+                std::fwrite(buffer, 1, static_cast<size_t>(n), stdout);
+                std::fflush(stdout);
+            }
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+    }
+    return run;
+}
+
+std::string findJniComplaint(const std::string& output)
+{
+    static const char* const kComplaints[] = {
+        "WARNING in native method",
+        "FATAL ERROR in native method",
+        "WARNING: JNI local refs",
+    };
+    for (const char* complaint : kComplaints) {
+        const size_t at = output.find(complaint);
+        if (at != std::string::npos) {
+            const size_t end = output.find('\n', at);
+            return output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        }
+    }
+    return std::string();
+}
+
+std::string checkedJvmOptions(const char* current)
+{
+    std::string options = current == nullptr ? "" : current;
+    if (options.find("-Xcheck:jni") == std::string::npos) {
+        options += options.empty() ? "-Xcheck:jni" : " -Xcheck:jni";
+    }
+    return options;
+}
+
+} // namespace javatest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace javatest {
+
+// The JVM prints JNI misuse found by -Xcheck:jni and goes on (or aborts), so
+// the test program runs itself as a child with its output captured and fails
+// when the child failed or the JVM complained.
+
+// Set in the child that runs the tests.
+extern const char* const kCheckedChildVariable;
+
+struct CapturedRun {
+    bool started = false;
+    int exitCode = -1; // -1 unless the child exited normally
+    std::string output; // stdout and stderr together
+};
+
+// Runs /proc/self/exe with args and the current environment, minus the
+// variables named in unset, plus the NAME=VALUE texts in add. With echo the
+// output is also copied to our stdout as it arrives.
+CapturedRun runSelf(const std::vector<std::string>& args, const std::vector<std::string>& unset,
+                    const std::vector<std::string>& add, bool echo);
+
+// The first complaint of the JVM's JNI checks in output, or the empty text.
+std::string findJniComplaint(const std::string& output);
+
+// VELKARIS_JVM_OPTIONS with -Xcheck:jni added when missing.
+std::string checkedJvmOptions(const char* current);
+
+} // namespace javatest
