@@ -1,0 +1,115 @@
+#include "HostOptions.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool parseNumber(const std::string& text, double* value)
+{
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !(number >= 0.0)) {
+        return false;
+    }
+    *value = number;
+    return true;
+}
+
+bool parseFrame(const std::string& text, int* width, int* height)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const std::string w = text.substr(0, x);
+    const std::string h = text.substr(x + 1);
+    if (w.empty() || h.empty() || w.find_first_not_of("0123456789") != std::string::npos ||
+        h.find_first_not_of("0123456789") != std::string::npos || w.size() > 5 || h.size() > 5) {
+        return false;
+    }
+    *width = std::atoi(w.c_str());
+    *height = std::atoi(h.c_str());
+    return *width > 0 && *height > 0;
+}
+
+} // namespace
+
+bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        std::string value;
+        bool hasValue = false;
+        const std::size_t equals = name.find('=');
+        if (name.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+            hasValue = true;
+        }
+        if (name == "--help" || name == "-h") {
+            help = true;
+            continue;
+        }
+        static const char* const withValue[] = {"--settings", "--server-root", "--media-root", "--writable",
+                                                "--frame",    "--taps",        "--until",      "--seconds",
+                                                "--speed"};
+        bool known = false;
+        for (const char* option : withValue) {
+            known = known || name == option;
+        }
+        if (!known) {
+            *error = "unknown option " + name;
+            return false;
+        }
+        if (!hasValue) {
+            if (i + 1 >= argc) {
+                *error = name + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (name == "--settings") {
+            settingsPath = value;
+        } else if (name == "--server-root") {
+            serverRoot = value;
+        } else if (name == "--media-root") {
+            mediaRoot = value;
+        } else if (name == "--writable") {
+            writablePath = value;
+        } else if (name == "--taps") {
+            tapsPath = value;
+        } else if (name == "--until") {
+            untilName = value;
+        } else if (name == "--frame") {
+            if (!parseFrame(value, &frameWidth, &frameHeight)) {
+                *error = "--frame wants WIDTHxHEIGHT, got " + value;
+                return false;
+            }
+        } else if (name == "--seconds") {
+            if (!parseNumber(value, &seconds)) {
+                *error = "--seconds wants a number of seconds, got " + value;
+                return false;
+            }
+        } else if (name == "--speed") {
+            if (!parseNumber(value, &speed)) {
+                *error = "--speed wants a factor (0: as fast as possible), got " + value;
+                return false;
+            }
+        }
+        if (value.empty() && name != "--until") {
+            *error = name + " needs a value";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* HostOptions::usage()
+{
+    return "usage: host [--settings FILE] [--server-root URL] [--media-root URL] [--writable DIR]\n"
+           "            [--frame WxH] [--taps FILE] [--until NAME] [--seconds N] [--speed N]\n";
+}

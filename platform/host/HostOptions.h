@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The host's command line. parse() fills the fields; empty strings mean "not
+// given" (the runner picks the defaults that depend on the source tree).
+class HostOptions {
+public:
+    std::string settingsPath;
+    std::string serverRoot;
+    std::string mediaRoot;
+    std::string writablePath;
+    std::string tapsPath;
+    std::string untilName;
+    int frameWidth = 1080;
+    int frameHeight = 1920;
+    double seconds = 120.0;
+    double speed = 0.0;
+    bool help = false;
+
+    // False with a message for an unknown option, a missing value or a value
+    // that does not parse. Accepts "--name value" and "--name=value".
+    bool parse(int argc, const char* const* argv, std::string* error);
+    static const char* usage();
+};
