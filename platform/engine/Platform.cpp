@@ -1,0 +1,11 @@
+#include "Platform.h"
+
+namespace eng {
+
+Platform* Platform::getInstance()
+{
+    static Platform instance;
+    return &instance;
+}
+
+} // namespace eng

@@ -1,0 +1,59 @@
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/Trace.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using eng::AudioEngine;
+
+class AudioEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        audio->reset();
+        eng::Trace::getInstance()->clear();
+    }
+    void TearDown() override { audio->reset(); }
+    AudioEngine* audio = AudioEngine::getInstance();
+};
+
+TEST_F(AudioEngineTest, CallsAreRecordedWithTheVolumeInForceAndPlaysAreTraced)
+{
+    audio->setEffectsVolume(0.8f);
+    audio->preloadEffect("se/click.ogg");
+    const unsigned int first = audio->playEffect("se/click.ogg");
+    const unsigned int second = audio->playEffect("se/loop.ogg", true);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, second);
+    audio->setBackgroundMusicVolume(2.0f);
+    audio->playBackgroundMusic("bgm/title.ogg", true);
+    audio->stopEffect(second);
+
+    EXPECT_EQ(audio->getCalls(),
+              (std::vector<std::string>{"setEffectsVolume 0.80", "preloadEffect se/click.ogg",
+                                        "playEffect se/click.ogg 0.80", "playEffect se/loop.ogg 0.80 loop",
+                                        "setBackgroundMusicVolume 1.00", "playBackgroundMusic bgm/title.ogg 1.00 loop",
+                                        "stopEffect " + std::to_string(second)}));
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("sound"),
+              (std::vector<std::string>{"playEffect se/click.ogg 0.80", "playEffect se/loop.ogg 0.80 loop",
+                                        "playBackgroundMusic bgm/title.ogg 1.00 loop"}));
+}
+
+TEST_F(AudioEngineTest, MusicStateFollowsPauseResumeAndStop)
+{
+    audio->resumeBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "nothing was paused";
+    audio->playBackgroundMusic("bgm/battle.ogg", true);
+    audio->pauseBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->resumeBackgroundMusic();
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic(true);
+    audio->resumeBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "a stopped track does not come back";
+    audio->setEffectsVolume(-1.0f);
+    EXPECT_EQ(audio->getEffectsVolume(), 0.0f);
+}
+
+} // namespace
