@@ -568,7 +568,7 @@ LayoutAnimation* Parser::animation(const picojson::value& value, Widget* root, c
         tracks.push_back(std::move(track));
     }
     const double duration = number(object, "duration", lastKey, where);
-    if (duration < lastKey) {
+    if (static_cast<float>(duration) < lastKey) {
         fail(where, "\"duration\" must not end before the last key");
     }
     if (!ok()) {

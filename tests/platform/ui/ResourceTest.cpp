@@ -1,0 +1,210 @@
+#include "UiTestScene.h"
+
+#include "platform/engine/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Helper.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutAnimationManager.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Kind { PANEL, BUTTON, TEXT, IMAGE, LOADING_BAR, SLIDER };
+
+bool isKind(ui::Widget* widget, Kind kind)
+{
+    switch (kind) {
+    case Kind::PANEL:
+        return dynamic_cast<ui::Layout*>(widget) != nullptr;
+    case Kind::BUTTON:
+        return dynamic_cast<ui::Button*>(widget) != nullptr;
+    case Kind::TEXT:
+        return dynamic_cast<ui::Text*>(widget) != nullptr;
+    case Kind::IMAGE:
+        return dynamic_cast<ui::ImageView*>(widget) != nullptr;
+    case Kind::LOADING_BAR:
+        return dynamic_cast<ui::LoadingBar*>(widget) != nullptr;
+    case Kind::SLIDER:
+        return dynamic_cast<ui::Slider*>(widget) != nullptr;
+    }
+    return false;
+}
+
+struct Looked {
+    std::string path; // names from the root, each a direct child of the one before
+    Kind kind;
+};
+
+struct LayoutNeeds {
+    const char* file;
+    std::vector<Looked> widgets;
+    std::vector<const char*> animations;
+};
+
+std::vector<Looked> buttons(const char* parent, std::initializer_list<const char*> names)
+{
+    std::vector<Looked> result;
+    for (const char* name : names) {
+        result.push_back({std::string(parent) + name, Kind::BUTTON});
+    }
+    return result;
+}
+
+// Every layout the screens read, with the widgets they look up by name and
+// the animations they play.
+std::vector<LayoutNeeds> needs()
+{
+    std::vector<Looked> menu = {{"base", Kind::PANEL}};
+    for (const Looked& b : buttons("base/", {"close", "title", "mydata", "item", "present", "treasure", "battle",
+                                             "friend", "albam", "achievement", "trade", "help", "setting", "bbs",
+                                             "info"})) {
+        menu.push_back(b);
+    }
+    return {
+        {"ccs/LoadingUi_1/LoadingUi_1.json",
+         {{"progress_bar", Kind::LOADING_BAR}, {"left_text", Kind::TEXT}, {"right_text", Kind::TEXT}},
+         {}},
+        {"ccs/TitleUi_1/TitleUi_1.json", {}, {}},
+        {"ccs/TitleLoopEffect/TitleLoopEffect.json", {{"next", Kind::BUTTON}}, {"TitleLoop"}},
+        {"ccs/DialogUi_1/DialogUi_1.json",
+         {{"label", Kind::TEXT}, {"button1", Kind::BUTTON}, {"button2", Kind::BUTTON}},
+         {"dialog1Open", "dialog1Close"}},
+        {"ccs/DialogUi_3/DialogUi_3.json",
+         {{"label", Kind::TEXT}, {"button1", Kind::BUTTON}, {"button2", Kind::BUTTON}},
+         {"dialog1Open", "dialog1Close"}},
+        {"ccs/DialogUi_2/DialogUi_2.json", {{"label", Kind::TEXT}, {"button1", Kind::BUTTON}},
+         {"dialog2Open", "dialog2Close"}},
+        {"ccs/DialogUi_4/DialogUi_4.json", {{"label", Kind::TEXT}, {"button1", Kind::BUTTON}},
+         {"dialog2Open", "dialog2Close"}},
+        {"ccs/SettingsUi_1/SettingsUi_1.json",
+         {{"slider_1", Kind::SLIDER},
+          {"slider_2", Kind::SLIDER},
+          {"slider_3", Kind::SLIDER},
+          {"cutinChange", Kind::BUTTON},
+          {"current_cutin", Kind::TEXT},
+          {"close", Kind::BUTTON}},
+         {"dialog2Open", "dialog2Close"}},
+        {"ccs/FooterUi_1/FooterUi_1.json", buttons("", {"mypage", "quest", "gacha", "card", "menu"}), {}},
+        {"ccs/HeaderUi_1/HeaderUi_1.json",
+         {{"back", Kind::BUTTON},
+          {"switch", Kind::BUTTON},
+          {"reload", Kind::BUTTON},
+          {"leadercard", Kind::IMAGE},
+          {"nickname", Kind::TEXT},
+          {"exp", Kind::PANEL},
+          {"exp/level", Kind::TEXT},
+          {"exp/bar", Kind::LOADING_BAR},
+          {"quest_pt", Kind::PANEL},
+          {"quest_pt/bar", Kind::LOADING_BAR},
+          {"quest_pt/quest_pt", Kind::TEXT}},
+         {}},
+        {"ccs/MenuUi_1/MenuUi_1.json", menu, {"menuClose"}},
+    };
+}
+
+std::string resourceRoot()
+{
+    return eng::FileUtils::getInstance()->getResourceRoot();
+}
+
+class ResourceTest : public UiTestScene {};
+
+TEST_F(ResourceTest, EveryLayoutParsesWithThePicturesItNames)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resourceRoot() + "ccs")) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(std::filesystem::relative(entry.path(), resourceRoot()).string());
+        }
+    }
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        eng::Log::getInstance()->clear();
+        ui::Widget* root = ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
+        EXPECT_NE(root, nullptr);
+        EXPECT_TRUE(eng::Log::getInstance()->getLines().empty()) << "no missing picture";
+        for (const std::string& line : eng::Log::getInstance()->getLines()) {
+            ADD_FAILURE() << line;
+        }
+    }
+}
+
+TEST_F(ResourceTest, EveryWidgetAndAnimationTheScreensUseExists)
+{
+    for (const LayoutNeeds& layout : needs()) {
+        SCOPED_TRACE(layout.file);
+        ui::Widget* root = ui::LayoutReader::getInstance()->widgetFromJsonFile(layout.file);
+        ASSERT_NE(root, nullptr);
+        // 640 wide, for the design the screens lay out in.
+        EXPECT_LE(root->getContentSize().width, 640.0f);
+        EXPECT_GT(root->getContentSize().width, 0.0f);
+        for (const Looked& looked : layout.widgets) {
+            SCOPED_TRACE(looked.path);
+            ui::Widget* widget = ui::Helper::seekWidgetByPath(root, looked.path);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_TRUE(isKind(widget, looked.kind));
+        }
+        const std::string fileName = ui::LayoutAnimationManager::fileKey(layout.file);
+        for (const char* animation : layout.animations) {
+            SCOPED_TRACE(animation);
+            EXPECT_NE(ui::LayoutAnimationManager::getInstance()->getActionByName(fileName, animation), nullptr);
+        }
+    }
+}
+
+TEST_F(ResourceTest, PicturesTheScreensBuildDecode)
+{
+    std::vector<std::string> pictures = {"images/balloon.png", "images/common_whiteDot.png"};
+    for (int i = 1; i <= 5; ++i) {
+        pictures.push_back("images/caution_" + std::to_string(i) + ".png");
+    }
+    for (const char* size : {"640x1136", "640x960"}) {
+        pictures.push_back(std::string("bg/1_") + size + ".jpg");
+    }
+    pictures.push_back("bg/1_640x310.png");
+    for (const std::string& picture : pictures) {
+        SCOPED_TRACE(picture);
+        eng::Image* image = new eng::Image();
+        EXPECT_TRUE(image->initWithImageFile(picture));
+        image->release();
+    }
+    eng::Image* dot = new eng::Image();
+    ASSERT_TRUE(dot->initWithImageFile("images/common_whiteDot.png"));
+    EXPECT_EQ(dot->getWidth(), 1) << "one white pixel, scaled to paint rectangles";
+    EXPECT_EQ(dot->getData(), (std::vector<unsigned char>{255, 255, 255, 255}));
+    dot->release();
+}
+
+TEST_F(ResourceTest, EverySoundOfTheSoundTablesIsPackaged)
+{
+    const std::vector<const char*> names = {
+        "bgm/battle", "bgm/bbs", "bgm/hanyou", "bgm/menu", "bgm/mypage", "bgm/quest", "bgm/quest2", "bgm/quest3",
+        "se/choice", "se/click", "se/damage", "se/death", "se/Decision", "se/details", "se/enemy_damage",
+        "se/gold_drop", "se/item_get01", "se/landing", "se/lose", "se/lvup_jingle", "se/quest_clear_jingle",
+        "se/quest_start_jingle", "se/start_ablity", "se/timestop", "se/titlebottan", "se/turn_start",
+        "voice/attack1_1", "voice/attack1_2", "voice/attack1_3", "voice/attack1_4", "voice/attack1_5",
+        "voice/levelup", "voice/quest_boss", "voice/quest_start_1", "voice/quest_start_2", "voice/quest_start_3",
+        "voice/quest_clear_1", "voice/quest_clear_2", "voice/quest_clear_3", "voice/quest_failed_1",
+        "voice/quest_failed_2", "voice/quest_failed_3", "voice/Velcaris_effected_01", "voice/Velcaris_effected_14",
+        "voice/Velcaris_effected_18", "voice/Velcaris_effected_27"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        // Android's sound extension.
+        const std::string file = std::string(name) + ".ogg";
+        EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(file));
+        EXPECT_EQ(eng::FileUtils::getInstance()->getStringFromFile(file).rfind("OggS", 0), 0u);
+    }
+}
+
+} // namespace
