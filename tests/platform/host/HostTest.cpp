@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the built host with the given options and a writable folder of its
+// own under a temporary folder.
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* binaryDir = std::getenv("VELKARIS_BINARY_DIR");
+        ASSERT_NE(binaryDir, nullptr) << "VELKARIS_BINARY_DIR is set by ctest";
+        m_host = std::string(binaryDir) + "/host";
+        ASSERT_EQ(access(m_host.c_str(), X_OK), 0) << m_host << " is not built";
+        char folder[] = "/tmp/velkaris-host-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+    }
+    void TearDown() override { std::system(("rm -rf '" + m_folder + "'").c_str()); }
+
+    HostRun run(const std::string& options)
+    {
+        const std::string out = m_folder + "/out.txt";
+        const std::string err = m_folder + "/err.txt";
+        const std::string command = "'" + m_host + "' --writable '" + m_folder + "/writable' " + options + " >'" +
+                                    out + "' 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        HostRun result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readFile(out);
+        result.err = readFile(err);
+        return result;
+    }
+    std::string write(const std::string& name, const std::string& text)
+    {
+        const std::string path = m_folder + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    // The last scene of the printed stack ("" when none).
+    static std::string topOfStack(const std::string& out)
+    {
+        const std::size_t header = out.find("== scene stack ==\n[");
+        if (header == std::string::npos) {
+            return std::string();
+        }
+        const std::size_t close = out.find(']', header);
+        std::string list = out.substr(header + 19, close - header - 19);
+        const std::size_t comma = list.rfind(", ");
+        return comma == std::string::npos ? list : list.substr(comma + 2);
+    }
+
+    std::string m_host;
+    std::string m_folder;
+};
+
+TEST_F(HostTest, ARunPrintsTheScenesWithTheirTimesAndTheFinalStack)
+{
+    const HostRun result = run("--seconds 1");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::size_t trace = result.out.find("== trace ==\n");
+    ASSERT_NE(trace, std::string::npos) << result.out;
+    // The first scene enters with the first frame.
+    EXPECT_NE(result.out.find("    0.017 scene    "), std::string::npos) << result.out;
+    EXPECT_FALSE(topOfStack(result.out).empty()) << result.out;
+    if (result.err.find("host: no application, running an empty scene") != std::string::npos) {
+        EXPECT_NE(result.out.find("== scene stack ==\n[Scene]\n"), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(HostTest, UntilStopsAtTheNamedScreenOrFailsWhenItNeverShows)
+{
+    const HostRun first = run("--seconds 1");
+    const std::string top = topOfStack(first.out);
+    ASSERT_FALSE(top.empty()) << first.out;
+    const HostRun met = run("--seconds 5 --until " + top);
+    EXPECT_EQ(met.exitCode, 0) << met.err;
+
+    const HostRun never = run("--seconds 1 --until NoSuchScene");
+    EXPECT_NE(never.exitCode, 0);
+    EXPECT_NE(never.err.find("NoSuchScene was never the running scene"), std::string::npos) << never.err;
+    EXPECT_NE(never.out.find("== scene stack =="), std::string::npos) << "the trace is printed all the same";
+}
+
+TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
+{
+    struct Case {
+        std::string options;
+        std::string message;
+    };
+    const std::string settings = write("settings.json", "{\"game_server_root\": \"http://127.0.0.1:1/\"}");
+    const std::string taps = write("taps.txt", "1.0 tap 10 10\n\n# fine so far\n2.0 jump 3\n");
+    const Case cases[] = {
+        {"--settings '" + settings + "'", "media_host_root"},
+        {"--server-root ftp://example", "--server-root"},
+        {"--taps '" + taps + "'", "taps.txt:4:"},
+        {"--frame 1080by1920", "--frame"},
+        {"--speed fast", "--speed"},
+        {"--nonsense", "unknown option --nonsense"},
+    };
+    for (const Case& c : cases) {
+        const HostRun result = run("--seconds 1 " + c.options);
+        EXPECT_EQ(result.exitCode, 2) << c.options;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.options << ": " << result.err;
+    }
+}
+
+TEST_F(HostTest, ATapScriptPlaysItsStepsOnTime)
+{
+    const std::string taps = write("taps.txt",
+                                   "0.50 page android://foo({})\n"
+                                   "0.25 tap 320 480\n"
+                                   "0.30 key back\n"
+                                   "0.40 background\n"
+                                   "0.45 foreground\n");
+    const HostRun result = run("--seconds 1 --taps '" + taps + "'");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("host: no web view, page message dropped: android://foo({})"), std::string::npos)
+        << result.err;
+}
+
+} // namespace
