@@ -7,6 +7,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TextureCache.h"
 #include "platform/engine/Touch.h"
 #include "platform/ui/LayoutAnimationManager.h"
 
@@ -39,6 +40,9 @@ protected:
         ui::LayoutAnimationManager::getInstance()->releaseActions();
         eng::Director::getInstance()->reset();
         eng::AutoreleasePool::getInstance()->clear();
+        // The cache is a static object: what it still holds at exit would
+        // count as leaked.
+        eng::TextureCache::getInstance()->removeAllTextures();
     }
 
     static void frame(float dt = 1.0f / 60.0f) { eng::Director::getInstance()->mainLoop(dt); }
