@@ -39,7 +39,7 @@ TEST_F(LayoutReaderTest, BadDocumentsGiveNullAndALogLine)
     const Case cases[] = {
         {"not JSON", "{\"format\": ", "not JSON"},
         {"not an object", "[1, 2]", "document: must be an object"},
-        {"wrong format", R"({"format": "cocos", "version": 1, "root": {"kind": "panel"}})", "\"format\""},
+        {"wrong format", R"({"format": "editor-export", "version": 1, "root": {"kind": "panel"}})", "\"format\""},
         {"wrong version", R"({"format": "velkaris-layout", "version": 2, "root": {"kind": "panel"}})", "\"version\""},
         {"no root", R"({"format": "velkaris-layout", "version": 1})", "no \"root\""},
         {"unknown kind", head + R"({"kind": "webview"}})", "unknown kind \"webview\""},
