@@ -110,10 +110,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     }
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target)
-{
-    removeAction(getActionByTag(tag, target));
-}
+void ActionManager::removeActionByTag(int tag, Node* target) { removeAction(getActionByTag(tag, target)); }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
 {

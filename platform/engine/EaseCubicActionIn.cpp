@@ -21,9 +21,6 @@ ActionEase* EaseCubicActionIn::reverse() const
     return EaseCubicActionOut::create(back);
 }
 
-float EaseCubicActionIn::ease(float t) const
-{
-    return t * t * t;
-}
+float EaseCubicActionIn::ease(float t) const { return t * t * t; }
 
 } // namespace eng

@@ -4,11 +4,17 @@
 
 namespace eng {
 
-EaseCubicActionInOut* EaseCubicActionInOut::create(ActionInterval* action) { return createObject<EaseCubicActionInOut>(action); }
+EaseCubicActionInOut* EaseCubicActionInOut::create(ActionInterval* action)
+{
+    return createObject<EaseCubicActionInOut>(action);
+}
 
 bool EaseCubicActionInOut::init(ActionInterval* action) { return initWithAction(action); }
 
-EaseCubicActionInOut* EaseCubicActionInOut::clone() const { return EaseCubicActionInOut::create(getInnerAction()->clone()); }
+EaseCubicActionInOut* EaseCubicActionInOut::clone() const
+{
+    return EaseCubicActionInOut::create(getInnerAction()->clone());
+}
 
 ActionEase* EaseCubicActionInOut::reverse() const
 {

@@ -6,7 +6,10 @@
 
 namespace eng {
 
-EaseCubicActionOut* EaseCubicActionOut::create(ActionInterval* action) { return createObject<EaseCubicActionOut>(action); }
+EaseCubicActionOut* EaseCubicActionOut::create(ActionInterval* action)
+{
+    return createObject<EaseCubicActionOut>(action);
+}
 
 bool EaseCubicActionOut::init(ActionInterval* action) { return initWithAction(action); }
 

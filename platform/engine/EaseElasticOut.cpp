@@ -8,7 +8,10 @@ namespace {
 const float kPi = 3.14159265358979f;
 } // namespace
 
-EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) { return createObject<EaseElasticOut>(action, period); }
+EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period)
+{
+    return createObject<EaseElasticOut>(action, period);
+}
 
 bool EaseElasticOut::init(ActionInterval* action, float period)
 {

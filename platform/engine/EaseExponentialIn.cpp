@@ -21,9 +21,6 @@ ActionEase* EaseExponentialIn::reverse() const
     return EaseExponentialOut::create(back);
 }
 
-float EaseExponentialIn::ease(float t) const
-{
-    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-}
+float EaseExponentialIn::ease(float t) const { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f)); }
 
 } // namespace eng

@@ -6,7 +6,10 @@
 
 namespace eng {
 
-EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) { return createObject<EaseExponentialOut>(action); }
+EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action)
+{
+    return createObject<EaseExponentialOut>(action);
+}
 
 bool EaseExponentialOut::init(ActionInterval* action) { return initWithAction(action); }
 
@@ -21,9 +24,6 @@ ActionEase* EaseExponentialOut::reverse() const
     return EaseExponentialIn::create(back);
 }
 
-float EaseExponentialOut::ease(float t) const
-{
-    return 1.0f - std::pow(2.0f, -10.0f * t);
-}
+float EaseExponentialOut::ease(float t) const { return 1.0f - std::pow(2.0f, -10.0f * t); }
 
 } // namespace eng

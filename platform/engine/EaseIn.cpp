@@ -19,9 +19,6 @@ ActionEase* EaseIn::reverse() const
     return EaseIn::create(back, 1.0f / getRate());
 }
 
-float EaseIn::ease(float t) const
-{
-    return std::pow(t, getRate());
-}
+float EaseIn::ease(float t) const { return std::pow(t, getRate()); }
 
 } // namespace eng

@@ -19,9 +19,6 @@ ActionEase* EaseOut::reverse() const
     return EaseOut::create(back, 1.0f / getRate());
 }
 
-float EaseOut::ease(float t) const
-{
-    return std::pow(t, 1.0f / getRate());
-}
+float EaseOut::ease(float t) const { return std::pow(t, 1.0f / getRate()); }
 
 } // namespace eng

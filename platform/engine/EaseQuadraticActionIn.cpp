@@ -6,11 +6,17 @@
 
 namespace eng {
 
-EaseQuadraticActionIn* EaseQuadraticActionIn::create(ActionInterval* action) { return createObject<EaseQuadraticActionIn>(action); }
+EaseQuadraticActionIn* EaseQuadraticActionIn::create(ActionInterval* action)
+{
+    return createObject<EaseQuadraticActionIn>(action);
+}
 
 bool EaseQuadraticActionIn::init(ActionInterval* action) { return initWithAction(action); }
 
-EaseQuadraticActionIn* EaseQuadraticActionIn::clone() const { return EaseQuadraticActionIn::create(getInnerAction()->clone()); }
+EaseQuadraticActionIn* EaseQuadraticActionIn::clone() const
+{
+    return EaseQuadraticActionIn::create(getInnerAction()->clone());
+}
 
 ActionEase* EaseQuadraticActionIn::reverse() const
 {
@@ -21,9 +27,6 @@ ActionEase* EaseQuadraticActionIn::reverse() const
     return EaseQuadraticActionOut::create(back);
 }
 
-float EaseQuadraticActionIn::ease(float t) const
-{
-    return t * t;
-}
+float EaseQuadraticActionIn::ease(float t) const { return t * t; }
 
 } // namespace eng

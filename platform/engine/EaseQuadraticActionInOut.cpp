@@ -4,11 +4,17 @@
 
 namespace eng {
 
-EaseQuadraticActionInOut* EaseQuadraticActionInOut::create(ActionInterval* action) { return createObject<EaseQuadraticActionInOut>(action); }
+EaseQuadraticActionInOut* EaseQuadraticActionInOut::create(ActionInterval* action)
+{
+    return createObject<EaseQuadraticActionInOut>(action);
+}
 
 bool EaseQuadraticActionInOut::init(ActionInterval* action) { return initWithAction(action); }
 
-EaseQuadraticActionInOut* EaseQuadraticActionInOut::clone() const { return EaseQuadraticActionInOut::create(getInnerAction()->clone()); }
+EaseQuadraticActionInOut* EaseQuadraticActionInOut::clone() const
+{
+    return EaseQuadraticActionInOut::create(getInnerAction()->clone());
+}
 
 ActionEase* EaseQuadraticActionInOut::reverse() const
 {

@@ -6,11 +6,17 @@
 
 namespace eng {
 
-EaseQuadraticActionOut* EaseQuadraticActionOut::create(ActionInterval* action) { return createObject<EaseQuadraticActionOut>(action); }
+EaseQuadraticActionOut* EaseQuadraticActionOut::create(ActionInterval* action)
+{
+    return createObject<EaseQuadraticActionOut>(action);
+}
 
 bool EaseQuadraticActionOut::init(ActionInterval* action) { return initWithAction(action); }
 
-EaseQuadraticActionOut* EaseQuadraticActionOut::clone() const { return EaseQuadraticActionOut::create(getInnerAction()->clone()); }
+EaseQuadraticActionOut* EaseQuadraticActionOut::clone() const
+{
+    return EaseQuadraticActionOut::create(getInnerAction()->clone());
+}
 
 ActionEase* EaseQuadraticActionOut::reverse() const
 {

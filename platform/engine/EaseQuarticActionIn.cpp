@@ -6,11 +6,17 @@
 
 namespace eng {
 
-EaseQuarticActionIn* EaseQuarticActionIn::create(ActionInterval* action) { return createObject<EaseQuarticActionIn>(action); }
+EaseQuarticActionIn* EaseQuarticActionIn::create(ActionInterval* action)
+{
+    return createObject<EaseQuarticActionIn>(action);
+}
 
 bool EaseQuarticActionIn::init(ActionInterval* action) { return initWithAction(action); }
 
-EaseQuarticActionIn* EaseQuarticActionIn::clone() const { return EaseQuarticActionIn::create(getInnerAction()->clone()); }
+EaseQuarticActionIn* EaseQuarticActionIn::clone() const
+{
+    return EaseQuarticActionIn::create(getInnerAction()->clone());
+}
 
 ActionEase* EaseQuarticActionIn::reverse() const
 {
@@ -21,9 +27,6 @@ ActionEase* EaseQuarticActionIn::reverse() const
     return EaseQuarticActionOut::create(back);
 }
 
-float EaseQuarticActionIn::ease(float t) const
-{
-    return t * t * t * t;
-}
+float EaseQuarticActionIn::ease(float t) const { return t * t * t * t; }
 
 } // namespace eng

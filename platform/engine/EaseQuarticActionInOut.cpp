@@ -4,11 +4,17 @@
 
 namespace eng {
 
-EaseQuarticActionInOut* EaseQuarticActionInOut::create(ActionInterval* action) { return createObject<EaseQuarticActionInOut>(action); }
+EaseQuarticActionInOut* EaseQuarticActionInOut::create(ActionInterval* action)
+{
+    return createObject<EaseQuarticActionInOut>(action);
+}
 
 bool EaseQuarticActionInOut::init(ActionInterval* action) { return initWithAction(action); }
 
-EaseQuarticActionInOut* EaseQuarticActionInOut::clone() const { return EaseQuarticActionInOut::create(getInnerAction()->clone()); }
+EaseQuarticActionInOut* EaseQuarticActionInOut::clone() const
+{
+    return EaseQuarticActionInOut::create(getInnerAction()->clone());
+}
 
 ActionEase* EaseQuarticActionInOut::reverse() const
 {

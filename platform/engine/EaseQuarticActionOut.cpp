@@ -6,11 +6,17 @@
 
 namespace eng {
 
-EaseQuarticActionOut* EaseQuarticActionOut::create(ActionInterval* action) { return createObject<EaseQuarticActionOut>(action); }
+EaseQuarticActionOut* EaseQuarticActionOut::create(ActionInterval* action)
+{
+    return createObject<EaseQuarticActionOut>(action);
+}
 
 bool EaseQuarticActionOut::init(ActionInterval* action) { return initWithAction(action); }
 
-EaseQuarticActionOut* EaseQuarticActionOut::clone() const { return EaseQuarticActionOut::create(getInnerAction()->clone()); }
+EaseQuarticActionOut* EaseQuarticActionOut::clone() const
+{
+    return EaseQuarticActionOut::create(getInnerAction()->clone());
+}
 
 ActionEase* EaseQuarticActionOut::reverse() const
 {

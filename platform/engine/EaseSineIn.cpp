@@ -26,9 +26,6 @@ ActionEase* EaseSineIn::reverse() const
     return EaseSineOut::create(back);
 }
 
-float EaseSineIn::ease(float t) const
-{
-    return 1.0f - std::cos(t * kHalfPi);
-}
+float EaseSineIn::ease(float t) const { return 1.0f - std::cos(t * kHalfPi); }
 
 } // namespace eng

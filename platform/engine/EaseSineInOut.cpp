@@ -23,9 +23,6 @@ ActionEase* EaseSineInOut::reverse() const
     return EaseSineInOut::create(back);
 }
 
-float EaseSineInOut::ease(float t) const
-{
-    return -0.5f * (std::cos(kPi * t) - 1.0f);
-}
+float EaseSineInOut::ease(float t) const { return -0.5f * (std::cos(kPi * t) - 1.0f); }
 
 } // namespace eng

@@ -26,9 +26,6 @@ ActionEase* EaseSineOut::reverse() const
     return EaseSineIn::create(back);
 }
 
-float EaseSineOut::ease(float t) const
-{
-    return std::sin(t * kHalfPi);
-}
+float EaseSineOut::ease(float t) const { return std::sin(t * kHalfPi); }
 
 } // namespace eng

@@ -258,9 +258,8 @@ std::vector<EventListener*> EventDispatcher::order(EventListener::Type type, boo
         }
         return indexOf(a) > indexOf(b);
     });
-    std::stable_sort(graph.begin(), graph.end(), [&indexOf](const EventListener* a, const EventListener* b) {
-        return indexOf(a) > indexOf(b);
-    });
+    std::stable_sort(graph.begin(), graph.end(),
+                     [&indexOf](const EventListener* a, const EventListener* b) { return indexOf(a) > indexOf(b); });
 
     // A scene-graph listener inside the subtree of a node whose listener has a
     // fixed priority goes right before that listener (the nearest such node).

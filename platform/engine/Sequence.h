@@ -16,7 +16,7 @@ public:
     template <typename... Rest>
     static Sequence* create(FiniteTimeAction* first, Rest... rest)
     {
-        return createWithVector(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+        return createWithVector(std::vector<FiniteTimeAction*>{first, rest...});
     }
     // The actions up to the first null; an empty list gives an empty sequence.
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
@@ -39,7 +39,7 @@ public:
 private:
     std::vector<FiniteTimeAction*> m_actions;
     std::vector<double> m_ends; // end of each child, seconds from the start
-    std::size_t m_next = 0;      // first child that has not finished
+    std::size_t m_next = 0;     // first child that has not finished
     bool m_nextStarted = false;
 };
 

@@ -14,7 +14,7 @@ public:
     template <typename... Rest>
     static Spawn* create(FiniteTimeAction* first, Rest... rest)
     {
-        return createWithVector(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+        return createWithVector(std::vector<FiniteTimeAction*>{first, rest...});
     }
     static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
 

@@ -45,8 +45,8 @@ void TintTo::update(float t)
         return;
     }
     const float clamped = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    m_target->setColor(Color3B(mix(m_from.r, m_to.r, clamped), mix(m_from.g, m_to.g, clamped),
-                               mix(m_from.b, m_to.b, clamped)));
+    m_target->setColor(
+        Color3B(mix(m_from.r, m_to.r, clamped), mix(m_from.g, m_to.g, clamped), mix(m_from.b, m_to.b, clamped)));
 }
 
 } // namespace eng

@@ -152,7 +152,9 @@ TEST_F(ActionTest, CompositeDurationsDecideWhenTheyEnd)
         {"spawn", [] { return Spawn::create(DelayTime::create(0.2f), DelayTime::create(0.5f), nullptr); }, 0.5f, 30},
         {"repeat", [] { return Repeat::create(DelayTime::create(0.1f), 4); }, 0.4f, 24},
         {"repeat of a sequence",
-         [] { return Repeat::create(Sequence::create(DelayTime::create(0.05f), DelayTime::create(0.05f), nullptr), 3); },
+         [] {
+             return Repeat::create(Sequence::create(DelayTime::create(0.05f), DelayTime::create(0.05f), nullptr), 3);
+         },
          0.3f, 18},
         {"eased", [] { return EaseIn::create(DelayTime::create(0.25f), 3.0f); }, 0.25f, 15},
         {"instant", [] { return Sequence::create(CallFunc::create([] {}), nullptr); }, 0.0f, 1},
@@ -174,8 +176,8 @@ TEST_F(ActionTest, OneBigFrameReachesTheEndOfEveryNestedChildInOrder)
     std::vector<float> inner;
     m_node->runAction(Sequence::create(
         MoveTo::create(0.3f, Vec2(10.0f, 0.0f)), note("1"),
-        Spawn::create(MoveBy::create(0.2f, Vec2(5.0f, 5.0f)), Sequence::create(DelayTime::create(0.1f), note("2"), nullptr),
-                      nullptr),
+        Spawn::create(MoveBy::create(0.2f, Vec2(5.0f, 5.0f)),
+                      Sequence::create(DelayTime::create(0.1f), note("2"), nullptr), nullptr),
         Repeat::create(Sequence::create(DelayTime::create(0.05f), note("r"), nullptr), 3),
         EaseBackOut::create(Probe::create(0.1f, &inner)), note("end"), nullptr));
     runFrames(1, 10.0);

@@ -122,7 +122,8 @@ TEST_F(EventDispatcherTest, ClaimingAndSwallowingDecideWhoSeesTheTouch)
          {"front began", "front moved", "front ended"}},
         {"front claims without swallowing", true, false, true, true,
          {"front began", "back began", "front moved", "back moved", "front ended", "back ended"}},
-        {"back claims and swallows", false, true, true, true, {"front began", "back began", "back moved", "back ended"}},
+        {"back claims and swallows", false, true, true, true,
+         {"front began", "back began", "back moved", "back ended"}},
         {"back claims without swallowing", false, false, true, false,
          {"front began", "back began", "all began 1", "back moved", "all moved 1", "back ended", "all ended 1"}},
         {"nobody claims", false, true, false, true,
@@ -323,7 +324,9 @@ TEST_F(EventDispatcherTest, TouchReportsItsLocationsInDesignCoordinates)
     EXPECT_EQ(input->getActiveTouchCount(), 1u);
 
     // A second down of the same finger cancels the first touch.
-    listener->onTouchCancelled = [&](Touch* touch, Event*) { m_log.push_back("cancelled " + std::to_string(touch->getID())); };
+    listener->onTouchCancelled = [&](Touch* touch, Event*) {
+        m_log.push_back("cancelled " + std::to_string(touch->getID()));
+    };
     input->touchBegan(3, 0.0f, 0.0f);
     EXPECT_EQ(m_log, std::vector<std::string>{"cancelled 3"});
     EXPECT_EQ(input->getActiveTouchCount(), 1u);
