@@ -8,8 +8,9 @@ namespace eng {
 
 TextureCache* TextureCache::getInstance()
 {
-    static TextureCache instance;
-    return &instance;
+    // Never destroyed: textures cached at exit are the process's, not leaks.
+    static TextureCache* instance = new TextureCache();
+    return instance;
 }
 
 Texture2D* TextureCache::addImage(const std::string& fileName)
