@@ -19,7 +19,7 @@ public:
     };
 
     // Past the JSON transports' 10 s read time-out.
-    static const int kDefaultDelayMilliseconds = 12000;
+    static constexpr int kDefaultDelayMilliseconds = 12000;
 
     static Fault status(int code, const std::string& url = std::string());
     static Fault delay(int milliseconds = kDefaultDelayMilliseconds);

@@ -224,6 +224,11 @@ bool GameServer::start(int port, std::string* error)
     httplib::Server* raw = server.get();
     m_impl->server = std::move(server);
     m_impl->thread = std::thread([raw] { raw->listen_after_bind(); });
+    // The library's stop() does nothing until its loop has begun, so a stop
+    // right after start would otherwise never end.
+    while (!raw->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 

@@ -1,0 +1,150 @@
+#include "tools/gameserver/DataDirectory.h"
+#include "tools/gameserver/GameServer.h"
+#include "tools/gameserver/ScalarCheck.h"
+
+#include <picojson.h>
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+using gameserver::DataDirectory;
+
+class DataDocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_data.setRoot(gameserver::GameServer::defaultDataDir()); }
+
+    picojson::value load(const std::string& endpoint) const
+    {
+        std::string text;
+        EXPECT_TRUE(m_data.readDocument(endpoint, &text)) << endpoint;
+        picojson::value value;
+        EXPECT_EQ("", picojson::parse(value, text)) << endpoint;
+        return value;
+    }
+
+    bool isImage(const std::string& relative) const
+    {
+        std::string bytes;
+        if (!m_data.read(relative, &bytes)) {
+            return false;
+        }
+        const bool png = bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+        const bool jpeg = bytes.size() > 4 && bytes.compare(0, 3, "\xff\xd8\xff") == 0;
+        return png || jpeg;
+    }
+
+    void listDocuments(const std::string& folder, const std::string& prefix, std::vector<std::string>* out) const
+    {
+        DIR* dir = opendir(folder.c_str());
+        ASSERT_NE(nullptr, dir) << folder;
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            struct stat info;
+            stat((folder + "/" + name).c_str(), &info);
+            if (S_ISDIR(info.st_mode)) {
+                listDocuments(folder + "/" + name, prefix + name + "/", out);
+            } else if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) {
+                out->push_back(prefix + name.substr(0, name.size() - 5));
+            }
+        }
+        closedir(dir);
+    }
+
+    DataDirectory m_data;
+};
+
+TEST_F(DataDocumentsTest, EveryEndpointTheClientCallsHasADocument)
+{
+    for (const char* endpoint : { "setting/get_info", "tutorial/get_info", "device/api/delete_image_info",
+             "newquest/mission", "newquest/quest", "bundle/get_info", "newquest/mission_progress", "newquest/progress",
+             "newquest/friend", "newquest/deck_scheme", "tutorial/end_tutorial", "tutorial/get_reward_info",
+             "setting/get_app_settings", "setting/update_app_settings", "user/json/get_header",
+             "newquest/result_setting", "s2log/quest/battle/set_data", "newquest/story", "newquest/battle_id",
+             "newquest/deck", "newquest/friend_deck", "newquest/enemy", "newquest/battle_start",
+             "newquest/recovery_item_confirm", "newquest/recovery_battle", "newquest/vonu_coin_confirm",
+             "newquest/vonu_coin_purchase" }) {
+        std::string text;
+        EXPECT_TRUE(m_data.readDocument(endpoint, &text)) << endpoint;
+    }
+}
+
+TEST_F(DataDocumentsTest, EveryScalarOfEveryAnswerIsAJsonString)
+{
+    std::vector<std::string> endpoints;
+    listDocuments(m_data.getRoot() + "/api", "", &endpoints);
+    ASSERT_FALSE(endpoints.empty());
+    for (const std::string& endpoint : endpoints) {
+        const picojson::value value = load(endpoint);
+        EXPECT_TRUE(value.is<picojson::object>() || value.is<picojson::array>()) << endpoint;
+        std::string where;
+        EXPECT_TRUE(gameserver::ScalarCheck::allStrings(value, &where)) << endpoint << ": " << where;
+    }
+}
+
+TEST_F(DataDocumentsTest, EveryBundleRowPointsAtAFileThatExists)
+{
+    const picojson::value list = load("bundle/get_info");
+    ASSERT_TRUE(list.is<picojson::array>());
+    const picojson::array& rows = list.get<picojson::array>();
+    ASSERT_FALSE(rows.empty());
+    for (const picojson::value& row : rows) {
+        const std::string hostType = row.get("host_type").to_str();
+        // Web rows come from the static JSON root, the others from the bundle root.
+        const std::string folder = hostType == "web" ? "staticjson/" : "media/ios_velka/";
+        const std::string file = folder + row.get("path").to_str() + row.get("file_name").to_str();
+        std::string bytes;
+        EXPECT_TRUE(m_data.read(file, &bytes)) << file;
+        EXPECT_FALSE(bytes.empty()) << file;
+        const std::string kind = row.get("file_kind_type").to_str();
+        if (kind == "1") {
+            EXPECT_TRUE(isImage(file)) << file;
+        }
+        EXPECT_FALSE(row.get("dir").to_str().empty()) << file;
+        EXPECT_FALSE(row.get("last_version_no").to_str().empty()) << file;
+    }
+}
+
+TEST_F(DataDocumentsTest, ImagesNamedByTheAnswersExistOnTheMediaHost)
+{
+    const picojson::value deletions = load("device/api/delete_image_info");
+    for (const picojson::value& row : deletions.get<picojson::array>()) {
+        const std::string file = "media/ios_velka/" + row.get("path").to_str() + row.get("file_name").to_str();
+        EXPECT_TRUE(isImage(file)) << file;
+    }
+    const picojson::value header = load("user/json/get_header");
+    EXPECT_TRUE(isImage("media/ios_velka/" + header.get("leader_img_dir").to_str() + header.get("leader_img_file").to_str()));
+    for (const char* endpoint : { "newquest/deck", "newquest/friend_deck", "newquest/enemy" }) {
+        const picojson::value cards = load(endpoint);
+        for (const picojson::value& row : cards.get<picojson::array>()) {
+            EXPECT_TRUE(isImage("media/ios_velka/" + row.get("img_path").to_str() + row.get("img_file").to_str()))
+                << endpoint;
+            EXPECT_TRUE(isImage(
+                "media/ios_velka/" + row.get("chain_image_path").to_str() + row.get("chain_image_file").to_str()))
+                << endpoint;
+        }
+    }
+    const picojson::value reward = load("tutorial/get_reward_info");
+    for (const picojson::value& item : reward.get("tutorial_clear_key").get<picojson::array>()) {
+        EXPECT_TRUE(isImage("media/ios_velka/" + item.get("item_img_path").to_str() + item.get("item_img_file").to_str()));
+    }
+}
+
+TEST_F(DataDocumentsTest, StartUpListsHoldRowsAndTheSettingsTheLibraryReads)
+{
+    EXPECT_EQ("0", load("setting/get_info").get("media_server_bak_flag").to_str());
+    EXPECT_EQ("1", load("tutorial/get_info").get("tutorial_progress").to_str());
+    EXPECT_EQ(5u, load("newquest/mission").get<picojson::array>().size());
+    EXPECT_EQ(7u, load("newquest/quest").get<picojson::array>().size());
+    EXPECT_EQ(8u, load("device/api/delete_image_info").get<picojson::array>().size());
+    EXPECT_EQ(19u, load("bundle/get_info").get<picojson::array>().size());
+    EXPECT_EQ("1", load("s2log/quest/battle/set_data").get("result_type").to_str());
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "platform/settings/Settings.h"
+#include "tools/gameserver/RequestRecord.h"
+#include "tools/gameserver/Signature.h"
+
+#include <httplib.h>
+#include <picojson.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// The program as tools/run starts it.
+class GameServerProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The program lies beside this test program in the build tree.
+        char self[4096] = {};
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+        const std::string exe = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string();
+        m_program = exe.substr(0, exe.rfind('/') + 1) + "gameserver";
+        struct stat info;
+        if (stat(m_program.c_str(), &info) != 0) {
+            GTEST_SKIP() << "no " << m_program << " (build the gameserver target)";
+        }
+        char folder[] = "/tmp/gameserver_program_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        m_folder = folder;
+        std::string error;
+        ASSERT_TRUE(m_settings.load(settings::Settings::defaultPath(), &error)) << error;
+    }
+
+    void TearDown() override
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (!m_folder.empty()) {
+            std::remove((m_folder + "/port").c_str());
+            std::remove((m_folder + "/records.jsonl").c_str());
+            rmdir(m_folder.c_str());
+        }
+    }
+
+    pid_t run(const std::vector<std::string>& arguments)
+    {
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(m_program.c_str()));
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execv(m_program.c_str(), argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+
+    int exitStatus(pid_t pid)
+    {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int waitForPort()
+    {
+        for (int i = 0; i < 200; ++i) {
+            std::ifstream in(m_folder + "/port");
+            int port = 0;
+            if (in >> port && port > 0) {
+                return port;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return 0;
+    }
+
+    std::string signedBody(const std::string& json)
+    {
+        std::string encoded;
+        for (unsigned char c : json) {
+            char escape[4];
+            std::snprintf(escape, sizeof(escape), "%%%02x", c);
+            encoded += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(escape);
+        }
+        return "json_data=" + encoded + "&signature=" + gameserver::Signature::compute(m_settings.getSigningSalt(), json);
+    }
+
+    std::string m_program;
+    std::string m_folder;
+    settings::Settings m_settings;
+    pid_t m_pid = 0;
+};
+
+TEST_F(GameServerProgramTest, ServesWithTheSettingsSaltAndPlaysTheFaultsOfItsOptions)
+{
+    m_pid = run({ "--settings", settings::Settings::defaultPath(), "--port", "0", "--port-file", m_folder + "/port",
+        "--record", m_folder + "/records.jsonl", "--fail", "tutorial/get_info=412", "--fail", "/newquest/quest=503*1" });
+    const int port = waitForPort();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    const char* const form = "application/x-www-form-urlencoded";
+
+    const auto settingsAnswer = client.Post("/setting/get_info", signedBody("{\"last_version_no\":\"0\"}"), form);
+    ASSERT_TRUE(settingsAnswer);
+    EXPECT_EQ(200, settingsAnswer->status);
+
+    const auto tutorial = client.Post("/tutorial/get_info", signedBody("{}"), form);
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(412, tutorial->status);
+    picojson::value body;
+    ASSERT_EQ("", picojson::parse(body, tutorial->body));
+    EXPECT_EQ("http://127.0.0.1:" + std::to_string(port) + "/update/index.html", body.get("url").to_str());
+
+    const auto first = client.Post("/newquest/quest", signedBody("{\"last_version_no\":\"0\"}"), form);
+    const auto second = client.Post("/newquest/quest", signedBody("{\"last_version_no\":\"0\"}"), form);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(503, first->status);
+    EXPECT_EQ(200, second->status);
+
+    kill(m_pid, SIGTERM);
+    EXPECT_EQ(0, exitStatus(m_pid));
+    m_pid = 0;
+
+    std::ifstream in(m_folder + "/records.jsonl");
+    std::vector<std::string> paths;
+    std::string line;
+    while (std::getline(in, line)) {
+        gameserver::RequestRecord record;
+        ASSERT_TRUE(gameserver::RequestRecord::fromJsonLine(line, &record)) << line;
+        paths.push_back(record.getPath() + " " + std::to_string(record.getStatus()));
+    }
+    EXPECT_EQ((std::vector<std::string> { "setting/get_info 200", "tutorial/get_info 412", "newquest/quest 503",
+                  "newquest/quest 200" }),
+        paths);
+}
+
+TEST_F(GameServerProgramTest, RefusesBadOptions)
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>> {
+             { "--fail", "setting/get_info" }, { "--fail", "setting/get_info=teapot" }, { "--port", "x" },
+             { "--port", "70000" }, { "--unknown", "1" }, { "--port" } }) {
+        EXPECT_EQ(2, exitStatus(run(arguments))) << arguments[0];
+    }
+    EXPECT_EQ(1, exitStatus(run({ "--settings", m_folder + "/missing.json" })));
+}
+
+} // namespace
