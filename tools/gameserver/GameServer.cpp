@@ -105,7 +105,7 @@ struct GameServer::Impl {
     void handle(const httplib::Request& request, httplib::Response& response);
     void handleControl(const std::string& path, const httplib::Request& request, httplib::Response& response);
     bool takeFault(const std::string& path, Fault* fault);
-    void serveFile(const std::string& path, const std::string& method, RequestRecord* record,
+    void serveFile(const FileRoot& root, const std::string& path, RequestRecord* record,
         httplib::Response& response);
     void serveApi(const std::string& path, const httplib::Request& request, RequestRecord* record,
         httplib::Response& response);
@@ -381,7 +381,7 @@ void GameServer::Impl::handle(const httplib::Request& request, httplib::Response
         if (request.method != "GET" && request.method != "POST") {
             refuse(405, "gameserver: files are fetched by GET or POST", &record, response);
         } else {
-            serveFile(path, request.method, &record, response);
+            serveFile(*fileRoot, path, &record, response);
         }
     } else {
         serveApi(path, request, &record, response);
@@ -432,16 +432,10 @@ void GameServer::Impl::handle(const httplib::Request& request, httplib::Response
     }
 }
 
-void GameServer::Impl::serveFile(const std::string& path, const std::string& method, RequestRecord* record,
+void GameServer::Impl::serveFile(const FileRoot& root, const std::string& path, RequestRecord* record,
     httplib::Response& response)
 {
-    (void)method;
-    const FileRoot* fileRoot = nullptr;
-    for (const FileRoot& root : kFileRoots) {
-        if (startsWith(path, root.prefix)) {
-            fileRoot = &root;
-        }
-    }
+    const FileRoot* fileRoot = &root;
     const std::string below = path.substr(std::string(fileRoot->prefix).size());
     std::string bytes;
     std::lock_guard<std::mutex> lock(mutex);
