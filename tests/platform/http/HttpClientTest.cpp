@@ -73,6 +73,13 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         listener = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the accept loop runs would be lost and leave the
+        // listener waiting for ever.
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+        while (!server.is_running() && Clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(server.is_running());
     }
 
     void TearDown() override
@@ -85,7 +92,9 @@ protected:
         }
         released.notify_all();
         server.stop();
-        listener.join();
+        if (listener.joinable()) {
+            listener.join();
+        }
     }
 
     void echo(const httplib::Request& request, httplib::Response& response)
@@ -165,19 +174,30 @@ protected:
     std::vector<Received> received;
 };
 
-// A port where nothing listens: bound, then closed.
-int closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
+// A port that refuses connections: bound but not listening, and held for
+// the test's life so no other process can take it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort() : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(m_fd); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    int m_fd;
+    int m_port = 0;
+};
 
 double secondsSince(Clock::time_point start, Clock::time_point end)
 {
@@ -288,8 +308,9 @@ TEST_F(HttpClientTest, AnswersSucceedOnlyFrom200To299AndKeepTheirBody)
 
 TEST_F(HttpClientTest, TransfersWithoutAnAnswerFailWithStatusZero)
 {
+    const RefusingPort refusing;
     const std::string addresses[] = {
-        "http://127.0.0.1:" + std::to_string(closedPort()) + "/refused",
+        refusing.url("/refused"),
         "",
         "file:///etc/hostname",  // only http and https are ever fetched
         "ftp://127.0.0.1:" + std::to_string(port) + "/echo",
@@ -445,7 +466,8 @@ TEST_F(HttpClientTest, TraceNamesMethodPathStatusAndTimeButNoHostQueryOrBody)
     send(url("/echo?uiid=device-secret"), &posted, eng::HttpRequest::Type::POST, "json_data=body-secret",
          {"Uiid: header-secret"});
     send(url("/status/404"), &missing);
-    send("http://127.0.0.1:" + std::to_string(closedPort()) + "/gone", &refused);
+    const RefusingPort refusing;
+    send(refusing.url("/gone"), &refused);
     const size_t sentBefore = client->getSentCount();
     ASSERT_TRUE(runFramesUntil([&] { return refused.calls > 0; }, 10.0));
     EXPECT_EQ(client->getSentCount(), sentBefore);
