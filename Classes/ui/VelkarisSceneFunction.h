@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/KanvoSceneDelegate.h"
+#include "webview/VelkarisWebViewManager.h"
+
+#include <string>
+
+namespace velkaris {
+
+// Mixed into every native screen beside its screen base: background image
+// names for the device's resolution class, and the hand-back of a footer or
+// menu choice to the web view scene.
+class VelkarisSceneFunction {
+public:
+    VelkarisSceneFunction();
+
+    // "bg/" + name + "_" + the resolution's width-height text + ".jpg".
+    virtual std::string getBattleBgImagePath(std::string name);
+    // "bg/" + name + "_" + the second width-height text + ".png".
+    virtual std::string getDeckBgImagePath(std::string name);
+    // Types 1-6, 8, 9 and 11 reach the delegate with an empty query, type 7
+    // with "name=" + name; 0, 10 and anything outside 0-11 reach nobody.
+    // Pops nothing: the caller has left its screen already.
+    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+                                        KanvoSceneDelegate* delegate, std::string name);
+
+protected:
+    ~VelkarisSceneFunction() = default;
+};
+
+} // namespace velkaris
