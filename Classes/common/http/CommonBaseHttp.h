@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/engine/Sprite.h"
+#include "platform/http/HttpRequest.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class HttpResponse;
+} // namespace eng
+
+namespace corvane {
+
+// Base of the library's HTTP transports. A transport is an engine object
+// that lives for one request: created, given its delegate, executed once and
+// released by the engine's HTTP client after its completion has run (the
+// request keeps its completion target alive until then). No fields.
+//
+// Each transport adds, after getHttpRequestType, the virtual operations
+// getRequestHeaders() (whole header lines) and
+// onHttpRequestHandler(client, response) (its completion target), plus a
+// delegate and an execute() that ends in sendRequest().
+class CommonBaseHttp : public eng::Sprite {
+public:
+    CommonBaseHttp();
+    ~CommonBaseHttp() override;
+
+    // Initialises the transport as a plain node (no texture); returns the
+    // node's result.
+    bool init() override;
+    // The request method; the base sends GET.
+    virtual eng::HttpRequest::Type getHttpRequestType();
+
+    // The signed form body of the game server's API: "json_data" (the
+    // percent-encoded JSON, "{}" when json is empty), "&key=" and key as it
+    // is (only when key is not empty), "&signature=" and the signature over
+    // the raw JSON ("{}" when empty), in that order.
+    std::string getRequestData(const std::string& json, const std::string& key);
+    // Logs "Http Request Url: %s status code: %ld tag: %s" for the finished
+    // transfer; true when the status is accepted and the client reports the
+    // transfer as succeeded. A null response is a failure.
+    bool validate(eng::HttpRequest* request, eng::HttpResponse* response);
+    // True for 200 to 207, 209 and 210; any other code logs "Error code[%d]"
+    // and gives false (208 is refused).
+    bool responseCodeCheck(int code);
+
+    // True for an absolute "http://" or "https://" address with a host and
+    // no blank or control character: the only addresses a force-update
+    // answer may send the player to.
+    static bool isWebUrl(const std::string& url);
+
+protected:
+    // The sending sequence of every transport: a new engine request with
+    // headers, url, getHttpRequestType() and tag; this transport as its
+    // completion target, handled by handler; data (up to its first zero
+    // byte) attached when the method is POST, or always when
+    // attachDataOnGet; the shared client's time-outs set to the pair given;
+    // then the request goes to the client, which keeps it (and through it
+    // this transport) until the completion has been delivered.
+    void sendRequest(const std::string& url, const std::string& tag, const std::vector<std::string>& headers,
+                     const std::string& data, int connectTimeout, int readTimeout,
+                     eng::HttpRequest::Callback handler, bool attachDataOnGet = false);
+
+    // The header lines of the two form transports: "Content-Type:
+    // application/x-www-form-urlencoded", then "User-Agent: " with the app
+    // name, "/", the app version and the system name and version in
+    // parentheses.
+    std::vector<std::string> getFormRequestHeaders() const;
+
+    // The whole body of response as text (every byte, in order; "" without
+    // a response).
+    static std::string getResponseBody(eng::HttpResponse* response);
+
+    // For a 412 answer's body: the "url" of the force-update answer when it
+    // is a web address, else "" (an address of any other form is logged and
+    // dropped).
+    static std::string getForceUpdateUrl(const std::string& body);
+};
+
+} // namespace corvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace eng {
+class HttpRequest;
+}
+
+namespace corvane {
+
+class CommonHttpBinary;
+class CommonHttpBinaryDelegate;
+
+// The binary fetches that one listener has in flight. The HTTP client keeps
+// a transport alive until its completion, but not the transport's listener:
+// a listener that goes away first must detach, or the late completion would
+// reach a freed object. Holds one reference to each transport until its
+// fetch ends or the list detaches. Main thread only.
+class CommonHttpBinaryFetchList {
+public:
+    CommonHttpBinaryFetchList() = default;
+    // Detaches from every fetch still in flight.
+    ~CommonHttpBinaryFetchList();
+
+    CommonHttpBinaryFetchList(const CommonHttpBinaryFetchList&) = delete;
+    CommonHttpBinaryFetchList& operator=(const CommonHttpBinaryFetchList&) = delete;
+
+    // A new transport with listener as its delegate, kept here and executed
+    // with url, requestData and tag. False when no transport could be made.
+    bool start(CommonHttpBinaryDelegate* listener, const std::string& url, const std::string& requestData,
+               const std::string& tag);
+    // Forgets the fetch whose request has completed (its completion target);
+    // nothing for a request that is not one of them.
+    void finish(eng::HttpRequest* request);
+    // Every fetch still in flight loses its delegate, so its completion is
+    // dropped; the list is empty after.
+    void detachAll();
+    // Fetches in flight.
+    std::size_t getCount() const;
+
+private:
+    std::vector<CommonHttpBinary*> m_fetches;
+};
+
+} // namespace corvane

@@ -1,0 +1,68 @@
+#include "support/ServerFixture.h"
+
+#include "platform/engine/AutoreleasePool.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/Log.h"
+#include "platform/settings/Settings.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+void ServerFixture::SetUp()
+{
+    settings::Settings* settings = settings::Settings::getInstance();
+    std::string error;
+    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
+    const std::string path = std::string(source != nullptr ? source : ".") + "/" + settings::Settings::defaultPath();
+    ASSERT_TRUE(settings->load(path, &error)) << error;
+
+    char pattern[] = "/tmp/velkaris-test-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    ASSERT_NE(dir, nullptr);
+    m_writablePath = std::string(dir) + "/";
+    m_previousWritablePath = eng::FileUtils::getInstance()->getWritablePath();
+    eng::FileUtils::getInstance()->setWritablePath(m_writablePath);
+    eng::KeyValueStore::purgeInstance();
+    eng::Log::getInstance()->clear();
+    if (!eng::Director::getInstance()->isAnimationRunning()) {
+        eng::Director::getInstance()->startAnimation();
+    }
+
+    ASSERT_TRUE(m_server.start(0, &error)) << error;
+    ASSERT_TRUE(settings->setGameServerRoot(m_server.getRootUrl(), &error)) << error;
+    ASSERT_TRUE(settings->setMediaHostRoot(m_server.getMediaRootUrl(), &error)) << error;
+}
+
+void ServerFixture::TearDown()
+{
+    m_server.stop();
+    eng::AutoreleasePool::getInstance()->clear();
+    eng::KeyValueStore::purgeInstance();
+    if (!m_writablePath.empty()) {
+        eng::FileUtils::getInstance()->removeDirectory(m_writablePath);
+        eng::FileUtils::getInstance()->setWritablePath(m_previousWritablePath);
+    }
+}
+
+bool ServerFixture::pumpUntil(const std::function<bool()>& done, double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        eng::Director::getInstance()->mainLoop(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void ServerFixture::pumpFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        eng::Director::getInstance()->mainLoop(1.0 / 60);
+    }
+}

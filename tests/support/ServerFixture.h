@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tools/gameserver/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// A test against the local game-server stand-in: the settings file loaded,
+// the stand-in started on 127.0.0.1 (a free port) and made the game server
+// and media host roots of the settings, an empty writable folder with a fresh
+// key-value store, and frames run on the virtual clock until something has
+// happened.
+class ServerFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs frames of 1/60 s (eng::Director::mainLoop) until done() holds or
+    // seconds of real time have passed; returns done().
+    static bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0);
+    // Runs count frames of 1/60 s.
+    static void pumpFrames(int count);
+
+    gameserver::GameServer& server() { return m_server; }
+    // "http://127.0.0.1:PORT/".
+    std::string rootUrl() const { return m_server.getRootUrl(); }
+    // The writable folder of this test, ending with "/".
+    const std::string& writablePath() const { return m_writablePath; }
+
+private:
+    gameserver::GameServer m_server;
+    std::string m_writablePath;
+    std::string m_previousWritablePath;
+};
