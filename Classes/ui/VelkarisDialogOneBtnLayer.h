@@ -61,6 +61,9 @@ public:
 private:
     REMOVE_OPTION m_removeOption = REMOVE_OPTION_REMOVE;
     VelkarisDialogOneBtnLayerDelegate* m_delegate = nullptr;
+    std::string m_text;
+    // Set while the close animation runs, so a second press does nothing.
+    bool m_closing = false;
 };
 
 } // namespace velkaris

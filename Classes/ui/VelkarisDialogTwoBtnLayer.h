@@ -78,6 +78,10 @@ private:
     REMOVE_OPTION m_removeOption = REMOVE_OPTION_REMOVE;
     ui::Widget* m_layout = nullptr;
     VelkarisDialogTwoBtnLayerDelegate* m_delegate = nullptr;
+    std::string m_text;
+    // Set from a press until the dialog has closed, so a second press
+    // during the close does not answer twice.
+    bool m_closing = false;
 };
 
 } // namespace velkaris

@@ -1,0 +1,163 @@
+#include "ui/VelkarisDialogOneBtnLayer.h"
+
+#include "common/app/CommonAppManager.h"
+#include "common/ui/CommonAnimationManager.h"
+#include "ui/VelkarisDialogOneBtnLayerDelegate.h"
+#include "platform/engine/CallFunc.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+
+namespace velkaris {
+
+namespace {
+
+const int kLayoutTag = 10002;
+
+} // namespace
+
+VelkarisDialogOneBtnLayer* VelkarisDialogOneBtnLayer::create(std::string text, std::string buttonText)
+{
+    return eng::createObject<VelkarisDialogOneBtnLayer>(text, buttonText);
+}
+
+VelkarisDialogOneBtnLayer::VelkarisDialogOneBtnLayer() = default;
+
+VelkarisDialogOneBtnLayer::~VelkarisDialogOneBtnLayer() { eng::log("VelkarisDialogOneBtnLayer destructor"); }
+
+bool VelkarisDialogOneBtnLayer::init(std::string text, std::string buttonText)
+{
+    if (!corvane::CommonBaseLayer::init()) {
+        return false;
+    }
+    ui::Widget* root = ui::LayoutReader::getInstance()->widgetFromJsonFile(getUiJsonFullPath());
+    ui::Text* label = root == nullptr ? nullptr : dynamic_cast<ui::Text*>(root->getChildByName("label"));
+    ui::Button* button = root == nullptr ? nullptr : dynamic_cast<ui::Button*>(root->getChildByName("button1"));
+    if (label == nullptr || button == nullptr) {
+        // Without its button the dialog could never be closed.
+        eng::log("VelkarisDialogOneBtnLayer::init unusable layout %s", getUiJsonFullPath().c_str());
+        return false;
+    }
+    root->setTag(kLayoutTag);
+    root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    root->setPosition(eng::Vec2(m_visibleSize.width * 50 / 100, m_visibleSize.height * 50 / 100));
+    addChild(root, 0);
+
+    m_text = text;
+    label->setString(text);
+    button->setTitleText(buttonText);
+    button->addTouchEventListener(
+        [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickLeftButton(sender, type); });
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    dispatcher->setPriority(listener, -2);
+    return true;
+}
+
+void VelkarisDialogOneBtnLayer::onEnter()
+{
+    corvane::CommonBaseLayer::onEnter();
+    if (isVisible()) {
+        eng::Trace::getInstance()->record("dialog", m_text);
+    }
+    corvane::CommonAnimationManager::getInstance()->playActionByName(getUiJsonFileName().c_str(), "dialog2Open");
+}
+
+void VelkarisDialogOneBtnLayer::onExit()
+{
+    corvane::CommonBaseLayer::onExit();
+    corvane::CommonAnimationManager::getInstance()->releaseActions();
+}
+
+bool VelkarisDialogOneBtnLayer::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    eng::log("VelkarisDialogOneBtnLayer::onTouchBegan");
+    return isVisible();
+}
+
+void VelkarisDialogOneBtnLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void VelkarisDialogOneBtnLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void VelkarisDialogOneBtnLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+
+void VelkarisDialogOneBtnLayer::removeDialog()
+{
+    if (m_removeOption == REMOVE_OPTION_HIDE) {
+        setVisible(false);
+    } else {
+        removeFromParentAndCleanup(true);
+    }
+}
+
+void VelkarisDialogOneBtnLayer::setDelegate(VelkarisDialogOneBtnLayerDelegate* delegate) { m_delegate = delegate; }
+
+VelkarisDialogOneBtnLayerDelegate* VelkarisDialogOneBtnLayer::getDelegate() const { return m_delegate; }
+
+void VelkarisDialogOneBtnLayer::setRemoveOption(REMOVE_OPTION option) { m_removeOption = option; }
+
+VelkarisDialogOneBtnLayer::REMOVE_OPTION VelkarisDialogOneBtnLayer::getRemoveOption() const
+{
+    return m_removeOption;
+}
+
+std::string VelkarisDialogOneBtnLayer::getUiJsonFullPath() const
+{
+    const std::string name = corvane::CommonAppManager::getInstance()->isDialogSimple() ? "DialogUi_4" : "DialogUi_2";
+    return "ccs/" + name + "/" + name + ".json";
+}
+
+std::string VelkarisDialogOneBtnLayer::getUiJsonFileName() const
+{
+    return corvane::CommonAppManager::getInstance()->isDialogSimple() ? "DialogUi_4.json" : "DialogUi_2.json";
+}
+
+void VelkarisDialogOneBtnLayer::onClickLeftButton(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+        return;
+    }
+    // A second press while the close animation runs would answer twice.
+    if (type != ui::Widget::TouchEventType::ENDED || m_closing) {
+        return;
+    }
+    onClickButtonCommonFuncEnded();
+    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
+    if (animation->isAnimation()) {
+        // The animation may end after whoever added the dialog let it go.
+        retain();
+        const std::shared_ptr<VelkarisDialogOneBtnLayer> held(this, [](VelkarisDialogOneBtnLayer* d) { d->release(); });
+        eng::CallFunc* finished = eng::CallFunc::create([held] { held->onClickLeftAnimationFinished(); });
+        if (animation->playActionByName(getUiJsonFileName().c_str(), "dialog2Close", finished) != nullptr) {
+            m_closing = true;
+            return;
+        }
+    }
+    onClickLeftAnimationFinished();
+}
+
+void VelkarisDialogOneBtnLayer::onClickLeftAnimationFinished()
+{
+    // Removing the dialog may drop its last reference.
+    retain();
+    m_closing = false;
+    removeDialog();
+    if (m_delegate != nullptr) {
+        m_delegate->onVelkarisDialogOneBtnLeftButton();
+    }
+    release();
+}
+
+} // namespace velkaris

@@ -1,0 +1,224 @@
+#include "ui/VelkarisDialogTwoBtnLayer.h"
+
+#include "common/app/CommonAppManager.h"
+#include "common/ui/CommonAnimationManager.h"
+#include "ui/VelkarisDialogTwoBtnLayerDelegate.h"
+#include "platform/engine/CallFunc.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EaseBackOut.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/FadeIn.h"
+#include "platform/engine/FadeOut.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ScaleTo.h"
+#include "platform/engine/Sequence.h"
+#include "platform/engine/Spawn.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+
+namespace velkaris {
+
+namespace {
+
+const int kLayoutTag = 10002;
+
+} // namespace
+
+VelkarisDialogTwoBtnLayer* VelkarisDialogTwoBtnLayer::create(std::string text, std::string leftText,
+                                                             std::string rightText)
+{
+    return eng::createObject<VelkarisDialogTwoBtnLayer>(text, leftText, rightText);
+}
+
+VelkarisDialogTwoBtnLayer::VelkarisDialogTwoBtnLayer() = default;
+
+VelkarisDialogTwoBtnLayer::~VelkarisDialogTwoBtnLayer() = default;
+
+bool VelkarisDialogTwoBtnLayer::init(std::string text, std::string leftText, std::string rightText)
+{
+    if (!corvane::CommonBaseLayer::init()) {
+        return false;
+    }
+    ui::Widget* root = ui::LayoutReader::getInstance()->widgetFromJsonFile(getUiJsonFullPath());
+    ui::Text* label = root == nullptr ? nullptr : dynamic_cast<ui::Text*>(root->getChildByName("label"));
+    ui::Button* left = root == nullptr ? nullptr : dynamic_cast<ui::Button*>(root->getChildByName("button1"));
+    ui::Button* right = root == nullptr ? nullptr : dynamic_cast<ui::Button*>(root->getChildByName("button2"));
+    if (label == nullptr || left == nullptr || right == nullptr) {
+        // Without its buttons the dialog could never be closed.
+        eng::log("VelkarisDialogTwoBtnLayer::init unusable layout %s", getUiJsonFullPath().c_str());
+        return false;
+    }
+    m_layout = root;
+    root->setTag(kLayoutTag);
+    root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    root->setPosition(eng::Vec2(m_visibleSize.width * 50 / 100, m_visibleSize.height * 50 / 100));
+    addChild(root, 0);
+
+    m_text = text;
+    label->setString(text);
+    left->setTitleText(leftText);
+    left->addTouchEventListener(
+        [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickLeftButton(sender, type); });
+    right->setTitleText(rightText);
+    right->addTouchEventListener(
+        [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickRightButton(sender, type); });
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    dispatcher->setPriority(listener, -2);
+
+    root->setCascadeOpacityEnabled(true);
+    setCascadeOpacityEnabled(true);
+    setOpacity(0);
+    setScale(0.7f);
+    eng::Spawn* pop = eng::Spawn::create(eng::FadeIn::create(0.25f),
+                                         eng::EaseBackOut::create(eng::ScaleTo::create(0.25f, 1.0f)), nullptr);
+    pop->setTag(kOpenActionTag);
+    runAction(pop);
+    return true;
+}
+
+void VelkarisDialogTwoBtnLayer::onEnter()
+{
+    corvane::CommonBaseLayer::onEnter();
+    if (isVisible()) {
+        eng::Trace::getInstance()->record("dialog", m_text);
+    }
+    corvane::CommonAnimationManager::getInstance()->playActionByName(getUiJsonFileName().c_str(), "dialog1Open");
+}
+
+void VelkarisDialogTwoBtnLayer::onExit()
+{
+    corvane::CommonBaseLayer::onExit();
+    corvane::CommonAnimationManager::getInstance()->releaseActions();
+}
+
+bool VelkarisDialogTwoBtnLayer::onTouchBegan(eng::Touch*, eng::Event*) { return isVisible(); }
+
+void VelkarisDialogTwoBtnLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void VelkarisDialogTwoBtnLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void VelkarisDialogTwoBtnLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+
+void VelkarisDialogTwoBtnLayer::removeDialog(BUTTON_TYPE button)
+{
+    m_closing = true;
+    stopActionByTag(kOpenActionTag);
+    setCascadeOpacityEnabled(true);
+    eng::CallFunc* closed = eng::CallFunc::create([this, button] {
+        // Removing the dialog may drop its last reference.
+        retain();
+        m_closing = false;
+        if (m_removeOption == REMOVE_OPTION_HIDE) {
+            setVisible(false);
+        } else {
+            removeFromParentAndCleanup(true);
+        }
+        if (m_delegate != nullptr) {
+            if (button == BUTTON_TYPE_LEFT) {
+                m_delegate->onVelkarisDialogTwoBtnLeftButton();
+            } else {
+                m_delegate->onVelkarisDialogTwoBtnRightButton();
+            }
+        }
+        release();
+    });
+    runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::FadeOut::create(0.1f), eng::ScaleTo::create(0.1f, 0.25f), nullptr), closed, nullptr));
+}
+
+void VelkarisDialogTwoBtnLayer::showDialog()
+{
+    if (m_removeOption != REMOVE_OPTION_HIDE) {
+        return;
+    }
+    eng::CallFunc* shown = eng::CallFunc::create([this] {
+        if (m_removeOption == REMOVE_OPTION_HIDE) {
+            setVisible(true);
+            setOpacity(255);
+            eng::Trace::getInstance()->record("dialog", m_text);
+        }
+    });
+    runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::FadeIn::create(0.15f), eng::ScaleTo::create(0.15f, 1.0f), nullptr), shown, nullptr));
+}
+
+void VelkarisDialogTwoBtnLayer::setDelegate(VelkarisDialogTwoBtnLayerDelegate* delegate) { m_delegate = delegate; }
+
+VelkarisDialogTwoBtnLayerDelegate* VelkarisDialogTwoBtnLayer::getDelegate() const { return m_delegate; }
+
+void VelkarisDialogTwoBtnLayer::setRemoveOption(REMOVE_OPTION option) { m_removeOption = option; }
+
+VelkarisDialogTwoBtnLayer::REMOVE_OPTION VelkarisDialogTwoBtnLayer::getRemoveOption() const
+{
+    return m_removeOption;
+}
+
+ui::Widget* VelkarisDialogTwoBtnLayer::getLayout() const { return m_layout; }
+
+std::string VelkarisDialogTwoBtnLayer::getUiJsonFullPath() const
+{
+    const std::string name = corvane::CommonAppManager::getInstance()->isDialogSimple() ? "DialogUi_3" : "DialogUi_1";
+    return "ccs/" + name + "/" + name + ".json";
+}
+
+std::string VelkarisDialogTwoBtnLayer::getUiJsonFileName() const
+{
+    return corvane::CommonAppManager::getInstance()->isDialogSimple() ? "DialogUi_3.json" : "DialogUi_1.json";
+}
+
+void VelkarisDialogTwoBtnLayer::onClickLeftButton(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickButton(type, BUTTON_TYPE_LEFT);
+}
+
+void VelkarisDialogTwoBtnLayer::onClickRightButton(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickButton(type, BUTTON_TYPE_RIGHT);
+}
+
+void VelkarisDialogTwoBtnLayer::onClickLeftAnimationFinished() { removeDialog(BUTTON_TYPE_LEFT); }
+
+void VelkarisDialogTwoBtnLayer::onClickRightAnimationFinished() { removeDialog(BUTTON_TYPE_RIGHT); }
+
+void VelkarisDialogTwoBtnLayer::onClickButton(ui::Widget::TouchEventType type, BUTTON_TYPE button)
+{
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+        return;
+    }
+    // One answer per dialog shown: presses during the close do nothing.
+    if (type != ui::Widget::TouchEventType::ENDED || m_closing) {
+        return;
+    }
+    m_closing = true;
+    onClickButtonCommonFuncEnded();
+    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
+    if (animation->isAnimation()) {
+        // The animation may end after whoever added the dialog let it go.
+        retain();
+        const std::shared_ptr<VelkarisDialogTwoBtnLayer> held(this, [](VelkarisDialogTwoBtnLayer* d) { d->release(); });
+        eng::CallFunc* finished = eng::CallFunc::create([held, button] {
+            if (button == BUTTON_TYPE_LEFT) {
+                held->onClickLeftAnimationFinished();
+            } else {
+                held->onClickRightAnimationFinished();
+            }
+        });
+        if (animation->playActionByName(getUiJsonFileName().c_str(), "dialog1Close", finished) != nullptr) {
+            return;
+        }
+    }
+    button == BUTTON_TYPE_LEFT ? onClickLeftAnimationFinished() : onClickRightAnimationFinished();
+}
+
+} // namespace velkaris

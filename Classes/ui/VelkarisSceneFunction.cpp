@@ -1,0 +1,54 @@
+#include "ui/VelkarisSceneFunction.h"
+
+#include "common/app/CommonAppManager.h"
+#include "platform/engine/Log.h"
+
+#include <sstream>
+
+namespace velkaris {
+
+VelkarisSceneFunction::VelkarisSceneFunction() = default;
+
+std::string VelkarisSceneFunction::getBattleBgImagePath(std::string name)
+{
+    std::ostringstream path;
+    path << "bg/" << name << "_" << corvane::CommonAppManager::getInstance()->getResolutionWidthHeight() << ".jpg";
+    return path.str();
+}
+
+std::string VelkarisSceneFunction::getDeckBgImagePath(std::string name)
+{
+    std::ostringstream path;
+    path << "bg/" << name << "_" << corvane::CommonAppManager::getInstance()->getResolutionGeneral01WidthHeight()
+         << ".png";
+    return path.str();
+}
+
+void VelkarisSceneFunction::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+                                                   KanvoSceneDelegate* delegate, std::string name)
+{
+    if (delegate == nullptr) {
+        eng::log("VelkarisSceneFunction::onClickKanvoMenuButton no delegate");
+        return;
+    }
+    switch (static_cast<int>(type)) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+        delegate->onCallbackFromKanvoSceneToWebView(type, "");
+        break;
+    case 7:
+        delegate->onCallbackFromKanvoSceneToWebView(type, "name=" + name);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace velkaris
