@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/effects/Player.h"
+#include "platform/effects/ResourceManager.h"
+#include "platform/engine/AutoreleasePool.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/FileTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// A running scene, an empty effect registry, and effect files written into a
+// temporary resource folder.
+class EffectTestScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::make_unique<FileTestFolder>();
+        eng::Director::getInstance()->reset();
+        fx::ResourceManager::getInstance()->removeAllData();
+        eng::Log::getInstance()->clear();
+        m_scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(m_scene);
+        frame();
+    }
+
+    void TearDown() override
+    {
+        eng::Director::getInstance()->reset();
+        eng::AutoreleasePool::getInstance()->clear();
+        fx::ResourceManager::getInstance()->removeAllData();
+        m_folder.reset();
+    }
+
+    static void frame() { eng::Director::getInstance()->mainLoop(1.0f / 60.0f); }
+    static void frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            frame();
+        }
+    }
+
+    // Writes effects/ssbp/<name>/<name>.ssbp and returns that relative path.
+    std::string writeEffect(const std::string& name, const std::string& json) const
+    {
+        const std::string path = "effects/ssbp/" + name + "/" + name + ".ssbp";
+        FileTestFolder::put(m_folder->resources() + path, json);
+        return path;
+    }
+
+    // The animations of an effect, as document text.
+    static std::string effect(const std::string& animations)
+    {
+        return R"({"format": "velkaris-effect", "version": 1, "animations": [)" + animations + "]}";
+    }
+
+    eng::Scene* scene() const { return m_scene; }
+    const FileTestFolder& folder() const { return *m_folder; }
+
+private:
+    std::unique_ptr<FileTestFolder> m_folder;
+    eng::Scene* m_scene = nullptr;
+};
