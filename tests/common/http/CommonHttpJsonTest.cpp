@@ -1,0 +1,263 @@
+#include "TransportFixture.h"
+
+#include "common/http/CommonHttpJson.h"
+#include "common/native/CommonNativeInfoManager.h"
+#include "common/store/SingletonCommonCache.h"
+#include "platform/engine/Dictionary.h"
+#include "platform/engine/Log.h"
+#include "platform/http/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using corvane::CommonHttpJson;
+using gameserver::Fault;
+
+namespace {
+
+class CommonHttpJsonTest : public TransportFixture {
+protected:
+    // A transport that nobody keeps: the client holds it until its completion.
+    void post(const std::string& path, const std::string& key, const std::string& json, const std::string& tag,
+              corvane::CommonHttpJsonDelegate* delegate)
+    {
+        CommonHttpJson* http = eng::createObject<CommonHttpJson>();
+        ASSERT_NE(http, nullptr);
+        http->setDelegate(delegate);
+        http->execute(path.compare(0, 7, "http://") == 0 ? path : rootUrl() + path, key, json, tag);
+    }
+
+    Completion postAndWait(const std::string& path, const std::string& json = std::string(),
+                           const std::string& key = std::string())
+    {
+        const size_t before = m_delegate.calls.size();
+        post(path, key, json, "tag", &m_delegate);
+        EXPECT_TRUE(waitForCalls(m_delegate, before + 1)) << path;
+        EXPECT_EQ(m_delegate.calls.size(), before + 1) << path;
+        return m_delegate.calls.empty() ? Completion() : m_delegate.calls.back();
+    }
+
+    static std::vector<std::string> fieldNames(const gameserver::RequestRecord& record)
+    {
+        std::vector<std::string> names;
+        for (const auto& field : record.getFields()) {
+            names.push_back(field.first);
+        }
+        return names;
+    }
+
+    static std::string forceUpdateUrl() { return corvane::SingletonCommonCache::getInstance()->getForceUpdateUrl(); }
+};
+
+} // namespace
+
+TEST_F(CommonHttpJsonTest, PostsTheSignedFormWithItsHeadersAndHandsOverTheAnswer)
+{
+    const std::string json = "{\"last_version_no\":\"0\"}";
+    post("setting/get_info", "", json, "download setting", &m_delegate);
+    eng::HttpClient* client = eng::HttpClient::getInstance();
+    EXPECT_EQ(client->getTimeoutForConnect(), 7);
+    EXPECT_EQ(client->getTimeoutForRead(), 10);
+    ASSERT_TRUE(waitForCalls(m_delegate));
+
+    const Completion& done = m_delegate.calls.at(0);
+    EXPECT_EQ(m_delegate.operations.at(0), "json");
+    EXPECT_TRUE(done.succeeded);
+    EXPECT_EQ(done.status, 200);
+    EXPECT_EQ(done.tag, "download setting");
+    EXPECT_EQ(done.json, dataFile("api/setting/get_info.json"));
+    EXPECT_EQ(done.parsedKind, "dictionary");
+    EXPECT_EQ(done.body, "json_data=%7b%22last_version_no%22%3a%220%22%7d&signature=" + signature(json));
+    const std::string system = corvane::CommonNativeInfoManager::getInstance()->getSystemNameVersion();
+    EXPECT_FALSE(system.empty());
+    const std::string userAgent = std::string(kAppName) + "/" + kAppVersion + " (" + system + ")";
+    EXPECT_EQ(done.headers, (std::vector<std::string>{"Content-Type: application/x-www-form-urlencoded",
+                                                       "User-Agent: " + userAgent}));
+
+    const std::vector<gameserver::RequestRecord> records = server().getRecords("setting/get_info");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].getMethod(), "POST");
+    EXPECT_EQ(records[0].getError(), "");
+    EXPECT_EQ(records[0].getField("json_data"), json);
+    EXPECT_EQ(records[0].getHeader("User-Agent"), userAgent);
+    EXPECT_EQ(records[0].getHeader("Content-Type"), "application/x-www-form-urlencoded");
+
+    const eng::Log* log = eng::Log::getInstance();
+    EXPECT_TRUE(log->contains("Http Request URL: " + rootUrl() + "setting/get_info"));
+    EXPECT_TRUE(log->contains("Http Request Json: " + json));
+    EXPECT_TRUE(log->contains("Http Request Url: " + rootUrl() + "setting/get_info status code: 200 tag: download setting"));
+    EXPECT_TRUE(log->contains("Http Response Json: " + done.json));
+}
+
+TEST_F(CommonHttpJsonTest, TheServerReadsTheFieldsInOrderAndAcceptsTheirSignature)
+{
+    struct Case {
+        std::string path;
+        std::string key;
+        std::string json;
+        std::vector<std::string> fields;
+        std::string jsonData;
+    };
+    const std::vector<Case> cases = {
+        {"tutorial/get_info", "", "", {"json_data", "signature"}, "{}"},
+        {"bundle/get_info", "bundle", "{\"resolution_name\":\"iPhone5\",\"last_version_no\":\"0\"}",
+         {"json_data", "key", "signature"}, "{\"resolution_name\":\"iPhone5\",\"last_version_no\":\"0\"}"},
+        {"newquest/deck", "", "{\"deck_id\":\"デッキ 1&2=3+4%\",\"user_id\":\"-1\"}", {"json_data", "signature"},
+         "{\"deck_id\":\"デッキ 1&2=3+4%\",\"user_id\":\"-1\"}"},
+    };
+    for (const Case& c : cases) {
+        const Completion done = postAndWait(c.path, c.json, c.key);
+        EXPECT_TRUE(done.succeeded) << c.path;
+        const std::vector<gameserver::RequestRecord> records = server().getRecords(c.path);
+        ASSERT_EQ(records.size(), 1u) << c.path;
+        EXPECT_EQ(records[0].getError(), "") << c.path;
+        EXPECT_EQ(fieldNames(records[0]), c.fields) << c.path;
+        EXPECT_EQ(records[0].getField("json_data"), c.jsonData) << c.path;
+        EXPECT_EQ(records[0].getField("key"), c.key) << c.path;
+    }
+}
+
+TEST_F(CommonHttpJsonTest, TheStatusDecidesSuccess)
+{
+    struct Case {
+        int status;
+        bool succeeded;
+    };
+    const Case cases[] = {
+        {208, false}, {209, true}, {210, true}, {211, false}, {404, false}, {500, false}, {503, false},
+    };
+    for (const Case& c : cases) {
+        server().setFault("tutorial/get_info", Fault::status(c.status));
+        eng::Log::getInstance()->clear();
+        const Completion done = postAndWait("tutorial/get_info");
+        EXPECT_EQ(done.status, c.status);
+        EXPECT_EQ(done.succeeded, c.succeeded) << c.status;
+        EXPECT_EQ(eng::Log::getInstance()->contains("Error code[" + std::to_string(c.status) + "]"), !c.succeeded);
+        if (c.succeeded) {
+            // The stand-in's fault answers carry a message object.
+            EXPECT_EQ(done.parsedKind, "dictionary") << c.status;
+            EXPECT_NE(done.json, "") << c.status;
+        } else {
+            EXPECT_EQ(done.json, "") << c.status;
+            EXPECT_EQ(done.parsedKind, "null") << c.status;
+        }
+    }
+}
+
+TEST_F(CommonHttpJsonTest, ATransferWithoutAnAnswerFailsWithStatusZero)
+{
+    server().setFault("tutorial/get_info", Fault::closeConnection());
+    const Completion closed = postAndWait("tutorial/get_info");
+    EXPECT_FALSE(closed.succeeded);
+    EXPECT_EQ(closed.status, 0);
+    EXPECT_EQ(closed.json, "");
+
+    const Completion refused = postAndWait("http://127.0.0.1:1/tutorial/get_info");
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_EQ(refused.status, 0);
+}
+
+TEST_F(CommonHttpJsonTest, AnAcceptedAnswerOfAnyShapeIsHandedOverWithItsTree)
+{
+    server().setFault("tutorial/get_info", Fault::emptyArray());
+    const Completion empty = postAndWait("tutorial/get_info");
+    EXPECT_TRUE(empty.succeeded);
+    EXPECT_EQ(empty.json, "[]");
+    EXPECT_EQ(empty.parsedKind, "array");
+    EXPECT_EQ(empty.parsedCount, 0);
+
+    server().setFault("tutorial/get_info", Fault::notJson());
+    const Completion html = postAndWait("tutorial/get_info");
+    EXPECT_TRUE(html.succeeded);
+    EXPECT_NE(html.json, "");
+    EXPECT_EQ(html.parsedKind, "null");
+
+    server().setFault("tutorial/get_info", Fault::nonStringScalar());
+    const Completion number = postAndWait("tutorial/get_info");
+    EXPECT_TRUE(number.succeeded);
+    EXPECT_NE(number.json, "");
+    EXPECT_EQ(number.parsedKind, "null");
+
+    AnswerServer bare;
+    bare.answer(200, "");
+    const Completion nothing = postAndWait(bare.url("tutorial/get_info"));
+    EXPECT_TRUE(nothing.succeeded);
+    EXPECT_EQ(nothing.json, "");
+    EXPECT_EQ(nothing.parsedKind, "null");
+}
+
+TEST_F(CommonHttpJsonTest, AForceUpdateAnswerLeavesItsWebAddressInTheCommonCache)
+{
+    server().setFault("tutorial/get_info", Fault::status(412));
+    const Completion standIn = postAndWait("tutorial/get_info");
+    EXPECT_FALSE(standIn.succeeded);
+    EXPECT_EQ(standIn.status, 412);
+    EXPECT_EQ(standIn.json, "");
+    EXPECT_TRUE(eng::Log::getInstance()->contains("Http network is force update"));
+    EXPECT_EQ(forceUpdateUrl(), rootUrl() + "update/index.html");
+
+    struct Case {
+        std::string body;
+        std::string stored;
+        bool dropLogged;
+    };
+    const std::string kept = "https://127.0.0.1/store/velkaris";
+    const std::vector<Case> cases = {
+        {"{\"url\":\"" + kept + "\"}", kept, false},
+        {"{\"url\":\"javascript:alert(1)\"}", kept, true},
+        {"{\"url\":\"file:///data/data/velkaris/keyvalue.json\"}", kept, true},
+        {"{\"url\":\"//127.0.0.1/update\"}", kept, true},
+        {"{\"url\":\"\"}", kept, false},
+        {"{\"url\":[\"https://127.0.0.1/a\"]}", kept, false},
+        {"[{\"url\":\"https://127.0.0.1/a\"}]", kept, false},
+        {"<html>update</html>", kept, false},
+        {"", kept, false},
+        {"{\"url\":\"http://127.0.0.1:8080/update/index.html?v=2\"}", "http://127.0.0.1:8080/update/index.html?v=2",
+         false},
+    };
+    AnswerServer bare;
+    for (const Case& c : cases) {
+        bare.answer(412, c.body);
+        eng::Log::getInstance()->clear();
+        const Completion done = postAndWait(bare.url("tutorial/get_info"));
+        EXPECT_FALSE(done.succeeded) << c.body;
+        EXPECT_EQ(done.status, 412) << c.body;
+        EXPECT_EQ(done.json, "") << c.body;
+        EXPECT_EQ(forceUpdateUrl(), c.stored) << c.body;
+        EXPECT_EQ(eng::Log::getInstance()->contains("Http network force update url is not a web address"),
+                  c.dropLogged)
+            << c.body;
+    }
+}
+
+TEST_F(CommonHttpJsonTest, WithoutADelegateTheAnswerIsIgnoredEntirely)
+{
+    server().setFault("tutorial/get_info", Fault::status(412));
+    post("tutorial/get_info", "", "", "nobody", nullptr);
+    ASSERT_TRUE(waitForClient());
+    EXPECT_EQ(server().getRecords("tutorial/get_info").size(), 1u);
+    EXPECT_EQ(forceUpdateUrl(), "");
+    EXPECT_FALSE(eng::Log::getInstance()->contains("Http Request Url:"));
+    EXPECT_FALSE(eng::Log::getInstance()->contains("Http network is force update"));
+}
+
+TEST_F(CommonHttpJsonTest, TheTransportAndTheTreeGoAfterTheCompletionUnlessKept)
+{
+    const int before = eng::Ref::getLiveCount();
+    postAndWait("setting/get_info");
+    ASSERT_TRUE(waitForClient());
+    pumpFrames(1);
+    EXPECT_EQ(eng::Ref::getLiveCount(), before);
+
+    m_delegate.keepParsed = true;
+    const Completion done = postAndWait("setting/get_info");
+    ASSERT_TRUE(waitForClient());
+    pumpFrames(1);
+    ASSERT_EQ(m_delegate.kept.size(), 1u);
+    const auto* settings = dynamic_cast<eng::Dictionary*>(m_delegate.kept[0]);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->count(), done.parsedCount);
+    EXPECT_GT(eng::Ref::getLiveCount(), before);
+}

@@ -1,0 +1,170 @@
+#include "TransportFixture.h"
+
+#include "common/store/CommonConfigManager.h"
+#include "common/store/SingletonCommonCache.h"
+#include "platform/engine/Array.h"
+#include "platform/engine/Dictionary.h"
+#include "platform/engine/String.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/settings/Settings.h"
+#include "tools/gameserver/Signature.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+const char* const TransportFixture::kAppName = "VelkarisTest";
+const char* const TransportFixture::kAppVersion = "2.3.4";
+
+void RecordingDelegate::onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* /*response*/,
+                                                   int statusCode, bool succeeded, std::string json,
+                                                   eng::Ref* parsed)
+{
+    Completion completion = record(request, statusCode, succeeded);
+    completion.json = json;
+    if (auto* dictionary = dynamic_cast<eng::Dictionary*>(parsed)) {
+        completion.parsedKind = "dictionary";
+        completion.parsedCount = dictionary->count();
+    } else if (auto* array = dynamic_cast<eng::Array*>(parsed)) {
+        completion.parsedKind = "array";
+        completion.parsedCount = array->count();
+    } else if (dynamic_cast<eng::String*>(parsed) != nullptr) {
+        completion.parsedKind = "string";
+    }
+    if (keepParsed && parsed != nullptr) {
+        parsed->retain();
+        kept.push_back(parsed);
+    }
+    calls.push_back(completion);
+    operations.push_back("json");
+}
+
+void RecordingDelegate::onHttpMsgPackRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response,
+                                                      int statusCode, bool succeeded, std::string json,
+                                                      eng::Ref* parsed)
+{
+    onHttpJsonRequestCompleted(request, response, statusCode, succeeded, json, parsed);
+    operations.back() = "msgpack";
+}
+
+void RecordingDelegate::onHttpStaticContentsRequestCompleted(eng::HttpRequest* request,
+                                                             eng::HttpResponse* /*response*/, int statusCode,
+                                                             bool succeeded, unsigned char* bytes, long length)
+{
+    Completion completion = record(request, statusCode, succeeded);
+    completion.hasBytes = bytes != nullptr;
+    completion.length = length;
+    if (bytes != nullptr && length > 0) {
+        completion.bytes.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
+    }
+    calls.push_back(completion);
+    operations.push_back("static");
+}
+
+Completion RecordingDelegate::record(eng::HttpRequest* request, int statusCode, bool succeeded)
+{
+    Completion completion;
+    completion.status = statusCode;
+    completion.succeeded = succeeded;
+    if (request != nullptr) {
+        completion.url = request->getUrl();
+        completion.tag = request->getTag();
+        completion.headers = request->getHeaders();
+        completion.body.assign(request->getRequestData(), request->getRequestDataSize());
+    }
+    return completion;
+}
+
+AnswerServer::AnswerServer()
+{
+    const auto handler = [this](const httplib::Request& /*request*/, httplib::Response& response) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        response.status = m_status;
+        if (!m_body.empty()) {
+            response.set_content(m_body, "application/json");
+        }
+    };
+    m_server.Get(".*", handler);
+    m_server.Post(".*", handler);
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+    m_listener = std::thread([this] { m_server.listen_after_bind(); });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_server.is_running() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+AnswerServer::~AnswerServer()
+{
+    m_server.stop();
+    if (m_listener.joinable()) {
+        m_listener.join();
+    }
+}
+
+void AnswerServer::answer(int status, const std::string& body)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_status = status;
+    m_body = body;
+}
+
+std::string AnswerServer::url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/" + path;
+}
+
+void TransportFixture::SetUp()
+{
+    ServerFixture::SetUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
+    config->setUserAgentAppName(kAppName);
+    config->setAppVersion(kAppVersion);
+    config->setWebApiRootUrl(rootUrl());
+    config->setWebStaticJsonRootUrl(rootUrl() + "staticjson/");
+    config->setKindleFlag(false);
+    corvane::SingletonCommonCache::getInstance()->init();
+}
+
+void TransportFixture::TearDown()
+{
+    // Nothing of this test may reach the next one through the shared client.
+    EXPECT_TRUE(waitForClient());
+    for (eng::Ref* object : m_delegate.kept) {
+        object->release();
+    }
+    m_delegate.kept.clear();
+    ServerFixture::TearDown();
+}
+
+bool TransportFixture::waitForCalls(const RecordingDelegate& delegate, size_t count)
+{
+    return pumpUntil([&delegate, count] { return delegate.calls.size() >= count; });
+}
+
+bool TransportFixture::waitForClient()
+{
+    return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0);
+}
+
+std::string TransportFixture::dataFile(const std::string& path)
+{
+    return readFile(server().getDataDir() + "/" + path);
+}
+
+std::string TransportFixture::signature(const std::string& json)
+{
+    return gameserver::Signature::compute(settings::Settings::getInstance()->getSigningSalt(), json);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
