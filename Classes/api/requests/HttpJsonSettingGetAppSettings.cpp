@@ -1,0 +1,13 @@
+#include "api/requests/HttpJsonSettingGetAppSettings.h"
+
+#include "platform/engine/Log.h"
+
+namespace velkaris {
+
+HttpDataSettingGetAppSettingsRequest::~HttpDataSettingGetAppSettingsRequest()
+{
+    eng::log("HttpDataSettingGetAppSettingsRequest destructor");
+    release();
+}
+
+} // namespace velkaris

@@ -1,0 +1,13 @@
+#include "api/requests/HttpJsonSettingUpdateAppSettings.h"
+
+#include "platform/engine/Log.h"
+
+namespace velkaris {
+
+HttpDataSettingUpdateAppSettingsRequest::~HttpDataSettingUpdateAppSettingsRequest()
+{
+    eng::log("HttpDataSettingUpdateAppSettingsRequest destructor");
+    release();
+}
+
+} // namespace velkaris
