@@ -1,5 +1,7 @@
+#include "platform/engine/Log.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostRunner.h"
+#include "platform/webview/WebView.h"
 
 #include <cstdio>
 #include <string>
@@ -17,5 +19,10 @@ int main(int argc, char** argv)
         return HostRunner::kExitOk;
     }
     HostRunner runner;
+    runner.setPageMessageHandler([](const std::string& message) {
+        if (!web::WebView::sendMessageToCurrent(message)) {
+            eng::log("host: no web view, page message dropped: %s", message.c_str());
+        }
+    });
     return runner.run(options);
 }
