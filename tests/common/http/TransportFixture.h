@@ -88,6 +88,9 @@ protected:
     // A file of the stand-in's data folder.
     std::string dataFile(const std::string& path);
     static std::string signature(const std::string& json);
+    // The Java side's record of browser launches since the last call: the
+    // address of each launchUrl, oldest first.
+    static std::vector<std::string> takeLaunchedUrls();
 
     static const char* const kAppName;
     static const char* const kAppVersion;
