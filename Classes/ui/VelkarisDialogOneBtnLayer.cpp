@@ -83,7 +83,7 @@ void VelkarisDialogOneBtnLayer::onExit()
 bool VelkarisDialogOneBtnLayer::onTouchBegan(eng::Touch*, eng::Event*)
 {
     eng::log("VelkarisDialogOneBtnLayer::onTouchBegan");
-    return isVisible();
+    return isVisibleInTree();
 }
 
 void VelkarisDialogOneBtnLayer::onTouchMoved(eng::Touch*, eng::Event*) {}

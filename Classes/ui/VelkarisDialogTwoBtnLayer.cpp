@@ -101,7 +101,7 @@ void VelkarisDialogTwoBtnLayer::onExit()
     corvane::CommonAnimationManager::getInstance()->releaseActions();
 }
 
-bool VelkarisDialogTwoBtnLayer::onTouchBegan(eng::Touch*, eng::Event*) { return isVisible(); }
+bool VelkarisDialogTwoBtnLayer::onTouchBegan(eng::Touch*, eng::Event*) { return isVisibleInTree(); }
 
 void VelkarisDialogTwoBtnLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
 

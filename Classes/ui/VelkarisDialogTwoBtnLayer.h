@@ -41,7 +41,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The dialog's own listener: claims the touch while the dialog is visible.
+    // The dialog's own listener: claims the touch while the dialog and every
+    // ancestor are visible (its listener is asked even inside a hidden parent).
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);

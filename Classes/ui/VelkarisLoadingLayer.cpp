@@ -61,10 +61,18 @@ void VelkarisLoadingLayer::onExit()
     corvane::CommonAnimationManager::getInstance()->releaseActions();
 }
 
+void VelkarisLoadingLayer::setVisible(bool visible)
+{
+    corvane::CommonBaseLayer::setVisible(visible);
+    if (eng::Node* spinner = getChildByName(kSpinnerName)) {
+        spinner->setVisible(visible && m_spinnerShown);
+    }
+}
+
 bool VelkarisLoadingLayer::onTouchBegan(eng::Touch*, eng::Event*)
 {
     eng::log("VelkarisLoadingLayer::onTouchBegan");
-    return isVisible();
+    return isVisibleInTree();
 }
 
 void VelkarisLoadingLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
@@ -91,6 +99,7 @@ void VelkarisLoadingLayer::removeLoadingWindow()
 
 void VelkarisLoadingLayer::loadingLayerShow(bool show, bool)
 {
+    m_spinnerShown = show;
     eng::Node* spinner = getChildByName(kSpinnerName);
     if (!show) {
         if (spinner != nullptr) {
@@ -99,7 +108,7 @@ void VelkarisLoadingLayer::loadingLayerShow(bool show, bool)
         return;
     }
     if (spinner != nullptr) {
-        spinner->setVisible(true);
+        spinner->setVisible(isVisible());
         return;
     }
     corvane::CommonLoadingLayer* loading = corvane::CommonLoadingLayer::create();
@@ -109,7 +118,7 @@ void VelkarisLoadingLayer::loadingLayerShow(bool show, bool)
     loading->setDelegate(this);
     loading->startAnimation(0, m_showLoadingBg);
     loading->setRemoveOption(corvane::CommonLoadingLayer::REMOVE_OPTION_HIDE);
-    loading->setVisible(true);
+    loading->setVisible(isVisible());
     addChild(loading, 0, kSpinnerName);
 }
 

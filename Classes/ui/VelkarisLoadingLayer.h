@@ -44,8 +44,11 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // The spinner follows: a hidden layer must let touches through, and the
+    // spinner's own listener would take them otherwise.
+    void setVisible(bool visible) override;
 
-    // The layer's own listener: claims the touch while the layer is visible.
+    // The layer's own listener: claims the touch while the layer is shown.
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
@@ -94,6 +97,8 @@ private:
     std::string m_forceUpdateUrl;
     bool m_showLoadingBg = true;
     VelkarisLoadingLayerDelegate* m_delegate = nullptr;
+    // What loadingLayerShow asked for last.
+    bool m_spinnerShown = false;
 };
 
 } // namespace velkaris
