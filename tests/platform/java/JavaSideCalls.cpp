@@ -1,15 +1,9 @@
 #include "JavaSideCalls.h"
 
-#include "app/KamcordNatives.h"
+#include "support/ActivityNatives.h"
+
 #include "platform/java/JavaString.h"
 #include "platform/java/JniSupport.h"
-#include "platform/settings/Settings.h"
-
-#include <picojson.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace javatest {
 
@@ -22,61 +16,6 @@ bool clearPending(JNIEnv* env)
         return true;
     }
     return false;
-}
-
-std::string settingsPath()
-{
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    const std::string base = source != nullptr ? std::string(source) + "/" : std::string();
-    return base + settings::Settings::defaultPath();
-}
-
-std::string loadTestSettings()
-{
-    std::ifstream in(settingsPath(), std::ios::binary);
-    if (!in) {
-        return "cannot read " + settingsPath() + " (run from the source tree or set VELKARIS_SOURCE_DIR)";
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    picojson::value root;
-    if (!picojson::parse(root, text.str()).empty() || !root.is<picojson::object>()
-        || !root.get("device").is<picojson::object>()) {
-        return "the settings file has no device profile";
-    }
-    picojson::object& device = root.get<picojson::object>()["device"].get<picojson::object>();
-    device["carrier"] = picojson::value(kJapaneseCarrier);
-    device["device_model"] = picojson::value(kSupplementaryModel);
-    std::string error;
-    if (!settings::Settings::getInstance()->loadFromText(root.serialize(), &error)) {
-        return error;
-    }
-    return std::string();
-}
-
-std::string bindActivityNatives(JNIEnv* env)
-{
-    jclass activity = env->FindClass(kActivityPath);
-    if (clearPending(env) || activity == nullptr) {
-        return "AppActivity is not on the class path";
-    }
-    const char* const kNoArgument = "()Ljava/lang/String;";
-    JNINativeMethod methods[] = {
-        {const_cast<char*>("getSample"), const_cast<char*>("(Ljava/lang/String;)Ljava/lang/String;"),
-         reinterpret_cast<void*>(&Java_org_kanvoapp_cpp_AppActivity_getSample)},
-        {const_cast<char*>("getKamcordValidFlag"), const_cast<char*>(kNoArgument),
-         reinterpret_cast<void*>(&Java_org_kanvoapp_cpp_AppActivity_getKamcordValidFlag)},
-        {const_cast<char*>("getKamcordKey"), const_cast<char*>(kNoArgument),
-         reinterpret_cast<void*>(&Java_org_kanvoapp_cpp_AppActivity_getKamcordKey)},
-        {const_cast<char*>("getKamcordSecret"), const_cast<char*>(kNoArgument),
-         reinterpret_cast<void*>(&Java_org_kanvoapp_cpp_AppActivity_getKamcordSecret)},
-        {const_cast<char*>("getKamcordGameName"), const_cast<char*>(kNoArgument),
-         reinterpret_cast<void*>(&Java_org_kanvoapp_cpp_AppActivity_getKamcordGameName)},
-    };
-    const jint result = env->RegisterNatives(activity, methods, sizeof methods / sizeof methods[0]);
-    const bool failed = clearPending(env) || result != JNI_OK;
-    env->DeleteLocalRef(activity);
-    return failed ? "the activity's natives do not match its declarations" : "";
 }
 
 } // namespace
@@ -183,59 +122,9 @@ bool callPackData(const std::string& json, std::vector<unsigned char>& bytes)
     return found;
 }
 
-std::vector<std::string> readTexts(JNIEnv* env, jobjectArray array)
-{
-    std::vector<std::string> texts;
-    if (array == nullptr) {
-        return texts;
-    }
-    const jsize length = env->GetArrayLength(array);
-    for (jsize i = 0; i < length; ++i) {
-        jobject element = env->GetObjectArrayElement(array, i);
-        if (clearPending(env)) {
-            break;
-        }
-        texts.push_back(eng::JavaString::toUtf8(env, static_cast<jstring>(element)));
-        if (element != nullptr) {
-            env->DeleteLocalRef(element);
-        }
-    }
-    return texts;
-}
-
-std::vector<std::vector<std::string>> takeCalls()
-{
-    std::vector<std::vector<std::string>> calls;
-    JNIEnv* env = eng::JniSupport::getEnv();
-    eng::JniMethodInfo take;
-    if (env == nullptr
-        || !eng::JniSupport::getStaticMethodInfo(take, kCallRecordPath, "take", "()[Ljava/lang/String;")) {
-        return calls;
-    }
-    jobject result = env->CallStaticObjectMethod(take.classID, take.methodID);
-    if (!clearPending(env)) {
-        for (const std::string& entry : readTexts(env, static_cast<jobjectArray>(result))) {
-            std::vector<std::string> fields(1);
-            for (char c : entry) {
-                if (c == '\x1f') {
-                    fields.emplace_back();
-                } else {
-                    fields.back() += c;
-                }
-            }
-            calls.push_back(fields);
-        }
-    }
-    if (result != nullptr) {
-        env->DeleteLocalRef(result);
-    }
-    env->DeleteLocalRef(take.classID);
-    return calls;
-}
-
 std::string startJavaSide()
 {
-    const std::string error = loadTestSettings();
+    const std::string error = loadJavaSideSettings();
     if (!error.empty()) {
         return error;
     }

@@ -1,7 +1,7 @@
 // The test program's own main: the tests run in a child with the JVM's JNI
 // checks on, and any complaint of those checks fails the run.
 
-#include "CheckedRun.h"
+#include "support/CheckedRun.h"
 #include "JavaSideCalls.h"
 
 #include <gtest/gtest.h>
@@ -31,22 +31,9 @@ public:
 
 int runChecked(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const std::string options = javatest::checkedJvmOptions(std::getenv("VELKARIS_JVM_OPTIONS"));
-    const javatest::CapturedRun run = javatest::runSelf(
-        args, {}, {std::string(javatest::kCheckedChildVariable) + "=1", "VELKARIS_JVM_OPTIONS=" + options}, true);
-    if (!run.started) {
-        std::fprintf(stderr, "cannot start the checked test run\n");
-        return 1;
-    }
-    const std::string complaint = javatest::findJniComplaint(run.output);
-    if (!complaint.empty()) {
-        std::fprintf(stderr, "FAILED: -Xcheck:jni reported JNI misuse: %s\n", complaint.c_str());
-        return 1;
-    }
-    if (run.exitCode != 0) {
-        std::fprintf(stderr, "FAILED: the checked test run ended with %s %d\n",
-                     run.exitCode < 0 ? "a signal or abort, code" : "exit code", run.exitCode);
+    const std::string failure = javatest::runCheckedChild(std::vector<std::string>(argv + 1, argv + argc));
+    if (!failure.empty()) {
+        std::fprintf(stderr, "FAILED: %s\n", failure.c_str());
         return 1;
     }
     return 0;
@@ -56,7 +43,7 @@ int runChecked(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv(javatest::kCheckedChildVariable) == nullptr) {
+    if (!javatest::isCheckedChild()) {
         return runChecked(argc, argv);
     }
     testing::InitGoogleTest(&argc, argv);

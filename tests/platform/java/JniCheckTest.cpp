@@ -1,4 +1,4 @@
-#include "CheckedRun.h"
+#include "support/CheckedRun.h"
 #include "JavaSideCalls.h"
 
 #include "platform/java/JniSupport.h"

@@ -1,7 +1,8 @@
-#include "CheckedRun.h"
+#include "support/CheckedRun.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -119,6 +120,35 @@ std::string checkedJvmOptions(const char* current)
         options += options.empty() ? "-Xcheck:jni" : " -Xcheck:jni";
     }
     return options;
+}
+
+bool isCheckedChild() { return std::getenv(kCheckedChildVariable) != nullptr; }
+
+std::string runCheckedChild(const std::vector<std::string>& args)
+{
+    static const char* const kJvmSanitizerOptions =
+        "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:allow_user_segv_handler=1:detect_stack_use_after_return=0";
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = asan != nullptr && *asan != '\0'
+                                        ? std::string(asan) + ":" + kJvmSanitizerOptions
+                                        : std::string(kJvmSanitizerOptions);
+    const CapturedRun run = runSelf(args, {},
+                                    {std::string(kCheckedChildVariable) + "=1",
+                                     "VELKARIS_JVM_OPTIONS=" + checkedJvmOptions(std::getenv("VELKARIS_JVM_OPTIONS")),
+                                     "ASAN_OPTIONS=" + asanOptions},
+                                    true);
+    if (!run.started) {
+        return "cannot start the checked test run";
+    }
+    const std::string complaint = findJniComplaint(run.output);
+    if (!complaint.empty()) {
+        return "-Xcheck:jni reported JNI misuse: " + complaint;
+    }
+    if (run.exitCode != 0) {
+        return std::string("the checked test run ended with ")
+               + (run.exitCode < 0 ? "a signal or abort, code " : "exit code ") + std::to_string(run.exitCode);
+    }
+    return std::string();
 }
 
 } // namespace javatest

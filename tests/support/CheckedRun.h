@@ -30,4 +30,14 @@ std::string findJniComplaint(const std::string& output);
 // VELKARIS_JVM_OPTIONS with -Xcheck:jni added when missing.
 std::string checkedJvmOptions(const char* current);
 
+// True in the child that runs the tests with the JNI checks on.
+bool isCheckedChild();
+
+// Runs this program again with args (e.g. a --gtest_filter) as the checked
+// child: -Xcheck:jni added to VELKARIS_JVM_OPTIONS, and the sanitizer options
+// the JVM needs (it handles SIGSEGV, SIGBUS and SIGFPE itself) appended to
+// ASAN_OPTIONS. The output is echoed. The empty text when the child passed
+// and the JVM did not complain, else what went wrong.
+std::string runCheckedChild(const std::vector<std::string>& args);
+
 } // namespace javatest

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace javatest {
+
+// The device profile the tests start the JVM with: the settings file's,
+// with texts that must cross unchanged in place of carrier and model.
+const char* const kJapaneseCarrier = "ドコモ（テスト回線）";
+const char* const kSupplementaryModel = "𠮷野家 Pixel 7 🎴";
+
+// Loads config/settings.json (under $VELKARIS_SOURCE_DIR, or the working
+// directory) with the carrier and model above. Call it before the JVM's first
+// use: the profile reaches Java once, at start. An error text, empty on success.
+std::string loadJavaSideSettings();
+
+} // namespace javatest
