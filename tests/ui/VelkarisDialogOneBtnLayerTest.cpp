@@ -1,4 +1,5 @@
 #include "VelkarisDialogTestScene.h"
+#include "support/JniCheckedTest.h"
 
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogOneBtnLayerDelegate.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -119,6 +121,57 @@ TEST_F(VelkarisDialogTestScene, OneBtnKeptHiddenLetsTouchesThrough)
 
     tapOutside();
     EXPECT_EQ(screenPresses(), 1);
+}
+
+// (platform, frame width, frame height, layout name)
+using DeviceCase = std::tuple<eng::TargetPlatform, float, float, std::string>;
+
+// The device class chosen at start-up picks the layout.
+class VelkarisDialogOneBtnLayerDeviceTest : public VelkarisDialogTestSceneOn<javatest::JniCheckedTest>,
+                                            public ::testing::WithParamInterface<DeviceCase> {
+protected:
+    void TearDown() override
+    {
+        restoreAppFrame();
+        VelkarisDialogTestSceneOn<javatest::JniCheckedTest>::TearDown();
+    }
+};
+
+TEST_P(VelkarisDialogOneBtnLayerDeviceTest, LayoutAndItsAnimationsFollowTheDeviceClass)
+{
+    ASSERT_TRUE(startAppFrame(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())));
+    const std::string name = std::get<3>(GetParam());
+    corvane::CommonAnimationManager::getInstance()->init(true);
+    VelkarisDialogOneBtnLayer* dialog = VelkarisDialogOneBtnLayer::create("本文", "OK");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getUiJsonFullPath(), "ccs/" + name + "/" + name + ".json");
+    EXPECT_EQ(dialog->getUiJsonFileName(), name + ".json");
+    eng::Node* root = dialog->getChildByTag(10002);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getName(), name);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(root->getPosition(), eng::Vec2(visible.width / 2, visible.height / 2));
+
+    scene()->addChild(dialog);
+    frame();
+    ui::LayoutAnimationManager* animations = ui::LayoutAnimationManager::getInstance();
+    ASSERT_NE(animations->getActionByName(name + ".json", "dialog2Open"), nullptr);
+    EXPECT_TRUE(animations->getActionByName(name + ".json", "dialog2Open")->isPlaying());
+    runFor(0.3);
+    tapWidget(dialog, "button1");
+    ASSERT_NE(animations->getActionByName(name + ".json", "dialog2Close"), nullptr);
+    EXPECT_TRUE(animations->getActionByName(name + ".json", "dialog2Close")->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, VelkarisDialogOneBtnLayerDeviceTest,
+                         ::testing::Values(DeviceCase{eng::TargetPlatform::Android, 1080, 1920, "DialogUi_2"},
+                                           DeviceCase{eng::TargetPlatform::Android, 720, 1184, "DialogUi_2"},
+                                           DeviceCase{eng::TargetPlatform::IPhone, 640, 1136, "DialogUi_4"},
+                                           DeviceCase{eng::TargetPlatform::IPad, 1536, 2048, "DialogUi_4"}));
+
+TEST(VelkarisDialogOneBtnLayerJniChecks, DeviceClassesPassWithTheJniChecksOn)
+{
+    javatest::expectCleanCheckedRun("Devices/VelkarisDialogOneBtnLayerDeviceTest.*");
 }
 
 } // namespace

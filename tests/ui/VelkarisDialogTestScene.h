@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/InputDriver.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Platform.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TextureCache.h"
 #include "platform/engine/Trace.h"
@@ -22,13 +24,36 @@
 #include <string>
 #include <vector>
 
+// The application frame started on a device as at start-up (it reaches the
+// Java side, so only tests in the checked child call it). The caller's
+// search paths and the Android target are put back by restoreAppFrame.
+inline bool startAppFrame(eng::TargetPlatform platform, float width, float height)
+{
+    eng::Platform::getInstance()->setTargetPlatform(platform);
+    eng::Director::getInstance()->setFrameSize(width, height);
+    return corvane::CommonAppManager::getInstance()->init(false);
+}
+
+inline void restoreAppFrame()
+{
+    eng::Platform::getInstance()->setTargetPlatform(eng::TargetPlatform::Android);
+    eng::FileUtils::getInstance()->setSearchPaths({});
+}
+
 // A running 640x1136 scene on the packaged resources whose whole area is one
 // button of the screen (so a touch that gets past a modal layer is seen),
 // layout animations switched off as at start-up, and empty log and trace.
-class VelkarisDialogTestScene : public ::testing::Test {
+// Base is the test class to build on (the Java side's checked fixture for
+// tests that reach the JVM).
+template <typename Base>
+class VelkarisDialogTestSceneOn : public Base {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
+        if (::testing::Test::IsSkipped()) {
+            return;
+        }
         eng::Director* director = eng::Director::getInstance();
         director->reset();
         director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
@@ -66,6 +91,7 @@ protected:
         corvane::CommonAnimationManager::getInstance()->init(false);
         corvane::CommonConfigManager::getInstance()->setClickButtonSound(false);
         corvane::CommonConfigManager::getInstance()->setClickButtonSoundPath("");
+        Base::TearDown();
     }
 
     static void frame() { eng::Director::getInstance()->mainLoop(1.0 / 60.0); }
@@ -103,3 +129,5 @@ private:
     ui::Button* m_screenButton = nullptr;
     int m_screenPresses = 0;
 };
+
+using VelkarisDialogTestScene = VelkarisDialogTestSceneOn<::testing::Test>;

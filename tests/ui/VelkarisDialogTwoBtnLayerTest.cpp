@@ -1,10 +1,12 @@
 #include "VelkarisDialogTestScene.h"
+#include "support/JniCheckedTest.h"
 
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayerDelegate.h"
 
 #include "platform/engine/Clock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutAnimation.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -177,6 +179,61 @@ TEST_F(VelkarisDialogTestScene, TwoBtnPressesDuringTheCloseAnswerOnce)
     runFor(0.5);
     ASSERT_EQ(answers->answers.size(), 1u);
     EXPECT_EQ(answers->answers[0].button, "left");
+}
+
+// (platform, frame width, frame height, layout name)
+using DeviceCase = std::tuple<eng::TargetPlatform, float, float, std::string>;
+
+// The device class chosen at start-up picks the layout.
+class VelkarisDialogTwoBtnLayerDeviceTest : public VelkarisDialogTestSceneOn<javatest::JniCheckedTest>,
+                                            public ::testing::WithParamInterface<DeviceCase> {
+protected:
+    void TearDown() override
+    {
+        restoreAppFrame();
+        VelkarisDialogTestSceneOn<javatest::JniCheckedTest>::TearDown();
+    }
+};
+
+TEST_P(VelkarisDialogTwoBtnLayerDeviceTest, LayoutAndItsAnimationsFollowTheDeviceClass)
+{
+    ASSERT_TRUE(startAppFrame(std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam())));
+    const std::string name = std::get<3>(GetParam());
+    corvane::CommonAnimationManager::getInstance()->init(true);
+    TwoBtnAnswers* answers = nullptr;
+    std::unique_ptr<TwoBtnAnswers> owner;
+    VelkarisDialogTwoBtnLayer* dialog = addDialog(scene(), answers, owner);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getUiJsonFullPath(), "ccs/" + name + "/" + name + ".json");
+    EXPECT_EQ(dialog->getUiJsonFileName(), name + ".json");
+    ASSERT_NE(dialog->getLayout(), nullptr);
+    EXPECT_EQ(dialog->getLayout()->getName(), name);
+    EXPECT_EQ(dialog->getLayout()->getTag(), 10002);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(dialog->getLayout()->getPosition(), eng::Vec2(visible.width / 2, visible.height / 2));
+
+    frame();
+    ui::LayoutAnimationManager* animations = ui::LayoutAnimationManager::getInstance();
+    ASSERT_NE(animations->getActionByName(name + ".json", "dialog1Open"), nullptr);
+    EXPECT_TRUE(animations->getActionByName(name + ".json", "dialog1Open")->isPlaying());
+    runFor(0.3);
+    tapWidget(dialog, "button2");
+    ASSERT_NE(animations->getActionByName(name + ".json", "dialog1Close"), nullptr);
+    EXPECT_TRUE(animations->getActionByName(name + ".json", "dialog1Close")->isPlaying());
+    runFor(0.4);
+    ASSERT_EQ(answers->answers.size(), 1u);
+    EXPECT_EQ(answers->answers[0].button, "right");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, VelkarisDialogTwoBtnLayerDeviceTest,
+                         ::testing::Values(DeviceCase{eng::TargetPlatform::Android, 1080, 1920, "DialogUi_1"},
+                                           DeviceCase{eng::TargetPlatform::Android, 720, 1184, "DialogUi_1"},
+                                           DeviceCase{eng::TargetPlatform::IPhone, 640, 1136, "DialogUi_3"},
+                                           DeviceCase{eng::TargetPlatform::IPad, 1536, 2048, "DialogUi_3"}));
+
+TEST(VelkarisDialogTwoBtnLayerJniChecks, DeviceClassesPassWithTheJniChecksOn)
+{
+    javatest::expectCleanCheckedRun("Devices/VelkarisDialogTwoBtnLayerDeviceTest.*");
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include "VelkarisDialogTestScene.h"
+#include "support/JavaCallRecord.h"
+#include "support/JniCheckedTest.h"
 
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 
+#include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonLoadingLayer.h"
 #include "platform/effects/Player.h"
 #include "platform/ui/Button.h"
+#include "platform/engine/FileUtils.h"
 #include "platform/ui/Text.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +45,8 @@ public:
     std::function<void()> onReconnect;
 };
 
-class VelkarisLoadingLayerTest : public VelkarisDialogTestScene {
+template <typename Base>
+class LoadingLayerScene : public VelkarisDialogTestSceneOn<Base> {
 protected:
     // Set up the way the screens do it.
     VelkarisLoadingLayer* startLoading(bool spinner = true)
@@ -55,8 +61,8 @@ protected:
         }
         layer->setVisible(true);
         layer->startAnimation();
-        scene()->addChild(layer, 100);
-        frame();
+        this->scene()->addChild(layer, 100);
+        this->frame();
         return layer;
     }
 
@@ -79,7 +85,7 @@ protected:
 
     static std::string textOf(eng::Node* dialog, const std::string& name)
     {
-        ui::Widget* widget = widgetIn(dialog, name);
+        ui::Widget* widget = VelkarisDialogTestSceneOn<Base>::widgetIn(dialog, name);
         if (ui::Text* text = dynamic_cast<ui::Text*>(widget)) {
             return text->getString();
         }
@@ -91,6 +97,8 @@ protected:
 
     RequestingScreen m_screen;
 };
+
+using VelkarisLoadingLayerTest = LoadingLayerScene<::testing::Test>;
 
 TEST_F(VelkarisLoadingLayerTest, StartsTheScreensRequestAndBlocksTheScreenUntilRemoved)
 {
@@ -312,6 +320,89 @@ TEST_F(VelkarisLoadingLayerTest, DialogsSwallowBeforeTheLayerAndTheirButtonsStil
     tapOutside();
     EXPECT_TRUE(logged("VelkarisLoadingLayer::onTouchBegan"));
     EXPECT_EQ(screenPresses(), 0);
+}
+
+// The force-update button reaches the Java side's browser launch.
+class VelkarisLoadingLayerJavaTest : public LoadingLayerScene<javatest::JniCheckedTest>,
+                                     public ::testing::WithParamInterface<std::pair<std::string, bool>> {
+protected:
+    void SetUp() override
+    {
+        LoadingLayerScene<javatest::JniCheckedTest>::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        char pattern[] = "/tmp/velkaris-ui-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        ASSERT_NE(dir, nullptr);
+        m_writable = std::string(dir) + "/";
+        m_previousWritable = eng::FileUtils::getInstance()->getWritablePath();
+        eng::FileUtils::getInstance()->setWritablePath(m_writable);
+        javatest::takeCalls();
+    }
+
+    void TearDown() override
+    {
+        if (!m_writable.empty()) {
+            eng::FileUtils::getInstance()->setWritablePath(m_previousWritable);
+            eng::FileUtils::getInstance()->removeDirectory(m_writable);
+        }
+        LoadingLayerScene<javatest::JniCheckedTest>::TearDown();
+    }
+
+    std::string m_writable;
+    std::string m_previousWritable;
+};
+
+TEST_P(VelkarisLoadingLayerJavaTest, ForceUpdateOpensOnlyAWebAddressThenSaysTheAppEnds)
+{
+    const std::string address = GetParam().first;
+    corvane::SingletonCommonCache::getInstance()->setForceUpdateUrl(address);
+    VelkarisLoadingLayer* layer = startLoading();
+    ASSERT_NE(layer, nullptr);
+    layer->showReconnectDialog(412);
+    frame();
+    // The address is read when the dialog is made.
+    corvane::SingletonCommonCache::getInstance()->setForceUpdateUrl("https://example.com/later");
+
+    tapWidget(dialogsOf<VelkarisDialogOneBtnLayer>(layer).at(0), "button1");
+    const std::vector<std::vector<std::string>> opened =
+        GetParam().second ? std::vector<std::vector<std::string>>{{"launchUrl", address}}
+                          : std::vector<std::vector<std::string>>{};
+    EXPECT_EQ(javatest::takeCalls(), opened);
+    EXPECT_EQ(logged("VelkarisLoadingLayer force update address refused"), !GetParam().second);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnded());
+
+    frame();
+    const std::vector<VelkarisDialogOneBtnLayer*> notices = dialogsOf<VelkarisDialogOneBtnLayer>(layer);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(textOf(notices[0], "label"), "アプリケーションを終了します");
+    EXPECT_EQ(textOf(notices[0], "button1"), "終了");
+    EXPECT_EQ(dialogTrace(),
+              std::vector<std::string>({"バージョンアップが必要です(ErrorCode:412)", "アプリケーションを終了します"}));
+
+    tapWidget(notices[0], "button1");
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded());
+    // Kept, hidden: the application is ending.
+    EXPECT_EQ(notices[0]->getParent(), layer);
+    EXPECT_FALSE(notices[0]->isVisible());
+    EXPECT_TRUE(javatest::takeCalls().empty());
+    EXPECT_EQ(m_screen.calls, std::vector<std::string>({"start 7"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, VelkarisLoadingLayerJavaTest,
+    ::testing::Values(std::make_pair(std::string("https://play.google.com/store/apps/details?id=jp.kanvo.velkaris"), true),
+                      std::make_pair(std::string("http://example.com/update"), true),
+                      // What the cache holds when the server sent nothing.
+                      std::make_pair(std::string(""), false),
+                      std::make_pair(std::string("market://details?id=jp.kanvo.velkaris"), false),
+                      std::make_pair(std::string("javascript:alert(1)"), false),
+                      std::make_pair(std::string("/update"), false)));
+
+TEST(VelkarisLoadingLayerJniChecks, ForceUpdatePassesWithTheJniChecksOn)
+{
+    javatest::expectCleanCheckedRun("Addresses/VelkarisLoadingLayerJavaTest.*");
 }
 
 } // namespace
