@@ -93,8 +93,10 @@ void CommonXTLayer::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng:
     const float dx = m_beginPoint.x - m_endPoint.x;
     const float dy = m_beginPoint.y - m_endPoint.y;
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    const float px = std::fabs(dx / window.width * 100.0f);
-    const float py = std::fabs(dy / window.height * 100.0f);
+    // Scaled before the division, so that a travel of exactly 30 % comes out
+    // as 30 and is no swipe.
+    const float px = std::fabs(dx * 100.0f / window.width);
+    const float py = std::fabs(dy * 100.0f / window.height);
     const float adx = std::fabs(dx);
     const float ady = std::fabs(dy);
     const float elapsedMs = static_cast<float>(elapsed);
