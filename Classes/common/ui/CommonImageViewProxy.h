@@ -30,6 +30,7 @@ public:
 
     // The node's init; keeps view (not retained) and empties path and file
     // name. True.
+    using eng::Node::init;
     virtual bool init(ui::ImageView* view);
     // The active media root + path + file name, joined as they are.
     virtual std::string getImageUrl();
