@@ -7,9 +7,8 @@
 #include "platform/engine/String.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
-#include "platform/java/JavaString.h"
-#include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
+#include "support/JavaCallRecord.h"
 #include "tools/gameserver/Signature.h"
 
 #include <chrono>
@@ -166,28 +165,11 @@ std::string TransportFixture::signature(const std::string& json)
 std::vector<std::string> TransportFixture::takeLaunchedUrls()
 {
     std::vector<std::string> urls;
-    eng::JniMethodInfo take;
-    if (!eng::JniSupport::getStaticMethodInfo(take, "jp/corvane/libs/CallRecord", "take", "()[Ljava/lang/String;")) {
-        ADD_FAILURE() << "no record of the Java side's calls";
-        return urls;
-    }
-    JNIEnv* env = take.env;
-    auto entries = static_cast<jobjectArray>(env->CallStaticObjectMethod(take.classID, take.methodID));
-    env->DeleteLocalRef(take.classID);
-    if (entries == nullptr) {
-        env->ExceptionClear();
-        return urls;
-    }
-    const std::string launch = std::string("launchUrl") + '\x1f';
-    for (jsize i = 0; i < env->GetArrayLength(entries); ++i) {
-        auto entry = static_cast<jstring>(env->GetObjectArrayElement(entries, i));
-        const std::string text = eng::JavaString::toUtf8(env, entry);
-        env->DeleteLocalRef(entry);
-        if (text.compare(0, launch.size(), launch) == 0) {
-            urls.push_back(text.substr(launch.size()));
+    for (const std::vector<std::string>& call : javatest::takeCalls()) {
+        if (call.size() == 2 && call[0] == "launchUrl") {
+            urls.push_back(call[1]);
         }
     }
-    env->DeleteLocalRef(entries);
     return urls;
 }
 
