@@ -1,0 +1,80 @@
+#include "api/ApiFixture.h"
+
+#include "api/SingletonUserCache.h"
+#include "common/store/CommonConfigManager.h"
+#include "common/store/CommonSettingManager.h"
+#include "common/store/SingletonCommonCache.h"
+#include "platform/engine/Trace.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpRequest.h"
+
+#include <fstream>
+#include <sstream>
+
+const char* const ApiFixture::kAppName = "VelkarisApiTest";
+const char* const ApiFixture::kAppVersion = "3.1.0";
+
+void ApiRecordingDelegate::onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* /*response*/,
+                                                      int statusCode, bool succeeded, std::string json,
+                                                      eng::Ref* /*parsed*/)
+{
+    ApiCompletion completion;
+    completion.status = statusCode;
+    completion.succeeded = succeeded;
+    completion.json = json;
+    if (request != nullptr) {
+        completion.url = request->getUrl();
+        completion.tag = request->getTag();
+        completion.headers = request->getHeaders();
+    }
+    calls.push_back(completion);
+}
+
+void ApiFixture::SetUp()
+{
+    ServerFixture::SetUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
+    config->setUserAgentAppName(kAppName);
+    config->setAppVersion(kAppVersion);
+    config->setWebApiRootUrl(rootUrl());
+    config->setMediaRootUrl(server().getMediaRootUrl());
+    config->setBakMediaRootUrl(rootUrl() + "static/img/");
+    corvane::CommonSettingManager::getInstance()->setDictionary(nullptr);
+    corvane::SingletonCommonCache::getInstance()->init();
+    velkaris::SingletonUserCache::getInstance()->init();
+    eng::Trace::getInstance()->clear();
+}
+
+void ApiFixture::TearDown()
+{
+    EXPECT_TRUE(waitForClient());
+    ServerFixture::TearDown();
+}
+
+bool ApiFixture::waitForCalls(const ApiRecordingDelegate& delegate, size_t count)
+{
+    return pumpUntil([&delegate, count] { return delegate.calls.size() >= count; });
+}
+
+bool ApiFixture::waitForClient()
+{
+    return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0);
+}
+
+std::string ApiFixture::dataFile(const std::string& path)
+{
+    std::ifstream in(server().getDataDir() + "/" + path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+gameserver::RequestRecord ApiFixture::onlyRecord(const std::string& path)
+{
+    const std::vector<gameserver::RequestRecord> records = server().getRecords(path);
+    EXPECT_EQ(records.size(), 1u) << path;
+    return records.empty() ? gameserver::RequestRecord() : records.front();
+}
