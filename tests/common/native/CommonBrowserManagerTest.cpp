@@ -63,6 +63,9 @@ TEST_F(CommonBrowserManagerTest, AKeyOpensTheAppAddressOfItsFirstElementOrElseTh
         {"neither address", R"([{"key":"k","app":"","store":""}])", "k", false, {}},
         {"Japanese key", R"([{"key":"天穹","app":"a://天"}])", "天穹", true, {{"launchUrl", "a://天"}}},
         {"empty table", "[]", "k", false, {}},
+        // Elements that are not objects have no key.
+        {"not an object", R"(["k",["k","a://no"],{"key":"k","app":"a://yes"}])", "k", true,
+         {{"launchUrl", "a://yes"}}},
     };
     CommonBrowserManager* manager = CommonBrowserManager::getInstance();
     for (const Case& c : cases) {
