@@ -51,7 +51,8 @@ TEST_P(VelkarisDialogOneBtnLayerTest, ButtonClosesTheDialogBeforeTheDelegateHear
     EXPECT_EQ(dynamic_cast<ui::Text*>(widgetIn(dialog, "label"))->getString(), "通信に失敗しました");
     EXPECT_EQ(dynamic_cast<ui::Button*>(widgetIn(dialog, "button1"))->getTitleText(), "閉じる");
     EXPECT_EQ(dialogTrace(), std::vector<std::string>({"通信に失敗しました"}));
-    ui::LayoutAnimation* open = ui::LayoutAnimationManager::getInstance()->getActionByName("DialogUi_2.json", "dialog2Open");
+    ui::LayoutAnimation* open =
+        ui::LayoutAnimationManager::getInstance()->getActionByName("DialogUi_2.json", "dialog2Open");
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->isPlaying(), animations);
 

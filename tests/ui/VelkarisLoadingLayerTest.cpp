@@ -392,7 +392,8 @@ TEST_P(VelkarisLoadingLayerJavaTest, ForceUpdateOpensOnlyAWebAddressThenSaysTheA
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, VelkarisLoadingLayerJavaTest,
-    ::testing::Values(std::make_pair(std::string("https://play.google.com/store/apps/details?id=jp.kanvo.velkaris"), true),
+    ::testing::Values(std::make_pair(std::string("https://play.google.com/store/apps/details?id=jp.kanvo.velkaris"),
+                                     true),
                       std::make_pair(std::string("http://example.com/update"), true),
                       // What the cache holds when the server sent nothing.
                       std::make_pair(std::string(""), false),

@@ -102,7 +102,8 @@ TEST_F(VelkarisSpriteTest, ImageUrlJoinsTheActiveMediaRootPathAndFileName)
 TEST_F(VelkarisSpriteTest, FetchedPictureIsCachedUnderItsKeyAndShownAtOnceTheNextTime)
 {
     for (const std::string flag : {"0", "1"}) {
-        const std::string served = (flag == "1" ? "static/img/" : "media/ios_velka/") + std::string("box/normal_40.png");
+        const std::string root = flag == "1" ? "static/img/" : "media/ios_velka/";
+        const std::string served = root + "box/normal_40.png";
         setBakFlag(flag);
         VelkarisSprite* first = makeSprite("box/", "normal_40.png");
         ASSERT_NE(first, nullptr);
