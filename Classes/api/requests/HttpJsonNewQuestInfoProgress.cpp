@@ -1,0 +1,13 @@
+#include "api/requests/HttpJsonNewQuestInfoProgress.h"
+
+#include "platform/engine/Log.h"
+
+namespace velkaris {
+
+HttpDataNewQuestInfoProgressRequest::~HttpDataNewQuestInfoProgressRequest()
+{
+    eng::log("HttpDataNewQuestInfoProgressRequest destructor");
+    release();
+}
+
+} // namespace velkaris
