@@ -1,0 +1,159 @@
+#include "webview/WebViewFooterLayer.h"
+
+#include "api/SingletonUserCache.h"
+#include "common/app/CommonAppManager.h"
+#include "platform/ui/Helper.h"
+#include "platform/ui/LayoutReader.h"
+#include "webview/WebViewFooterLayerDelegate.h"
+#include "webview/WebViewMenuLayer.h"
+
+namespace velkaris {
+
+namespace {
+
+const char* const kLayoutFile = "ccs/FooterUi_1/FooterUi_1.json";
+
+} // namespace
+
+WebViewFooterLayer* WebViewFooterLayer::create() { return eng::createObject<WebViewFooterLayer>(); }
+
+WebViewFooterLayer::WebViewFooterLayer() = default;
+
+WebViewFooterLayer::~WebViewFooterLayer() = default;
+
+bool WebViewFooterLayer::init()
+{
+    if (!corvane::CommonPartsLayer::init()) {
+        return false;
+    }
+    m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    if (m_layout == nullptr) {
+        return true;
+    }
+    addChild(m_layout);
+    const eng::Size layoutSize = m_layout->getLayoutSize();
+    const float height =
+        layoutSize.height * m_visibleSize.width / corvane::CommonAppManager::getInstance()->getBaseWidth();
+    m_layout->setContentSize(eng::Size(layoutSize.width, height));
+    SingletonUserCache::getInstance()->setFooterHeight(height);
+
+    using Handler = void (WebViewFooterLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
+    const struct {
+        const char* name;
+        Handler handler;
+    } buttons[] = {
+        {"mypage", &WebViewFooterLayer::onClickMypage}, {"quest", &WebViewFooterLayer::onClickQuest},
+        {"gacha", &WebViewFooterLayer::onClickGacha},   {"card", &WebViewFooterLayer::onClickCard},
+        {"menu", &WebViewFooterLayer::onClickMenu},
+    };
+    for (const auto& button : buttons) {
+        if (ui::Widget* widget = ui::Helper::getChildWidgetByName(m_layout, button.name)) {
+            const Handler handler = button.handler;
+            widget->addTouchEventListener(
+                [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
+        }
+    }
+    return true;
+}
+
+void WebViewFooterLayer::onEnter() { corvane::CommonPartsLayer::onEnter(); }
+
+void WebViewFooterLayer::onExit() { corvane::CommonPartsLayer::onExit(); }
+
+void WebViewFooterLayer::onClickPage(ui::Widget::TouchEventType type, void (WebViewFooterLayerDelegate::*report)())
+{
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+    } else if (type == ui::Widget::TouchEventType::ENDED) {
+        onClickButtonCommonFuncEnded();
+        if (m_delegate != nullptr) {
+            (m_delegate->*report)();
+        }
+    }
+}
+
+void WebViewFooterLayer::onClickMypage(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickPage(type, &WebViewFooterLayerDelegate::onFooterMypage);
+}
+
+void WebViewFooterLayer::onClickQuest(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickPage(type, &WebViewFooterLayerDelegate::onFooterQuest);
+}
+
+void WebViewFooterLayer::onClickCard(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickPage(type, &WebViewFooterLayerDelegate::onFooterCard);
+}
+
+void WebViewFooterLayer::onClickGacha(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickPage(type, &WebViewFooterLayerDelegate::onFooterGacha);
+}
+
+void WebViewFooterLayer::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+        return;
+    }
+    if (type != ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    onClickButtonCommonFuncEnded();
+    if (m_delegate != nullptr) {
+        m_delegate->onFooterMenu();
+    }
+    if (m_menu == nullptr) {
+        m_menu = WebViewMenuLayer::create();
+        if (m_menu == nullptr) {
+            return;
+        }
+        m_menu->setWebViewMenuLayerDelegate(this);
+        m_menu->setTag(kMenuTag);
+        m_menu->setVisible(true);
+        addChild(m_menu);
+        return;
+    }
+    m_menu->setVisible(true);
+}
+
+void WebViewFooterLayer::onClickWebViewMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+                                                  std::string name)
+{
+    if (m_delegate == nullptr) {
+        return;
+    }
+    switch (static_cast<int>(type)) {
+    case 0:
+    case 1:
+    case 8:
+    case 9:
+        m_delegate->onClickWebViewMenuButton(type, "");
+        break;
+    case 7:
+        m_delegate->onClickWebViewMenuButton(type, name);
+        break;
+    default:
+        break;
+    }
+}
+
+void WebViewFooterLayer::setWebViewFooterLayerDelegate(WebViewFooterLayerDelegate* delegate)
+{
+    m_delegate = delegate;
+}
+
+void WebViewFooterLayer::setFooterVisible(bool visible)
+{
+    if (m_layout != nullptr) {
+        m_layout->setVisible(visible);
+    }
+}
+
+ui::Widget* WebViewFooterLayer::getLayout() const { return m_layout; }
+
+WebViewMenuLayer* WebViewFooterLayer::getMenu() const { return m_menu; }
+
+} // namespace velkaris

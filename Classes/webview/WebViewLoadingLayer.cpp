@@ -1,0 +1,146 @@
+#include "webview/WebViewLoadingLayer.h"
+
+#include "common/ui/CommonAnimationManager.h"
+#include "common/ui/CommonLoadingLayer.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "ui/VelkarisDialogTwoBtnLayer.h"
+#include "webview/WebViewLoadingLayerDelegate.h"
+
+namespace velkaris {
+
+namespace {
+
+const char* const kSpinnerName = "loadingLayer";
+
+} // namespace
+
+WebViewLoadingLayer* WebViewLoadingLayer::create() { return eng::createObject<WebViewLoadingLayer>(); }
+
+eng::Scene* WebViewLoadingLayer::scene()
+{
+    eng::Scene* scene = eng::Scene::create();
+    if (WebViewLoadingLayer* layer = create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+WebViewLoadingLayer::WebViewLoadingLayer() = default;
+
+WebViewLoadingLayer::~WebViewLoadingLayer() = default;
+
+bool WebViewLoadingLayer::init()
+{
+    if (!corvane::CommonBaseLayer::init()) {
+        return false;
+    }
+    m_dialog = VelkarisDialogTwoBtnLayer::create("接続に失敗しました。再接続しますか？", "リトライ", "トップに戻る");
+    if (m_dialog != nullptr) {
+        m_dialog->setDelegate(this);
+        m_dialog->setVisible(false);
+        m_dialog->setRemoveOption(VelkarisDialogTwoBtnLayer::REMOVE_OPTION_HIDE);
+        addChild(m_dialog);
+    }
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    dispatcher->setPriority(listener, m_touchPriority);
+    return true;
+}
+
+void WebViewLoadingLayer::onEnter() { corvane::CommonBaseLayer::onEnter(); }
+
+void WebViewLoadingLayer::onExit()
+{
+    corvane::CommonBaseLayer::onExit();
+    corvane::CommonAnimationManager::getInstance()->releaseActions();
+}
+
+bool WebViewLoadingLayer::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    const eng::Node* spinner = getChildByName(kSpinnerName);
+    if (isVisible() || spinner == nullptr || spinner->isVisible()) {
+        eng::log("WebViewLoadingLayer::onTouchBegan touch enable");
+        return true;
+    }
+    eng::log("WebViewLoadingLayer::onTouchBegan touch disable");
+    return false;
+}
+
+void WebViewLoadingLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void WebViewLoadingLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void WebViewLoadingLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+
+void WebViewLoadingLayer::onStartLoading(int) {}
+
+void WebViewLoadingLayer::onStopLoading() {}
+
+void WebViewLoadingLayer::onVelkarisDialogTwoBtnLeftButton()
+{
+    if (m_delegate != nullptr) {
+        m_delegate->onReconnectStart();
+    }
+    loadingLayerShow(true);
+}
+
+void WebViewLoadingLayer::onVelkarisDialogTwoBtnRightButton()
+{
+    if (m_delegate != nullptr) {
+        m_delegate->onReconnectCancelled();
+    }
+    loadingLayerShow(true);
+}
+
+void WebViewLoadingLayer::setDelegate(WebViewLoadingLayerDelegate* delegate) { m_delegate = delegate; }
+
+void WebViewLoadingLayer::loadingLayerShow(bool show)
+{
+    eng::Node* spinner = getChildByName(kSpinnerName);
+    if (!show) {
+        if (spinner != nullptr) {
+            spinner->setVisible(false);
+        }
+        return;
+    }
+    if (spinner != nullptr) {
+        spinner->setVisible(true);
+        return;
+    }
+    corvane::CommonLoadingLayer* loading = corvane::CommonLoadingLayer::create();
+    if (loading == nullptr) {
+        return;
+    }
+    loading->setDelegate(this);
+    loading->startAnimation(0, true);
+    loading->setRemoveOption(corvane::CommonLoadingLayer::REMOVE_OPTION_HIDE);
+    loading->setVisible(true);
+    addChild(loading, 0, kSpinnerName);
+}
+
+void WebViewLoadingLayer::startAnimation()
+{
+    if (m_delegate != nullptr) {
+        m_delegate->onStartLoading();
+    }
+}
+
+void WebViewLoadingLayer::showWebReconnectDialog(std::string)
+{
+    loadingLayerShow(false);
+    if (m_dialog != nullptr) {
+        m_dialog->showDialog();
+    }
+}
+
+VelkarisDialogTwoBtnLayer* WebViewLoadingLayer::getDialog() const { return m_dialog; }
+
+} // namespace velkaris

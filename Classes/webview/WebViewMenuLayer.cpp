@@ -1,0 +1,223 @@
+#include "webview/WebViewMenuLayer.h"
+
+#include "common/ui/CommonAnimationManager.h"
+#include "platform/engine/CallFunc.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/Layer.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Helper.h"
+#include "platform/ui/LayoutReader.h"
+#include "webview/WebViewMenuLayerDelegate.h"
+
+namespace velkaris {
+
+namespace {
+
+using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+
+const char* const kLayoutFile = "ccs/MenuUi_1/MenuUi_1.json";
+const char* const kLayoutAnimationFile = "MenuUi_1.json";
+const int kTouchPriority = -2;
+
+} // namespace
+
+WebViewMenuLayer* WebViewMenuLayer::create() { return eng::createObject<WebViewMenuLayer>(); }
+
+WebViewMenuLayer::WebViewMenuLayer() = default;
+
+WebViewMenuLayer::~WebViewMenuLayer() = default;
+
+bool WebViewMenuLayer::init()
+{
+    if (!corvane::CommonPartsLayer::init()) {
+        return false;
+    }
+    eng::Layer* holder = eng::Layer::create();
+    addChild(holder);
+    m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    if (m_layout != nullptr) {
+        m_layout->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
+        holder->addChild(m_layout);
+        using Handler = void (WebViewMenuLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
+        const struct {
+            const char* name;
+            Handler handler;
+        } buttons[] = {
+            {"close", &WebViewMenuLayer::onClickClose},
+            {"title", &WebViewMenuLayer::onClickTitle},
+            {"mydata", &WebViewMenuLayer::onClickMyInfo},
+            {"item", &WebViewMenuLayer::onClickItem},
+            {"present", &WebViewMenuLayer::onClickPresentBox},
+            {"treasure", &WebViewMenuLayer::onClickTreasure},
+            {"battle", &WebViewMenuLayer::onClickBattle},
+            {"friend", &WebViewMenuLayer::onClickFriend},
+            {"albam", &WebViewMenuLayer::onClickLibrary},
+            {"achievement", &WebViewMenuLayer::onClickAchievement},
+            {"trade", &WebViewMenuLayer::onClickTrade},
+            {"help", &WebViewMenuLayer::onClickHelp},
+            {"setting", &WebViewMenuLayer::onClickSettings},
+            {"bbs", &WebViewMenuLayer::onClickBbs},
+            {"info", &WebViewMenuLayer::onClickNews},
+        };
+        if (ui::Widget* base = ui::Helper::getChildWidgetByName(m_layout, "base")) {
+            for (const auto& button : buttons) {
+                if (ui::Widget* widget = ui::Helper::getChildWidgetByName(base, button.name)) {
+                    const Handler handler = button.handler;
+                    widget->addTouchEventListener([this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) {
+                        (this->*handler)(sender, type);
+                    });
+                }
+            }
+        }
+    }
+    createDebugButton();
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    dispatcher->setPriority(listener, kTouchPriority);
+    return true;
+}
+
+void WebViewMenuLayer::onEnter() { corvane::CommonPartsLayer::onEnter(); }
+
+void WebViewMenuLayer::onExit()
+{
+    corvane::CommonPartsLayer::onExit();
+    corvane::CommonAnimationManager::getInstance()->releaseActions();
+}
+
+bool WebViewMenuLayer::onTouchBegan(eng::Touch*, eng::Event*) { return isVisible(); }
+
+void WebViewMenuLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void WebViewMenuLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void WebViewMenuLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+
+void WebViewMenuLayer::setWebViewMenuLayerDelegate(WebViewMenuLayerDelegate* delegate) { m_delegate = delegate; }
+
+void WebViewMenuLayer::onClickChoice(ui::Widget::TouchEventType type, int loadType, const std::string& name)
+{
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+    } else if (type == ui::Widget::TouchEventType::ENDED) {
+        onClickButtonCommonFuncEnded();
+        removeWindow(static_cast<LoadType>(loadType), name);
+    }
+}
+
+void WebViewMenuLayer::onClickClose(eng::Ref*, ui::Widget::TouchEventType type) { onClickChoice(type, 0, ""); }
+
+void WebViewMenuLayer::onClickTitle(eng::Ref*, ui::Widget::TouchEventType type) { onClickChoice(type, 1, ""); }
+
+void WebViewMenuLayer::onClickMyInfo(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "info");
+}
+
+void WebViewMenuLayer::onClickItem(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "item");
+}
+
+void WebViewMenuLayer::onClickPresentBox(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "present");
+}
+
+void WebViewMenuLayer::onClickTreasure(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "treasure");
+}
+
+void WebViewMenuLayer::onClickBattle(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "battle");
+}
+
+void WebViewMenuLayer::onClickFriend(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "friend");
+}
+
+void WebViewMenuLayer::onClickLibrary(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "library");
+}
+
+void WebViewMenuLayer::onClickAchievement(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "achievement");
+}
+
+void WebViewMenuLayer::onClickTrade(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "trade");
+}
+
+void WebViewMenuLayer::onClickHelp(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "help");
+}
+
+void WebViewMenuLayer::onClickSettings(eng::Ref*, ui::Widget::TouchEventType type) { onClickChoice(type, 8, ""); }
+
+void WebViewMenuLayer::onClickBbs(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "bbs");
+}
+
+void WebViewMenuLayer::onClickNews(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "news");
+}
+
+void WebViewMenuLayer::onClickCommonMenuButton(eng::Ref*, ui::Widget::TouchEventType type, std::string page)
+{
+    onClickChoice(type, 7, page);
+}
+
+void WebViewMenuLayer::removeWindow(LoadType type, std::string name)
+{
+    m_loadType = type;
+    m_pageName = name;
+    corvane::CommonAnimationManager* animations = corvane::CommonAnimationManager::getInstance();
+    if (static_cast<int>(type) == 0 && animations->isAnimation()) {
+        eng::CallFunc* finished =
+            eng::CallFunc::create([this] { onMenuCloseAnimationFinished(m_loadType, m_pageName); });
+        if (animations->playActionByName(kLayoutAnimationFile, "menuClose", finished) != nullptr) {
+            return;
+        }
+        // Without its animation the menu would never close.
+    }
+    onMenuCloseAnimationFinished(type, name);
+}
+
+void WebViewMenuLayer::onMenuCloseAnimationFinished(LoadType type, std::string name)
+{
+    setVisible(false);
+    if (m_delegate != nullptr) {
+        m_delegate->onClickWebViewMenuButton(type, name);
+    }
+}
+
+void WebViewMenuLayer::createDebugButton() {}
+
+void WebViewMenuLayer::onClickDebug(eng::Ref*)
+{
+    // The developer menu is not part of this build.
+    eng::log("WebViewMenuLayer::onClickDebug DebugTopScene is missing");
+}
+
+ui::Widget* WebViewMenuLayer::getLayout() const { return m_layout; }
+
+LoadType WebViewMenuLayer::getLoadType() const { return m_loadType; }
+
+const std::string& WebViewMenuLayer::getPageName() const { return m_pageName; }
+
+} // namespace velkaris
