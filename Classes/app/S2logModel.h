@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+class Dictionary;
+} // namespace eng
+
+namespace velkaris {
+
+// The battle records kept on the device until the server takes them: one
+// file per record in the writable path's "s2log/" folder, each one
+// dictionary of text values. No state; main thread only.
+class S2logModel {
+public:
+    // The record folder: the stored writable path + "s2log/" (the engine's
+    // writable path while the common cache holds none, so a record never
+    // lands in the working folder).
+    static std::string getS2logDirPath();
+
+    // getS2logDirPath() + "s2log_<time>_<first>_<second>_<third>.log", the
+    // ids in decimal. Touches no file.
+    static std::string getS2logFullPath(std::string time, int firstId, int secondId, int thirdId);
+
+    // Writes one record of 35 text values (numbers in decimal) and the
+    // device's carrier name. The folder is created when missing. A path that
+    // is taken already (same second, same ids) is never overwritten: the
+    // record goes to the first free name with "-1", "-2", ... before ".log".
+    // Logs success or failure with the path; tells the caller nothing.
+    // srcTargetGroupId, srcAttackRangeType, targetTargetGroupId, attackCount
+    // and dropItemStatus are accepted and not stored.
+    static void saveS2Log(std::string path, std::string localTime, int type, int logLevel, std::string message1,
+                          std::string message2, int questId, int waveNo, int srcSpriteId, int srcSideType,
+                          int srcTargetGroupId, int srcMassNo, std::string srcSkillClass, int srcCardId,
+                          int srcCardLevel, int srcCardMoveType, int srcCardAttribute, int srcAttackValue,
+                          int srcAttackRangeType, int srcAttackType, int srcSkillLevel, int srcChainCnt,
+                          int targetSpriteId, int targetTargetGroupId, int targetType, int massNo, int cardId,
+                          int cardLevel, int cardAttribute, int maxHpValue, int damageFlag, int recoveryFlag,
+                          int instantDeathFlag, int beforeHpValue, int afterHpValue, int attackCount,
+                          int damageValue, int recoveryValue, int massNoAfterBodyBlow, int dropItemStatus);
+
+    // The record kept at path, autoreleased; null when there is no regular
+    // file there or it does not read as one dictionary of texts (a torn or
+    // foreign file is skipped, never a crash).
+    static eng::Dictionary* loadS2Log(const std::string& path);
+
+    // Removes the folder with every record in it; no folder is no error.
+    static void clearS2Log();
+};
+
+} // namespace velkaris
