@@ -1,0 +1,211 @@
+#include "FloorTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string format(const char* pattern, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+std::string formatValue(double value, FloorTable::Unit unit)
+{
+    switch (unit) {
+    case FloorTable::Unit::Nanoseconds:
+        if (value < 1e3) {
+            return format("%.1f ns", value);
+        }
+        if (value < 1e6) {
+            return format("%.2f µs", value / 1e3);
+        }
+        if (value < 1e9) {
+            return format("%.2f ms", value / 1e6);
+        }
+        return format("%.2f s", value / 1e9);
+    case FloorTable::Unit::Bytes:
+        return format("%.1f MiB", value / (1024.0 * 1024.0));
+    case FloorTable::Unit::Factor:
+        return format("%.2f×", value);
+    }
+    return std::string();
+}
+
+// Columns are aligned by characters on the terminal, not by bytes.
+std::size_t displayWidth(const std::string& text)
+{
+    std::size_t width = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) {
+            ++width;
+        }
+    }
+    return width;
+}
+
+std::string padded(const std::string& text, std::size_t width)
+{
+    return text + std::string(width - std::min(width, displayWidth(text)), ' ');
+}
+
+} // namespace
+
+FloorTable* FloorTable::getInstance()
+{
+    static FloorTable instance;
+    return &instance;
+}
+
+bool FloorTable::addRow(const Row& row)
+{
+    m_rows.push_back(row);
+    return true;
+}
+
+void FloorTable::setValue(const std::string& key, double value)
+{
+    m_values[key] = value;
+    m_missing.erase(key);
+}
+
+void FloorTable::setMissing(const std::string& key, const std::string& reason)
+{
+    if (m_values.count(key) == 0) {
+        m_missing[key] = reason;
+    }
+}
+
+bool FloorTable::addQuotient(const std::string& key, const std::string& numerator, const std::string& denominator,
+                             double scale)
+{
+    m_quotients.push_back({key, numerator, denominator, scale});
+    return true;
+}
+
+bool FloorTable::find(const std::string& key, double* value) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) {
+        return false;
+    }
+    *value = found->second;
+    return true;
+}
+
+std::string FloorTable::missingText(const Row& row, const std::string& key) const
+{
+    // A counter ("name#counter") is missing for the reason its benchmark gave.
+    for (const std::string& name : {key, key.substr(0, key.find('#'))}) {
+        const auto found = m_missing.find(name);
+        if (found != m_missing.end()) {
+            return found->second;
+        }
+    }
+    return row.missingReason.empty() ? "not measured in this run" : row.missingReason;
+}
+
+void FloorTable::print(std::FILE* out)
+{
+    for (const Quotient& quotient : m_quotients) {
+        double numerator = 0.0;
+        double denominator = 0.0;
+        if (find(quotient.numerator, &numerator) && find(quotient.denominator, &denominator) && denominator > 0.0) {
+            setValue(quotient.key, numerator / denominator * quotient.scale);
+        } else {
+            setMissing(quotient.key, missingText(Row(), find(quotient.numerator, &numerator) ? quotient.denominator
+                                                                                              : quotient.numerator));
+        }
+    }
+
+    // Benchmark files add their rows in link order; sections keep theirs.
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const Row& a, const Row& b) { return a.section < b.section; });
+    std::vector<std::vector<std::string>> lines;
+    lines.push_back({"what", "figure", "floor", "ratio", "target", "verdict"});
+    std::vector<std::string> notes;
+    std::string section;
+    for (const Row& row : m_rows) {
+        if (row.section != section) {
+            section = row.section;
+            lines.push_back({section, "", "", "", "", ""});
+        }
+        std::vector<std::string> cells = {"  " + row.label, "", "", "", "", ""};
+        double figure = 0.0;
+        double floor = 0.0;
+        const bool hasFigure = find(row.figure, &figure);
+        const bool hasFloor = !row.floor.empty() && find(row.floor, &floor);
+        cells[1] = hasFigure ? formatValue(figure, row.unit) : "n/a";
+        if (!row.floor.empty()) {
+            cells[2] = hasFloor ? formatValue(floor, row.unit) : "n/a";
+        } else {
+            cells[2] = "-";
+        }
+        const bool hasRatio = hasFigure && hasFloor && floor > 0.0;
+        const double ratio = hasRatio ? figure / floor : 0.0;
+        cells[3] = hasRatio ? format("%.2f×", ratio) : "-";
+
+        std::string target;
+        if (row.maxRatio > 0.0) {
+            target = "ratio ≤ " + format("%.1f×", row.maxRatio);
+        }
+        if (row.maxFigure > 0.0) {
+            target += (target.empty() ? "" : ", ") + ("≤ " + formatValue(row.maxFigure, row.unit));
+        }
+        cells[4] = target.empty() ? "-" : target;
+
+        // How far past its target a figure is, as a share of the target.
+        double over = 0.0;
+        bool judged = false;
+        if (row.maxRatio > 0.0 && hasRatio) {
+            over = std::max(over, ratio / row.maxRatio - 1.0);
+            judged = true;
+        }
+        if (row.maxFigure > 0.0 && hasFigure) {
+            over = std::max(over, figure / row.maxFigure - 1.0);
+            judged = true;
+        }
+        if (!hasFigure || (!row.floor.empty() && !hasFloor)) {
+            const std::string reason = missingText(row, hasFigure ? row.floor : row.figure);
+            const auto known = std::find(notes.begin(), notes.end(), reason);
+            if (known == notes.end()) {
+                notes.push_back(reason);
+            }
+            cells[5] = "n/a, note " + std::to_string(std::find(notes.begin(), notes.end(), reason) - notes.begin() + 1);
+        } else if (!judged) {
+            cells[5] = "-";
+        } else if (over > 0.0) {
+            cells[5] = format("MISSED by %.0f %%", std::ceil(over * 100.0));
+        } else {
+            cells[5] = "ok";
+        }
+        lines.push_back(cells);
+    }
+
+    std::vector<std::size_t> widths(6, 0);
+    for (const auto& cells : lines) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            widths[i] = std::max(widths[i], displayWidth(cells[i]));
+        }
+    }
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::string text = "|";
+        for (std::size_t i = 0; i < lines[n].size(); ++i) {
+            text += " " + padded(lines[n][i], widths[i]) + " |";
+        }
+        std::fprintf(out, "%s\n", text.c_str());
+        if (n == 0) {
+            std::string rule = "|";
+            for (const std::size_t width : widths) {
+                rule += std::string(width + 2, '-') + "|";
+            }
+            std::fprintf(out, "%s\n", rule.c_str());
+        }
+    }
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        std::fprintf(out, "note %zu: %s\n", i + 1, notes[i].c_str());
+    }
+    std::fflush(out);
+}

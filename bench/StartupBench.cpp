@@ -1,0 +1,116 @@
+// The start-up road as a whole: the host from its start (settings, then the
+// app-init hook) to the title screen, as fast as the clock can go, against
+// the local game-server stand-in (in this process, so its work is not
+// counted). Its floor is a process that only starts the Java side's VM
+// with the same options; the VM's share of the host's memory is taken to
+// be that process's peak.
+#include "AnswerTexts.h"
+#include "ChildRun.h"
+#include "FloorTable.h"
+
+#include "platform/settings/Settings.h"
+#include "tools/gameserver/GameServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <limits.h>
+#include <stdlib.h>
+#include <string>
+#include <unistd.h>
+
+#ifndef VELKARIS_BINARY_DIR
+#define VELKARIS_BINARY_DIR "."
+#endif
+
+namespace {
+
+std::string selfPath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
+}
+
+void road(benchmark::State& state)
+{
+    gameserver::GameServer server;
+    server.setDataDir(AnswerTexts::sourceDir() + "/tools/gameserver/data");
+    std::string error;
+    if (!server.start(0, &error)) {
+        state.SkipWithError(("the game-server stand-in did not start: " + error).c_str());
+        return;
+    }
+    char folder[] = "/tmp/velkaris-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string base = folder;
+    const std::string host = std::string(VELKARIS_BINARY_DIR) + "/host";
+    for (auto _ : state) {
+        // A fresh writable folder: the first start, with every download.
+        const std::string writable = base + "/writable-" + std::to_string(state.iterations());
+        ChildRun hostRun;
+        const bool ran = hostRun.run(host,
+                                     {"--settings", AnswerTexts::sourceDir() + "/config/settings.json",
+                                      "--server-root", server.getRootUrl(), "--media-root",
+                                      server.getMediaRootUrl(), "--writable", writable, "--until", "TitleScene",
+                                      "--seconds", "600", "--speed", "0"},
+                                     base + "/host.log");
+        if (!ran || hostRun.getExitCode() != 0) {
+            const std::string reason = !ran ? "the host (" + host + ") did not run to its end"
+                                            : "the host never reached TitleScene (exit "
+                    + std::to_string(hostRun.getExitCode()) + "; last line: " + hostRun.getLastOutputLine() + ")";
+            state.SkipWithError(reason.c_str());
+            break;
+        }
+        ChildRun vmRun;
+        if (!vmRun.run(selfPath(), {"--jvm-alone"}, base + "/jvm.log") || vmRun.getExitCode() != 0) {
+            state.SkipWithError(("the VM alone did not start: " + vmRun.getLastOutputLine()).c_str());
+            break;
+        }
+        state.SetIterationTime(hostRun.getWallNanoseconds() / 1e9);
+        state.counters["host_wall"] = hostRun.getWallNanoseconds();
+        state.counters["host_cpu"] = hostRun.getCpuNanoseconds();
+        state.counters["host_peak"] = hostRun.getPeakBytes();
+        state.counters["vm_wall"] = vmRun.getWallNanoseconds();
+        state.counters["vm_cpu"] = vmRun.getCpuNanoseconds();
+        state.counters["vm_peak"] = vmRun.getPeakBytes();
+        state.counters["host_peak_less_vm"] = hostRun.getPeakBytes() - vmRun.getPeakBytes();
+    }
+    server.stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(base, ignored);
+}
+
+BENCHMARK(road)->Name("startup/road")->Iterations(1)->Repetitions(3)->UseManualTime();
+
+bool addRows()
+{
+    FloorTable* table = FloorTable::getInstance();
+    FloorTable::Row row;
+    row.section = "5. start-up road: host to TitleScene at full clock speed vs the Java VM's start alone";
+    row.label = "wall time, host process";
+    row.figure = "startup/road#host_wall";
+    row.floor = "startup/road#vm_wall";
+    table->addRow(row);
+    row.label = "CPU time (user + system, all threads), host process";
+    row.figure = "startup/road#host_cpu";
+    row.floor = "startup/road#vm_cpu";
+    table->addRow(row);
+    row.unit = FloorTable::Unit::Bytes;
+    row.label = "peak memory (resident), host process";
+    row.figure = "startup/road#host_peak";
+    row.floor = "startup/road#vm_peak";
+    table->addRow(row);
+    row.label = "peak memory less the VM's share (the VM alone's peak)";
+    row.figure = "startup/road#host_peak_less_vm";
+    row.floor = "";
+    table->addRow(row);
+    return true;
+}
+
+const bool g_rows = addRows();
+
+} // namespace
