@@ -1,0 +1,194 @@
+#include "ui/KanvoFooterLayer.h"
+
+#include "common/app/CommonAppManager.h"
+#include "ui/KanvoFooterLayerDelegate.h"
+#include "ui/KanvoMenuLayer.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/LayoutReader.h"
+
+namespace velkaris {
+
+namespace {
+
+using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using Handler = void (KanvoFooterLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
+
+const char* const kLayoutFile = "ccs/FooterUi_1/FooterUi_1.json";
+
+const struct {
+    const char* name;
+    Handler handler;
+} kButtons[] = {
+    {"mypage", &KanvoFooterLayer::onClickMypage}, {"quest", &KanvoFooterLayer::onClickQuest},
+    {"gacha", &KanvoFooterLayer::onClickGacha},   {"card", &KanvoFooterLayer::onClickCard},
+    {"menu", &KanvoFooterLayer::onClickMenu},
+};
+
+} // namespace
+
+KanvoFooterLayer* KanvoFooterLayer::create()
+{
+    return eng::createObject<KanvoFooterLayer>();
+}
+
+KanvoFooterLayer::KanvoFooterLayer() = default;
+
+KanvoFooterLayer::~KanvoFooterLayer() = default;
+
+bool KanvoFooterLayer::init()
+{
+    if (!corvane::CommonPartsLayer::init()) {
+        return false;
+    }
+    m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    if (m_layout == nullptr) {
+        eng::log("KanvoFooterLayer::init cannot read %s", kLayoutFile);
+        return true;
+    }
+    addChild(m_layout);
+    // The height follows the screen's width, as the layout was drawn for the
+    // base width.
+    const eng::Size drawn = m_layout->getLayoutSize();
+    const float visibleWidth = eng::Director::getInstance()->getVisibleSize().width;
+    const float baseWidth = corvane::CommonAppManager::getInstance()->getBaseWidth();
+    m_layout->setContentSize(eng::Size(drawn.width, drawn.height * visibleWidth / baseWidth));
+    for (const auto& button : kButtons) {
+        auto* widget = dynamic_cast<ui::Widget*>(m_layout->getChildByName(button.name));
+        if (widget == nullptr) {
+            eng::log("KanvoFooterLayer::init no button %s", button.name);
+            continue;
+        }
+        const Handler handler = button.handler;
+        widget->addTouchEventListener(
+            [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
+    }
+    return true;
+}
+
+void KanvoFooterLayer::onEnter()
+{
+    corvane::CommonPartsLayer::onEnter();
+}
+
+void KanvoFooterLayer::onExit()
+{
+    corvane::CommonPartsLayer::onExit();
+}
+
+void KanvoFooterLayer::onClickMypage(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickLeave(type, 2);
+}
+
+void KanvoFooterLayer::onClickQuest(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickLeave(type, 5);
+}
+
+void KanvoFooterLayer::onClickCard(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickLeave(type, 4);
+}
+
+void KanvoFooterLayer::onClickGacha(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickLeave(type, 3);
+}
+
+void KanvoFooterLayer::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    if (!m_enabled) {
+        return;
+    }
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+        return;
+    }
+    if (type != ui::Widget::TouchEventType::ENDED) {
+        return;
+    }
+    onClickButtonCommonFuncEnded();
+    if (m_menuLayer != nullptr) {
+        m_menuLayer->setVisible(true);
+        return;
+    }
+    m_menuLayer = KanvoMenuLayer::create();
+    if (m_menuLayer != nullptr) {
+        m_menuLayer->setKanvoMenuLayerDelegate(this);
+        m_menuLayer->setVisible(true);
+        addChild(m_menuLayer);
+    }
+}
+
+void KanvoFooterLayer::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+                                              std::string name)
+{
+    if (static_cast<int>(type) == 0) {
+        return;
+    }
+    eng::Director::getInstance()->popScene();
+    if (m_delegate != nullptr) {
+        m_delegate->onClickKanvoMenuButton(type, name);
+    }
+}
+
+void KanvoFooterLayer::onClickLeave(ui::Widget::TouchEventType type, int loadType)
+{
+    if (!m_enabled) {
+        return;
+    }
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+    } else if (type == ui::Widget::TouchEventType::ENDED) {
+        onClickButtonCommonFuncEnded();
+        eng::Director::getInstance()->popScene();
+        if (m_delegate != nullptr) {
+            m_delegate->onClickKanvoMenuButton(static_cast<LoadType>(loadType), "");
+        }
+    }
+}
+
+void KanvoFooterLayer::setKanvoFooterLayerDelegate(KanvoFooterLayerDelegate* delegate)
+{
+    m_delegate = delegate;
+}
+
+void KanvoFooterLayer::setFooterVisible(bool visible)
+{
+    if (m_layout != nullptr) {
+        m_layout->setVisible(visible);
+    }
+}
+
+void KanvoFooterLayer::setFooterTouchEvent(bool enabled)
+{
+    for (const auto& button : kButtons) {
+        auto* widget = m_layout == nullptr ? nullptr : dynamic_cast<ui::Widget*>(m_layout->getChildByName(button.name));
+        if (widget != nullptr) {
+            widget->setTouchEnabled(enabled);
+        }
+    }
+}
+
+void KanvoFooterLayer::executeDisabled()
+{
+    m_enabled = false;
+}
+
+void KanvoFooterLayer::executeEnabled()
+{
+    m_enabled = true;
+}
+
+ui::Widget* KanvoFooterLayer::getLayout() const
+{
+    return m_layout;
+}
+
+KanvoMenuLayer* KanvoFooterLayer::getMenuLayer() const
+{
+    return m_menuLayer;
+}
+
+} // namespace velkaris

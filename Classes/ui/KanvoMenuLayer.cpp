@@ -1,0 +1,276 @@
+#include "ui/KanvoMenuLayer.h"
+
+#include "common/ui/CommonAnimationManager.h"
+#include "ui/KanvoMenuLayerDelegate.h"
+#include "platform/engine/CallFunc.h"
+#include "platform/engine/DelayTime.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/Layer.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Sequence.h"
+#include "platform/ui/LayoutReader.h"
+
+#include <functional>
+#include <memory>
+
+namespace velkaris {
+
+namespace {
+
+using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using Handler = void (KanvoMenuLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
+
+const char* const kLayoutFile = "ccs/MenuUi_1/MenuUi_1.json";
+const char* const kLayoutFileName = "MenuUi_1.json";
+const float kSettingsTapGuard = 0.15f;
+
+} // namespace
+
+KanvoMenuLayer* KanvoMenuLayer::create()
+{
+    return eng::createObject<KanvoMenuLayer>();
+}
+
+KanvoMenuLayer::KanvoMenuLayer()
+{
+    eng::log("KanvoMenuLayer constructor");
+}
+
+KanvoMenuLayer::~KanvoMenuLayer()
+{
+    eng::log("KanvoMenuLayer destructor");
+}
+
+void KanvoMenuLayer::onClickClose_VelkarisSettingLayer() {}
+
+bool KanvoMenuLayer::init()
+{
+    if (!corvane::CommonPartsLayer::init()) {
+        return false;
+    }
+    eng::Layer* plain = eng::Layer::create();
+    addChild(plain);
+    m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    if (m_layout != nullptr) {
+        m_layout->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
+        plain->addChild(m_layout);
+        const struct {
+            const char* name;
+            Handler handler;
+        } buttons[] = {
+            {"close", &KanvoMenuLayer::onClickClose},
+            {"title", &KanvoMenuLayer::onClickTitle},
+            {"mydata", &KanvoMenuLayer::onClickMyInfo},
+            {"item", &KanvoMenuLayer::onClickItem},
+            {"present", &KanvoMenuLayer::onClickPresentBox},
+            {"treasure", &KanvoMenuLayer::onClickTreasure},
+            {"battle", &KanvoMenuLayer::onClickBattle},
+            {"friend", &KanvoMenuLayer::onClickFriend},
+            {"albam", &KanvoMenuLayer::onClickLibrary},
+            {"achievement", &KanvoMenuLayer::onClickAchievement},
+            {"trade", &KanvoMenuLayer::onClickTrade},
+            {"help", &KanvoMenuLayer::onClickHelp},
+            {"setting", &KanvoMenuLayer::onClickSettings},
+            {"bbs", &KanvoMenuLayer::onClickBbs},
+            {"info", &KanvoMenuLayer::onClickNews},
+        };
+        eng::Node* base = m_layout->getChildByName("base");
+        for (const auto& button : buttons) {
+            auto* widget = base == nullptr ? nullptr : dynamic_cast<ui::Widget*>(base->getChildByName(button.name));
+            if (widget == nullptr) {
+                eng::log("KanvoMenuLayer::init no button %s", button.name);
+                continue;
+            }
+            const Handler handler = button.handler;
+            widget->addTouchEventListener(
+                [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
+        }
+    } else {
+        eng::log("KanvoMenuLayer::init cannot read %s", kLayoutFile);
+    }
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    dispatcher->setPriority(listener, -1);
+    m_continueTapFlag = false;
+    return true;
+}
+
+void KanvoMenuLayer::onEnter()
+{
+    corvane::CommonPartsLayer::onEnter();
+}
+
+void KanvoMenuLayer::onExit()
+{
+    corvane::CommonPartsLayer::onExit();
+    corvane::CommonAnimationManager::getInstance()->releaseActions();
+}
+
+bool KanvoMenuLayer::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    eng::log("KanvoMenuLayer::onTouchBegan.");
+    return isVisibleInTree();
+}
+
+void KanvoMenuLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void KanvoMenuLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void KanvoMenuLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+
+void KanvoMenuLayer::setKanvoMenuLayerDelegate(KanvoMenuLayerDelegate* delegate)
+{
+    m_delegate = delegate;
+}
+
+void KanvoMenuLayer::onClickClose(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickChoice(type, 0, "");
+}
+
+void KanvoMenuLayer::onClickTitle(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    onClickChoice(type, 1, "");
+}
+
+void KanvoMenuLayer::onClickMyInfo(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "info");
+}
+
+void KanvoMenuLayer::onClickItem(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "item");
+}
+
+void KanvoMenuLayer::onClickPresentBox(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "present");
+}
+
+void KanvoMenuLayer::onClickTreasure(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "treasure");
+}
+
+void KanvoMenuLayer::onClickBattle(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "battle");
+}
+
+void KanvoMenuLayer::onClickFriend(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "friend");
+}
+
+void KanvoMenuLayer::onClickLibrary(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "library");
+}
+
+void KanvoMenuLayer::onClickAchievement(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "achievement");
+}
+
+void KanvoMenuLayer::onClickTrade(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "trade");
+}
+
+void KanvoMenuLayer::onClickHelp(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "help");
+}
+
+void KanvoMenuLayer::onClickSettings(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    if (m_continueTapFlag || m_closing) {
+        return;
+    }
+    runAction(eng::Sequence::create(eng::DelayTime::create(kSettingsTapGuard),
+                                    eng::CallFunc::create([this] { continueTapFlagReset(); }), nullptr));
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+    } else if (type == ui::Widget::TouchEventType::ENDED) {
+        m_continueTapFlag = true;
+        onClickButtonCommonFuncEnded();
+        removeWindow(static_cast<LoadType>(8), "");
+    }
+}
+
+void KanvoMenuLayer::onClickBbs(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "bbs");
+}
+
+void KanvoMenuLayer::onClickNews(eng::Ref* sender, ui::Widget::TouchEventType type)
+{
+    onClickCommonMenuButton(sender, type, "news");
+}
+
+void KanvoMenuLayer::onClickCommonMenuButton(eng::Ref*, ui::Widget::TouchEventType type, std::string name)
+{
+    onClickChoice(type, 7, name);
+}
+
+void KanvoMenuLayer::onClickChoice(ui::Widget::TouchEventType type, int loadType, const std::string& name)
+{
+    if (m_closing) {
+        return;
+    }
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+    } else if (type == ui::Widget::TouchEventType::ENDED) {
+        onClickButtonCommonFuncEnded();
+        removeWindow(static_cast<LoadType>(loadType), name);
+    }
+}
+
+void KanvoMenuLayer::removeWindow(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+{
+    m_loadType = type;
+    m_pageName = name;
+    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
+    if (static_cast<int>(type) == 0 && animation->isAnimation()) {
+        // The footer may let the menu go before the animation ends.
+        retain();
+        const std::shared_ptr<KanvoMenuLayer> held(this, [](KanvoMenuLayer* menu) { menu->release(); });
+        eng::CallFunc* finished = eng::CallFunc::create([held] {
+            held->m_closing = false;
+            held->onMenuCloseAnimationFinished(held->m_loadType, held->m_pageName);
+        });
+        if (animation->playActionByName(kLayoutFileName, "menuClose", finished) != nullptr) {
+            m_closing = true;
+            return;
+        }
+    }
+    onMenuCloseAnimationFinished(type, name);
+}
+
+void KanvoMenuLayer::onMenuCloseAnimationFinished(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+                                                  std::string name)
+{
+    setVisible(false);
+    if (m_delegate != nullptr) {
+        m_delegate->onClickKanvoMenuButton(type, name);
+    }
+}
+
+void KanvoMenuLayer::continueTapFlagReset()
+{
+    m_continueTapFlag = false;
+}
+
+ui::Widget* KanvoMenuLayer::getLayout() const
+{
+    return m_layout;
+}
+
+} // namespace velkaris

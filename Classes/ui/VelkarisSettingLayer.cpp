@@ -1,0 +1,195 @@
+#include "ui/VelkarisSettingLayer.h"
+
+#include "common/ui/CommonAnimationManager.h"
+#include "common/ui/CommonSoundManager.h"
+#include "ui/VelkarisSettingLayerDelegate.h"
+#include "platform/engine/CallFunc.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Slider.h"
+
+#include <memory>
+
+namespace velkaris {
+
+namespace {
+
+using Handler = void (VelkarisSettingLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
+
+const int kLayoutTag = 10002;
+
+} // namespace
+
+VelkarisSettingLayer* VelkarisSettingLayer::create(std::string title, std::string text)
+{
+    return eng::createObject<VelkarisSettingLayer>(title, text);
+}
+
+VelkarisSettingLayer::VelkarisSettingLayer() = default;
+
+VelkarisSettingLayer::~VelkarisSettingLayer()
+{
+    eng::log("VelkarisSettingLayer destructor");
+}
+
+bool VelkarisSettingLayer::init(std::string, std::string)
+{
+    if (!corvane::CommonBaseLayer::init()) {
+        return false;
+    }
+    m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(getUiJsonFullPath());
+    if (m_layout != nullptr) {
+        m_layout->setTag(kLayoutTag);
+        m_layout->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        m_layout->setPosition(eng::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2));
+        addChild(m_layout, 0);
+        const struct {
+            const char* name;
+            Handler handler;
+        } widgets[] = {
+            {"slider_1", &VelkarisSettingLayer::onSliderBar1},
+            {"slider_2", &VelkarisSettingLayer::onSliderBar2},
+            {"slider_3", &VelkarisSettingLayer::onSliderBar3},
+            {"cutinChange", &VelkarisSettingLayer::onClickCutinChange},
+            {"close", &VelkarisSettingLayer::onClickClose},
+        };
+        for (const auto& entry : widgets) {
+            auto* widget = dynamic_cast<ui::Widget*>(m_layout->getChildByName(entry.name));
+            if (widget == nullptr) {
+                eng::log("VelkarisSettingLayer::init no widget %s", entry.name);
+                continue;
+            }
+            const Handler handler = entry.handler;
+            widget->addTouchEventListener(
+                [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
+        }
+    } else {
+        eng::log("VelkarisSettingLayer::init cannot read %s", getUiJsonFullPath().c_str());
+    }
+
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    dispatcher->setPriority(listener, -3);
+    return true;
+}
+
+void VelkarisSettingLayer::onEnter()
+{
+    corvane::CommonBaseLayer::onEnter();
+    corvane::CommonAnimationManager::getInstance()->playActionByName(getUiJsonFileName().c_str(), "dialog2Open");
+}
+
+void VelkarisSettingLayer::onExit()
+{
+    corvane::CommonBaseLayer::onExit();
+    corvane::CommonAnimationManager::getInstance()->releaseActions();
+}
+
+void VelkarisSettingLayer::removeDialog()
+{
+    removeFromParentAndCleanup(true);
+}
+
+bool VelkarisSettingLayer::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    eng::log("VelkarisSettingLayer::onTouchBegan");
+    return isVisibleInTree();
+}
+
+void VelkarisSettingLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
+
+void VelkarisSettingLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void VelkarisSettingLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+
+void VelkarisSettingLayer::setDelegate(VelkarisSettingLayerDelegate* delegate)
+{
+    m_delegate = delegate;
+}
+
+std::string VelkarisSettingLayer::getUiJsonFullPath() const
+{
+    return "ccs/SettingsUi_1/" + getUiJsonFileName();
+}
+
+std::string VelkarisSettingLayer::getUiJsonFileName() const
+{
+    return "SettingsUi_1.json";
+}
+
+float VelkarisSettingLayer::sliderVolume(const std::string& name) const
+{
+    auto* slider = m_layout == nullptr ? nullptr : dynamic_cast<ui::Slider*>(m_layout->getChildByName(name));
+    return slider == nullptr ? 0.0f : static_cast<float>(slider->getPercent()) / 100.0f;
+}
+
+void VelkarisSettingLayer::onSliderBar1(eng::Ref*, ui::Widget::TouchEventType)
+{
+    const float volume = sliderVolume("slider_1");
+    eng::log("sliderBar1=%f", volume);
+    corvane::CommonSoundManager::getInstance()->setBgmVolume(volume);
+}
+
+void VelkarisSettingLayer::onSliderBar2(eng::Ref*, ui::Widget::TouchEventType)
+{
+    const float volume = sliderVolume("slider_2");
+    eng::log("sliderBar2=%f", volume);
+    corvane::CommonSoundManager* sound = corvane::CommonSoundManager::getInstance();
+    sound->setSeVolume(volume);
+    sound->playSe("se/click", true);
+}
+
+void VelkarisSettingLayer::onSliderBar3(eng::Ref*, ui::Widget::TouchEventType)
+{
+    const float volume = sliderVolume("slider_3");
+    eng::log("sliderBar3=%f", volume);
+    corvane::CommonSoundManager* sound = corvane::CommonSoundManager::getInstance();
+    sound->setVoiceVolume(volume);
+    sound->playVoice("se/damage", true);
+}
+
+void VelkarisSettingLayer::onClickCutinChange(eng::Ref*, ui::Widget::TouchEventType) {}
+
+void VelkarisSettingLayer::onClickClose(eng::Ref*, ui::Widget::TouchEventType type)
+{
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        onClickButtonCommonFuncBegan();
+        return;
+    }
+    if (type != ui::Widget::TouchEventType::ENDED || m_closing) {
+        return;
+    }
+    onClickButtonCommonFuncEnded();
+    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
+    if (animation->isAnimation()) {
+        // Whoever added the layer may let it go before the animation ends.
+        retain();
+        const std::shared_ptr<VelkarisSettingLayer> held(this, [](VelkarisSettingLayer* layer) { layer->release(); });
+        eng::CallFunc* finished = eng::CallFunc::create([held] { held->onClickCloseAnimationFinished(); });
+        if (animation->playActionByName(getUiJsonFileName().c_str(), "dialog2Close", finished) != nullptr) {
+            m_closing = true;
+            return;
+        }
+    }
+    onClickCloseAnimationFinished();
+}
+
+void VelkarisSettingLayer::onClickCloseAnimationFinished()
+{
+    // Removing the layer may drop its last reference.
+    retain();
+    m_closing = false;
+    removeDialog();
+    if (m_delegate != nullptr) {
+        m_delegate->onClickClose_VelkarisSettingLayer();
+    }
+    release();
+}
+
+} // namespace velkaris
