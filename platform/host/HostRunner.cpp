@@ -1,5 +1,7 @@
 #include "HostRunner.h"
 
+#include "HostNatives.h"
+
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationDelegate.h"
 #include "platform/engine/Clock.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
+#include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
 
 #include <chrono>
@@ -21,7 +24,7 @@
 #include <unistd.h>
 
 // The platform entry of jni/; absent until the application exists.
-extern "C" void velkaris_app_init() __attribute__((weak));
+extern "C" void velkaris_app_init(JNIEnv* env, jobject thiz) __attribute__((weak));
 
 namespace {
 
@@ -141,7 +144,13 @@ void HostRunner::startApplication()
 {
     eng::Director* director = eng::Director::getInstance();
     if (velkaris_app_init) {
-        velkaris_app_init();
+        // As on the phone, the Java side runs, with the activity's natives
+        // bound, before the game's library is entered.
+        JNIEnv* env = eng::JniSupport::getEnv();
+        if (env != nullptr) {
+            HostNatives::bindActivityNatives(env);
+        }
+        velkaris_app_init(env, nullptr);
     }
     eng::Application* application = eng::Application::getInstance();
     if (!application->getDelegate()) {

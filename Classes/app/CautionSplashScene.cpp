@@ -1,0 +1,125 @@
+#include "app/CautionSplashScene.h"
+
+#include "app/CautionSplashConfig.h"
+#if __has_include("app/DownloadScene.h")
+#include "app/DownloadScene.h"
+#include "app/DownloadSceneForTitleInputDto.h"
+#define VELKARIS_HAS_DOWNLOAD_SCENE 1
+#endif
+#include "common/store/CommonConfigManager.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Color3B.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/EventDispatcher.h"
+#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/TransitionFade.h"
+
+#include <cstdlib>
+
+namespace velkaris {
+
+namespace {
+
+const char kTimeoutKey[] = "CautionSplashScene::onTimeout";
+const char kBalloonImage[] = "images/balloon.png";
+const char kFontName[] = "arial";
+const int kPageCount = 5;
+const float kTimeoutSeconds = 4.0f;
+const float kFadeSeconds = 0.5f;
+
+} // namespace
+
+eng::Scene* CautionSplashScene::createScene()
+{
+    eng::Scene* scene = eng::Scene::create();
+    CautionSplashScene* layer = create();
+    if (scene != nullptr && layer != nullptr) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+CautionSplashScene* CautionSplashScene::create() { return eng::createObject<CautionSplashScene>(); }
+
+CautionSplashScene::CautionSplashScene() = default;
+
+CautionSplashScene::~CautionSplashScene() = default;
+
+void CautionSplashScene::onEnter() { CommonFrameLayer::onEnter(); }
+
+void CautionSplashScene::onExit() { CommonFrameLayer::onExit(); }
+
+bool CautionSplashScene::init()
+{
+    if (!CommonFrameLayer::init()) {
+        return false;
+    }
+    const float width = m_winSize.width;
+    const float height = m_winSize.height;
+    const float banner = corvane::CommonConfigManager::getInstance()->getDedaBannerHeight();
+
+    // The device's wall clock is the engine's, so a run can be repeated.
+    srand48(static_cast<long>(eng::Clock::getInstance()->epochSeconds()));
+    m_rowIndex = static_cast<int>(lrand48() % kPageCount);
+
+    eng::Sprite* picture = eng::Sprite::create(getSplashImageFile(m_rowIndex));
+    picture->setPosition(width * 0.7f, height * 0.2f + banner);
+    addChild(picture, 3);
+
+    eng::Label* title = eng::Label::createWithSystemFont(getTitle(m_rowIndex), kFontName, 48, eng::Size(),
+                                                         eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
+    title->setColor(eng::Color3B(255, 0, 127));
+    title->setPosition(width * 0.5f, height * 0.82f + banner);
+    addChild(title, 1);
+
+    eng::Label* message = eng::Label::createWithSystemFont(getMessage(m_rowIndex), kFontName, 30, eng::Size(),
+                                                           eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
+    message->setColor(eng::Color3B(0, 0, 0));
+    message->setPosition(width * 0.5f, height * 0.55f + banner);
+    addChild(message, 2);
+
+    eng::Sprite* balloon = eng::Sprite::create(kBalloonImage);
+    balloon->setPosition(width * 0.5f, height * 0.5f + banner);
+    balloon->setVisible(true);
+    addChild(balloon, 0);
+
+    // Only the end of a touch matters, wherever it began.
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    listener->onTouchMoved = [](eng::Touch*, eng::Event*) {};
+    listener->onTouchEnded = [this](eng::Touch*, eng::Event*) {
+        if (m_leaving) {
+            return;
+        }
+        unschedule(kTimeoutKey);
+        leave();
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, balloon);
+
+    scheduleOnce([this](float dt) { onTimeout(dt); }, kTimeoutSeconds, kTimeoutKey);
+    return true;
+}
+
+void CautionSplashScene::onTimeout(float) { leave(); }
+
+int CautionSplashScene::getRowIndex() const { return m_rowIndex; }
+
+void CautionSplashScene::leave()
+{
+    if (m_leaving) {
+        return;
+    }
+    m_leaving = true;
+#ifdef VELKARIS_HAS_DOWNLOAD_SCENE
+    eng::Scene* download = DownloadScene::createScene(0, new DownloadSceneForTitleInputDto());
+    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFadeSeconds, download, eng::Color3B::WHITE));
+#else
+    eng::log("CautionSplashScene: DownloadScene is missing");
+#endif
+}
+
+} // namespace velkaris

@@ -1,0 +1,12 @@
+#include "app/NativeLog.h"
+
+#include "platform/engine/Log.h"
+
+namespace velkaris {
+
+void NativeLog::outLog(std::string)
+{
+    eng::log("Android NativeLog is disabled");
+}
+
+} // namespace velkaris
