@@ -121,6 +121,11 @@ bool WebViewHeaderLayer::init()
             reloadButton->addTouchEventListener(
                 [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickReload(sender, type); });
         }
+        // The native screens' switch button shares the layout and sits over
+        // back; the home screen has no use for it.
+        if (ui::Widget* switchButton = childOf(m_layout, "switch")) {
+            switchButton->setVisible(false);
+        }
         if (auto* leaderCard = dynamic_cast<ui::ImageView*>(childOf(m_layout, "leadercard"))) {
             leaderCard->setPositionY(leaderCard->getPositionY() - 10.0f);
             const eng::Size cardSize = leaderCard->getLayoutSize();

@@ -130,7 +130,9 @@ void WebViewScene::onEnter()
 {
     VelkarisWebViewLayer::onEnter();
     updateNativeHelper();
-    EAGLViewIF::setTouchEvent(true);
+    // A screen that popped itself has often started the next page already:
+    // the web view takes touches only once that page has loaded.
+    EAGLViewIF::setTouchEvent(m_loadingLayer == nullptr || !m_loadingLayer->isVisible());
 }
 
 void WebViewScene::onExit()

@@ -63,7 +63,8 @@ public:
     WebViewScene();
     ~WebViewScene() override;
 
-    // Rebuilds the native rectangles and gives touches to the web view.
+    // Rebuilds the native rectangles and gives touches to the web view,
+    // unless a page is still loading or failed.
     void onEnter() override;
     // Clears the rectangles, takes touches from the web view and drops the
     // pages' delayed calls still waiting.

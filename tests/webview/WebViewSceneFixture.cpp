@@ -1,0 +1,141 @@
+#include "webview/WebViewSceneFixture.h"
+
+#include "support/ActivityTouchRouting.h"
+#include "support/CheckedRun.h"
+#include "support/JavaCallRecord.h"
+#include "support/JavaSideSettings.h"
+
+#include "api/SingletonUserCache.h"
+#include "app/EAGLViewIF.h"
+#include "common/store/CommonConfigManager.h"
+#include "common/store/CommonSettingManager.h"
+#include "common/store/SingletonCommonCache.h"
+#include "common/ui/CommonAnimationManager.h"
+#include "common/ui/CommonSoundManager.h"
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/AutoreleasePool.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/InputDriver.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TextureCache.h"
+#include "platform/engine/Trace.h"
+#include "platform/http/HttpClient.h"
+#include "platform/ui/Helper.h"
+#include "platform/ui/LayoutAnimationManager.h"
+#include "platform/ui/Widget.h"
+#include "platform/webview/WebView.h"
+#include "webview/WebViewScene.h"
+
+#include <cstdlib>
+
+void WebViewSceneFixture::SetUp()
+{
+    if (!javatest::isCheckedChild()) {
+        GTEST_SKIP() << "runs in the child started with -Xcheck:jni";
+    }
+    static const std::string javaSide = javatest::loadJavaSideSettings();
+    ASSERT_TRUE(javaSide.empty()) << javaSide;
+    ServerFixture::SetUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    eng::Director* director = eng::Director::getInstance();
+    director->reset();
+    director->setFrameSize(1080.0f, 1920.0f);
+    director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
+    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
+    eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    eng::InputDriver::getInstance()->reset();
+    eng::AudioEngine::getInstance()->reset();
+    eng::Trace::getInstance()->clear();
+    corvane::CommonSoundManager::getInstance()->setExtension();
+    corvane::CommonAnimationManager::getInstance()->init(false);
+
+    m_webRoot = rootUrl() + "web/";
+    corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
+    config->setWebViewRootUrl(m_webRoot);
+    config->setWebApiRootUrl(rootUrl());
+    config->setMediaRootUrl(server().getMediaRootUrl());
+    config->setBakMediaRootUrl(rootUrl() + "static/img/");
+    corvane::CommonSettingManager::getInstance()->setDictionary(nullptr);
+    corvane::SingletonCommonCache::getInstance()->init();
+    velkaris::SingletonUserCache::getInstance()->init();
+
+    velkaris::IF::EAGLViewIF::removeAll();
+    velkaris::IF::EAGLViewIF::setTouchEvent(false);
+    eng::Scene* scene = velkaris::WebViewScene::createScene(m_webRoot, true);
+    director->runWithScene(scene);
+    m_home = velkaris::WebViewScene::getInstance();
+    ASSERT_NE(m_home, nullptr);
+    ASSERT_EQ(m_home->getParent(), scene);
+    view()->setManualLoading(true);
+    frame();
+    // The header's first request has been answered.
+    ASSERT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+    runFor(0.3);
+    javatest::takeCalls();
+    eng::Log::getInstance()->clear();
+    eng::AudioEngine::getInstance()->reset();
+    server().clearRecords();
+}
+
+void WebViewSceneFixture::TearDown()
+{
+    if (!IsSkipped()) {
+        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
+        eng::InputDriver::getInstance()->reset();
+        ui::LayoutAnimationManager::getInstance()->releaseActions();
+        eng::Director::getInstance()->reset();
+        eng::AutoreleasePool::getInstance()->clear();
+        eng::TextureCache::getInstance()->removeAllTextures();
+        eng::AudioEngine::getInstance()->reset();
+        velkaris::IF::EAGLViewIF::removeAll();
+        javatest::takeCalls();
+        ServerFixture::TearDown();
+    }
+}
+
+web::WebView* WebViewSceneFixture::view() const { return m_home != nullptr ? m_home->getWebView() : nullptr; }
+
+void WebViewSceneFixture::frame() { eng::Director::getInstance()->mainLoop(1.0 / 60.0); }
+
+void WebViewSceneFixture::runFor(double seconds)
+{
+    for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+        frame();
+    }
+}
+
+void WebViewSceneFixture::handBack(int type, const std::string& query)
+{
+    m_home->onCallbackFromKanvoSceneToWebView(static_cast<velkaris::WebViewScene::LoadType>(type), query);
+    EXPECT_TRUE(view()->finishLoading());
+    frame();
+}
+
+std::string WebViewSceneFixture::loading() const { return view()->getLoadingUrl(); }
+
+std::vector<std::vector<std::string>> WebViewSceneFixture::javaCalls() { return javatest::takeCalls(); }
+
+bool WebViewSceneFixture::webTakesTouches() { return velkaris::IF::EAGLViewIF::getTouchEvent(); }
+
+bool WebViewSceneFixture::logged(const std::string& line) { return eng::Log::getInstance()->contains(line); }
+
+void WebViewSceneFixture::tapWidget(eng::Node* root, const std::string& name)
+{
+    ui::Widget* widget = ui::Helper::seekWidgetByName(root, name);
+    ASSERT_NE(widget, nullptr) << name;
+    const eng::Size size = widget->getContentSize();
+    const eng::Vec2 centre = widget->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+    eng::InputDriver::getInstance()->tap(centre.x, centre.y);
+}
+
+bool WebViewSceneFixture::isGameViewTouchAt(float designX, float designY)
+{
+    const float scaleX = 1080.0f / 640.0f;
+    const float scaleY = 1920.0f / 1136.0f;
+    return javatest::isGameViewTouch(designX * scaleX, (1136.0f - designY) * scaleY);
+}
