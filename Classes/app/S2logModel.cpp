@@ -20,9 +20,9 @@ bool isNameTaken(const std::string& path)
     return files->isFileExist(path) || files->isDirectoryExist(path);
 }
 
-// The first name from path, path-1.log, path-2.log, ... that holds nothing,
-// so a record written in the same second with the same ids keeps the one
-// before it.
+// path itself, or the first of "<stem>-1.log", "<stem>-2.log", ... that
+// holds nothing, so a record written in the same second with the same ids
+// keeps the one before it.
 std::string freeRecordPath(const std::string& path)
 {
     if (!isNameTaken(path)) {

@@ -133,7 +133,8 @@ void S2logSendScene::leave()
     if (questMap == nullptr) {
         return;
     }
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFadeSeconds, questMap, eng::Color3B::BLACK));
+    eng::Director::getInstance()->replaceScene(
+        eng::TransitionFade::create(kFadeSeconds, questMap, eng::Color3B::BLACK));
 }
 
 } // namespace velkaris
