@@ -55,15 +55,18 @@ protected:
 
     // A new Node with this manager as its delegate, executed with the tag
     // and the endpoint's arguments. No retry and no time limit of its own:
-    // a retry is the user's, through the reconnect dialog.
+    // a retry is the user's, through the reconnect dialog. Returns the node
+    // (the target of its answer's request; null when it could not be made),
+    // for chains that tell their runs apart; nothing of it is kept here.
     template <class Node, class... Arguments>
-    void send(const std::string& tag, Arguments&&... arguments)
+    Node* send(const std::string& tag, Arguments&&... arguments)
     {
         Node* node = Node::create();
         if (node != nullptr) {
             node->setDelegate(this);
             node->execute(tag, std::forward<Arguments>(arguments)...);
         }
+        return node;
     }
 
     // Exact, case-sensitive comparison of the answered request's tag.
