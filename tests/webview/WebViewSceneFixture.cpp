@@ -76,6 +76,8 @@ void WebViewSceneFixture::SetUp()
     // The header's first request has been answered.
     ASSERT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
     runFor(0.3);
+    // And the leader picture it then asked for.
+    ASSERT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
     javatest::takeCalls();
     eng::Log::getInstance()->clear();
     eng::AudioEngine::getInstance()->reset();
