@@ -2,6 +2,7 @@
 
 #include "api/SingletonUserCache.h"
 #include "app/EAGLViewIF.h"
+#include "app/TitleScene.h"
 #include "common/native/CommonBrowserManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonSoundManager.h"
@@ -15,6 +16,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sequence.h"
 #include "platform/webview/WebView.h"
+#include "ui/PresentBoxScene.h"
+#include "ui/VelkarisSettingScene.h"
 #include "webview/WebViewBridgeMessage.h"
 #include "webview/WebViewFooterLayer.h"
 #include "webview/WebViewHeaderLayer.h"
@@ -368,23 +371,11 @@ void WebViewScene::openNativeScene(eng::Scene* scene)
     eng::Director::getInstance()->pushScene(scene);
 }
 
-eng::Scene* WebViewScene::createTitleScene()
-{
-    eng::log("WebViewScene: TitleScene is missing");
-    return nullptr;
-}
+eng::Scene* WebViewScene::createTitleScene() { return TitleScene::createScene(); }
 
-eng::Scene* WebViewScene::createSettingScene()
-{
-    eng::log("WebViewScene: VelkarisSettingScene is missing");
-    return nullptr;
-}
+eng::Scene* WebViewScene::createSettingScene() { return VelkarisSettingScene::createScene(this); }
 
-eng::Scene* WebViewScene::createPresentBoxScene()
-{
-    eng::log("WebViewScene: PresentBoxScene is missing");
-    return nullptr;
-}
+eng::Scene* WebViewScene::createPresentBoxScene() { return PresentBoxScene::createScene(this); }
 
 eng::Scene* WebViewScene::createQuestScene()
 {

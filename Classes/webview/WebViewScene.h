@@ -150,10 +150,12 @@ private:
     // Blanks the page and pushes the scene; with none (a screen this build
     // lacks) nothing happens at all.
     void openNativeScene(eng::Scene* scene);
-    // The scenes of the native screens; null (logged) when missing here.
+    // The scenes of the native screens, given this screen as their delegate.
     eng::Scene* createTitleScene();
     eng::Scene* createSettingScene();
     eng::Scene* createPresentBoxScene();
+    // The tutorial battle while the tutorial is not complete, else the quest
+    // map; null (logged) while the quest flow is not part of the build.
     eng::Scene* createQuestScene();
     // Runs the call after the delay, unless the screen leaves first.
     void runBridgeAction(float delay, eng::FiniteTimeAction* call);

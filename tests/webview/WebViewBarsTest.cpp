@@ -211,8 +211,8 @@ TEST_F(WebViewBarsTest, TheFooterOpensPagesAndTheMenuWhoseChoicesReachTheHomeScr
 
     const struct {
         const char* button;
-        std::string page; // "" when no page loads
-        const char* log;
+        std::string page;   // "" when no page loads
+        const char* screen; // the native screen pushed, "" when none
     } choices[] = {
         {"close", "", ""},
         {"mydata", webRoot() + "menu?name=info", ""},
@@ -228,8 +228,8 @@ TEST_F(WebViewBarsTest, TheFooterOpensPagesAndTheMenuWhoseChoicesReachTheHomeScr
         {"help", webRoot() + "menu?name=help", ""},
         {"bbs", webRoot() + "menu?name=bbs", ""},
         {"info", webRoot() + "menu?name=news", ""},
-        {"title", "", "WebViewScene: TitleScene is missing"},
-        {"setting", "", "WebViewScene: VelkarisSettingScene is missing"},
+        {"title", "", "TitleScene"},
+        {"setting", "", "VelkarisSettingScene"},
     };
     for (const auto& choice : choices) {
         SCOPED_TRACE(choice.button);
@@ -237,19 +237,26 @@ TEST_F(WebViewBarsTest, TheFooterOpensPagesAndTheMenuWhoseChoicesReachTheHomeScr
             tapWidget(footer()->getLayout(), "menu");
         }
         EXPECT_EQ(footer()->getMenu(), menu);
-        eng::Log::getInstance()->clear();
         tapWidget(menu->getLayout(), choice.button);
         EXPECT_FALSE(menu->isVisible());
-        EXPECT_EQ(loading(), choice.page);
-        if (*choice.log != '\0') {
-            EXPECT_TRUE(logged(choice.log));
+        if (*choice.screen == '\0') {
+            EXPECT_EQ(loading(), choice.page);
+            EXPECT_EQ(webTakesTouches(), choice.page.empty());
+            if (view()->isLoading()) {
+                ASSERT_TRUE(view()->finishLoading());
+            }
+            continue;
         }
-        if (choice.page.empty() && *choice.log == '\0') {
-            EXPECT_TRUE(webTakesTouches());
-        }
-        if (view()->isLoading()) {
-            ASSERT_TRUE(view()->finishLoading());
-        }
+        // A native screen over the blank page.
+        EXPECT_FALSE(webTakesTouches());
+        frame();
+        EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(),
+                  std::string("[WebViewScene, ") + choice.screen + "]");
+        EXPECT_EQ(home()->getSceneUrlStack().back(), "html/blank.html");
+        EXPECT_TRUE(pumpUntil(requestsDone));
+        eng::Director::getInstance()->popScene();
+        frame();
+        handBack(2);
     }
 }
 

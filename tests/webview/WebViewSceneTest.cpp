@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
+#include "platform/http/HttpClient.h"
 #include "platform/webview/WebView.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisSceneFunction.h"
@@ -372,6 +373,35 @@ TEST_F(WebViewSceneTest, ALoadTypeHandedBackOpensItsPageOrScreen)
             ASSERT_TRUE(view()->finishLoading());
         }
         EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 1u);
+    }
+}
+
+TEST_F(WebViewSceneTest, NativeScreensOpenOverTheBlankPageWithTheHomeScreenAsTheirDelegate)
+{
+    const struct {
+        int type;
+        const char* screen;
+    } cases[] = {
+        {1, "TitleScene"},
+        {8, "VelkarisSettingScene"},
+        {9, "PresentBoxScene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        handBack(2);
+        javaCalls();
+        home()->onCallbackFromKanvoSceneToWebView(static_cast<WebViewScene::LoadType>(c.type), "");
+        EXPECT_FALSE(webTakesTouches());
+        frame();
+        EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(),
+                  std::string("[WebViewScene, ") + c.screen + "]");
+        // No remote page stays loaded under a native screen.
+        EXPECT_EQ(history().back(), kBlank);
+        EXPECT_NE(view()->getCurrentUrl().find(kBlank), std::string::npos);
+        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+        eng::Director::getInstance()->popScene();
+        frame();
+        EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[WebViewScene]");
     }
 }
 
