@@ -31,7 +31,8 @@ std::string WebViewPageGuard::getOrigin(const std::string& url)
     }
     const std::string::size_type hostStart = colon + 3;
     const std::string::size_type hostEnd = url.find_first_of("/?#", hostStart);
-    std::string authority = lowerCase(url.substr(hostStart, hostEnd == std::string::npos ? hostEnd : hostEnd - hostStart));
+    const std::string::size_type hostLength = hostEnd == std::string::npos ? hostEnd : hostEnd - hostStart;
+    std::string authority = lowerCase(url.substr(hostStart, hostLength));
     if (authority.empty() || authority.find('@') != std::string::npos || authority.find('\\') != std::string::npos) {
         return std::string();
     }

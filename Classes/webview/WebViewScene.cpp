@@ -520,7 +520,8 @@ void WebViewScene::runBridgeCall(const WebViewBridgeMessage& call)
             eng::log("javascript %s refused, not a web address: %s", method.c_str(), url.c_str());
             return;
         }
-        runBridgeAction(0.8f, eng::CallFunc::create([url] { corvane::CommonBrowserManager::getInstance()->launchUrl(url); }));
+        runBridgeAction(0.8f, eng::CallFunc::create(
+                                  [url] { corvane::CommonBrowserManager::getInstance()->launchUrl(url); }));
     } else if (method == "scene_execute") {
         const std::string scene = call.getString("scene", "");
         if (scene != "quest_area" && scene != "menu" && scene != "tutorial") {
