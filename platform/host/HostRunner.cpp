@@ -10,8 +10,10 @@
 #include "platform/engine/InputDriver.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
+#include "platform/http/HttpClient.h"
 #include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
 
@@ -188,9 +190,26 @@ bool HostRunner::loop(const HostOptions& options)
         if (options.speed > 0.0) {
             const double virtualElapsed = (clock->now() - start) / options.speed;
             std::this_thread::sleep_until(realStart + std::chrono::duration<double>(virtualElapsed));
+        } else {
+            waitForTransfers();
         }
     }
     return false;
+}
+
+void HostRunner::waitForTransfers()
+{
+    // As fast as possible must not mean that virtual seconds race past a
+    // transfer still on the wire: the game would see every answer arrive
+    // seconds late. Wait in real time for a completion instead, bounded by
+    // the longest time-out a transport sets.
+    const eng::HttpClient* client = eng::HttpClient::getInstance();
+    const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (client->getPendingCount() > 0 && queue->pendingCount() == 0
+           && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 void HostRunner::runStep(const TapScript::Step& step)

@@ -28,6 +28,7 @@ private:
     void startApplication();
     // True when --until was met.
     bool loop(const HostOptions& options);
+    void waitForTransfers();
     void runStep(const TapScript::Step& step);
     bool untilMet(const std::string& name) const;
     void printTrace() const;
