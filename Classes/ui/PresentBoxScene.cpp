@@ -38,8 +38,8 @@ bool PresentBoxScene::init(KanvoSceneDelegate* delegate)
     if (!corvane::CommonXTLayer::init()) {
         return false;
     }
-    eng::Label* caption = eng::Label::createWithSystemFont("プレゼントBOX画面です", "Arial", 48, eng::Size(0.0f, 0.0f),
-                                                           eng::TextHAlignment::CENTER);
+    eng::Label* caption =
+        eng::Label::createWithSystemFont("プレゼントBOX画面です", "Arial", 48, eng::Size(), eng::TextHAlignment::CENTER);
     caption->setPosition(eng::Vec2(m_winSize.width / 2, m_winSize.height / 2));
     caption->setColor(eng::Color3B::WHITE);
     addChild(caption);

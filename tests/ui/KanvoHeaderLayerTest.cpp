@@ -254,7 +254,8 @@ TEST_F(KanvoHeaderLayerTest, BarGoneWhileItsPictureLoadsDropsTheLateAnswer)
     storeLeader("stored", "box/", "dragon_80.png");
     KanvoHeaderLayer* header = addHeader();
     ASSERT_NE(header, nullptr);
-    auto* proxy = dynamic_cast<corvane::CommonImageViewProxy*>(header->getChildByTag(KanvoHeaderLayer::kLeaderCardProxyTag));
+    auto* proxy =
+        dynamic_cast<corvane::CommonImageViewProxy*>(header->getChildByTag(KanvoHeaderLayer::kLeaderCardProxyTag));
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->getImageView(), leaderCard(header));
     EXPECT_EQ(proxy->getFetchCount(), 1u);
