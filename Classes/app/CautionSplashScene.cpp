@@ -115,8 +115,11 @@ void CautionSplashScene::leave()
     }
     m_leaving = true;
 #ifdef VELKARIS_HAS_DOWNLOAD_SCENE
-    eng::Scene* download = DownloadScene::createScene(0, new DownloadSceneForTitleInputDto());
-    eng::Director::getInstance()->replaceScene(eng::TransitionFade::create(kFadeSeconds, download, eng::Color3B::WHITE));
+    // The download screen takes the hand-over object and frees it.
+    eng::Scene* download =
+        DownloadScene::createScene(DOWNLOAD_SCENE_NEXT_TYPE_TITLE, new DownloadSceneForTitleInputDto());
+    eng::Director::getInstance()->replaceScene(
+        eng::TransitionFade::create(kFadeSeconds, download, eng::Color3B::WHITE));
 #else
     eng::log("CautionSplashScene: DownloadScene is missing");
 #endif

@@ -29,8 +29,8 @@ namespace velkaris {
 class TitleScene : public corvane::CommonFrameLayer, public VelkarisSceneFunction {
 public:
     // The top-visual player's tag, and its tag once a tap was accepted.
-    static const int kTopVisualTag = 998;
-    static const int kTopVisualTappedTag = 999;
+    static constexpr int kTopVisualTag = 998;
+    static constexpr int kTopVisualTappedTag = 999;
 
     // A new scene holding one screen made by create().
     static eng::Scene* createScene();

@@ -19,6 +19,7 @@ bool CommonConfigManager::init(bool flag)
 }
 
 void CommonConfigManager::setJniPackageRoot(std::string value) { m_jniPackageRoot = std::move(value); }
+std::string CommonConfigManager::getJniPackageRoot() const { return m_jniPackageRoot; }
 void CommonConfigManager::setWebViewRootUrl(std::string value) { m_webViewRootUrl = std::move(value); }
 std::string CommonConfigManager::getWebViewRootUrl() const { return m_webViewRootUrl; }
 void CommonConfigManager::setWebApiRootUrl(std::string value) { m_webApiRootUrl = std::move(value); }
@@ -39,7 +40,9 @@ void CommonConfigManager::setPlatform(std::string value) { m_platform = std::mov
 void CommonConfigManager::setUserAgentAppName(std::string value) { m_userAgentAppName = std::move(value); }
 std::string CommonConfigManager::getUserAgentAppName() const { return m_userAgentAppName; }
 void CommonConfigManager::setMinVersionIos(std::string value) { m_minVersionIos = std::move(value); }
+std::string CommonConfigManager::getMinVersionIos() const { return m_minVersionIos; }
 void CommonConfigManager::setMinVersionAndroid(std::string value) { m_minVersionAndroid = std::move(value); }
+std::string CommonConfigManager::getMinVersionAndroid() const { return m_minVersionAndroid; }
 void CommonConfigManager::setClickButtonSound(bool value) { m_clickButtonSound = value; }
 bool CommonConfigManager::isClickButtonSound() const { return m_clickButtonSound; }
 void CommonConfigManager::setClickButtonSoundPath(std::string value) { m_clickButtonSoundPath = std::move(value); }

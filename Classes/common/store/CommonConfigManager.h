@@ -16,6 +16,7 @@ public:
     bool init(bool flag);
 
     void setJniPackageRoot(std::string value);
+    std::string getJniPackageRoot() const;
     void setWebViewRootUrl(std::string value);
     std::string getWebViewRootUrl() const;
     void setWebApiRootUrl(std::string value);
@@ -37,7 +38,9 @@ public:
     void setUserAgentAppName(std::string value);
     std::string getUserAgentAppName() const;
     void setMinVersionIos(std::string value);
+    std::string getMinVersionIos() const;
     void setMinVersionAndroid(std::string value);
+    std::string getMinVersionAndroid() const;
     void setClickButtonSound(bool value);
     bool isClickButtonSound() const;
     void setClickButtonSoundPath(std::string value);
@@ -56,7 +59,7 @@ public:
 private:
     CommonConfigManager() = default;
 
-    // Kept although nothing reads them: start-up stores them in order.
+    // Kept although only the start-up checks read some of them.
     bool m_init = false;
     std::string m_jniPackageRoot;
     std::string m_webViewRootUrl;
