@@ -2,7 +2,9 @@
 //   bench_core [--benchmark_filter=REGEX] [other Google Benchmark flags]
 //   bench_core --jvm-alone   (starts the Java side's VM and exits: the floor
 //                             of the start-up road)
+//   bench_core --measure-child ...   (see ChildRun)
 #include "AnswerTexts.h"
+#include "ChildRun.h"
 #include "FloorTable.h"
 #include "ResultReporter.h"
 
@@ -49,6 +51,9 @@ bool loadSettings()
 
 int main(int argc, char** argv)
 {
+    if (ChildRun::isMeasureCommand(argc, argv)) {
+        return ChildRun::measureMain(argc, argv);
+    }
     if (!loadSettings()) {
         return 2;
     }

@@ -71,6 +71,11 @@ void FloorTable::setValue(const std::string& key, double value)
     m_missing.erase(key);
 }
 
+void FloorTable::setDetail(const std::string& key, const std::string& detail)
+{
+    m_details[key] = detail;
+}
+
 void FloorTable::setMissing(const std::string& key, const std::string& reason)
 {
     if (m_values.count(key) == 0) {
@@ -132,7 +137,9 @@ void FloorTable::print(std::FILE* out)
             section = row.section;
             lines.push_back({section, "", "", "", "", ""});
         }
-        std::vector<std::string> cells = {"  " + row.label, "", "", "", "", ""};
+        const auto detail = m_details.find(row.figure);
+        const std::string label = row.label + (detail != m_details.end() ? " (" + detail->second + ")" : "");
+        std::vector<std::string> cells = {"  " + label, "", "", "", "", ""};
         double figure = 0.0;
         double floor = 0.0;
         const bool hasFigure = find(row.figure, &figure);

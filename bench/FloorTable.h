@@ -41,6 +41,10 @@ public:
     // static initialiser.
     bool addRow(const Row& row);
     void setValue(const std::string& key, double value);
+    // Printed after the label of the rows whose figure is key, e.g. the
+    // size of the text a benchmark made (so that no text is made before
+    // the benchmarks run).
+    void setDetail(const std::string& key, const std::string& detail);
     // A value that could not be measured, and why; a later setValue wins.
     void setMissing(const std::string& key, const std::string& reason);
     // key = numerator / denominator * scale, once both are there (applied
@@ -66,4 +70,5 @@ private:
     std::vector<Quotient> m_quotients;
     std::map<std::string, double> m_values;
     std::map<std::string, std::string> m_missing;
+    std::map<std::string, std::string> m_details;
 };

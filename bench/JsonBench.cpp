@@ -36,6 +36,19 @@ const std::string& answer(const std::string& kind, int rows)
     return found->second;
 }
 
+std::string sizeOf(const std::string& text)
+{
+    char size[32];
+    if (text.size() >= 1024 * 1024) {
+        std::snprintf(size, sizeof size, "%.1f MB", text.size() / (1024.0 * 1024.0));
+    } else if (text.size() >= 1024) {
+        std::snprintf(size, sizeof size, "%.1f KB", text.size() / 1024.0);
+    } else {
+        std::snprintf(size, sizeof size, "%zu B", text.size());
+    }
+    return size;
+}
+
 void run(benchmark::State& state, const std::string& kind, bool engineValues)
 {
     const std::string& text = answer(kind, static_cast<int>(state.range(0)));
@@ -64,6 +77,8 @@ void run(benchmark::State& state, const std::string& kind, bool engineValues)
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    FloorTable::getInstance()->setDetail("json/parseToObject/" + kind + "/" + std::to_string(state.range(0)),
+                                         sizeOf(text));
 }
 
 void questToObject(benchmark::State& state) { run(state, "quest", true); }
@@ -90,19 +105,6 @@ std::string rowCount(int rows)
     return digits;
 }
 
-std::string sizeOf(const std::string& text)
-{
-    char size[32];
-    if (text.size() >= 1024 * 1024) {
-        std::snprintf(size, sizeof size, "%.1f MB", text.size() / (1024.0 * 1024.0));
-    } else if (text.size() >= 1024) {
-        std::snprintf(size, sizeof size, "%.1f KB", text.size() / 1024.0);
-    } else {
-        std::snprintf(size, sizeof size, "%zu B", text.size());
-    }
-    return size;
-}
-
 bool addRows()
 {
     FloorTable* table = FloorTable::getInstance();
@@ -111,7 +113,7 @@ bool addRows()
         const std::string arg = "quest/" + std::to_string(rows);
         FloorTable::Row row;
         row.section = section;
-        row.label = "quest master list, " + rowCount(rows) + " rows (" + sizeOf(answer("quest", rows)) + ")";
+        row.label = "quest master list, " + rowCount(rows) + " rows";
         row.figure = "json/parseToObject/" + arg;
         row.floor = "json/picojson/" + arg;
         row.maxRatio = kMaxRatio;
@@ -119,13 +121,13 @@ bool addRows()
     }
     FloorTable::Row deck;
     deck.section = section;
-    deck.label = "deck answer, nested skill lists (" + sizeOf(answer("deck", 0)) + ")";
+    deck.label = "deck answer, nested skill lists";
     deck.figure = "json/parseToObject/deck/0";
     deck.floor = "json/picojson/deck/0";
     deck.maxRatio = kMaxRatio;
     table->addRow(deck);
     FloorTable::Row settings = deck;
-    settings.label = "settings object (" + sizeOf(answer("settings", 0)) + ")";
+    settings.label = "settings object";
     settings.figure = "json/parseToObject/settings/0";
     settings.floor = "json/picojson/settings/0";
     table->addRow(settings);

@@ -8,29 +8,19 @@
 #include "ChildRun.h"
 #include "FloorTable.h"
 
-#include "platform/settings/Settings.h"
 #include "tools/gameserver/GameServer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <limits.h>
 #include <stdlib.h>
 #include <string>
-#include <unistd.h>
 
 #ifndef VELKARIS_BINARY_DIR
 #define VELKARIS_BINARY_DIR "."
 #endif
 
 namespace {
-
-std::string selfPath()
-{
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string();
-}
 
 void road(benchmark::State& state)
 {
@@ -66,8 +56,12 @@ void road(benchmark::State& state)
             break;
         }
         ChildRun vmRun;
-        if (!vmRun.run(selfPath(), {"--jvm-alone"}, base + "/jvm.log") || vmRun.getExitCode() != 0) {
+        if (!vmRun.run(ChildRun::selfPath(), {"--jvm-alone"}, base + "/jvm.log") || vmRun.getExitCode() != 0) {
             state.SkipWithError(("the VM alone did not start: " + vmRun.getLastOutputLine()).c_str());
+            break;
+        }
+        if (hostRun.getPeakBytes() <= hostRun.getStarterBytes() || vmRun.getPeakBytes() <= vmRun.getStarterBytes()) {
+            state.SkipWithError("the peaks are no higher than the starting process's own memory");
             break;
         }
         state.SetIterationTime(hostRun.getWallNanoseconds() / 1e9);
