@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/DownloadSceneInputDto.h"
+
+#include <string>
+
+namespace velkaris {
+
+class KanvoSceneDelegate;
+
+// A road straight into a battle's preparation with the values given here.
+// Nothing at start-up takes it.
+class DownloadSceneForQuestInputDto : public DownloadSceneInputDto {
+public:
+    DownloadSceneForQuestInputDto(KanvoSceneDelegate* delegate, int mapId, int missionId, int questId,
+                                  int progressType, std::string friendUserId, std::string deckId, bool tutorial);
+
+    // The battle preparation screen with the stored values; until that
+    // screen exists, logs that it is missing.
+    void replaceScene() override;
+
+private:
+    KanvoSceneDelegate* m_delegate;
+    int m_mapId;
+    int m_missionId;
+    int m_questId;
+    int m_progressType;
+    std::string m_friendUserId;
+    std::string m_deckId;
+    bool m_tutorial;
+};
+
+} // namespace velkaris

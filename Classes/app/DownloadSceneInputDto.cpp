@@ -1,0 +1,11 @@
+#include "app/DownloadSceneInputDto.h"
+
+namespace velkaris {
+
+DownloadSceneInputDto::DownloadSceneInputDto() = default;
+
+DownloadSceneInputDto::~DownloadSceneInputDto() = default;
+
+void DownloadSceneInputDto::replaceScene() {}
+
+} // namespace velkaris

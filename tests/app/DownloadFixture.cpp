@@ -1,0 +1,226 @@
+#include "app/DownloadFixture.h"
+
+#include "support/CheckedRun.h"
+#include "support/JavaSideSettings.h"
+
+#include "api/SingletonUserCache.h"
+#include "app/DownloadScene.h"
+#include "app/DownloadSceneForTitleInputDto.h"
+#include "app/HttpDownloadBundleManager.h"
+#include "app/QuestInfoSettingManager.h"
+#include "app/QuestMissionSettingManager.h"
+#include "common/app/CommonAppManager.h"
+#include "common/store/CommonConfigManager.h"
+#include "common/store/CommonSettingManager.h"
+#include "common/store/SingletonCommonCache.h"
+#include "common/ui/CommonAnimationManager.h"
+#include "platform/engine/AudioEngine.h"
+#include "platform/engine/AutoreleasePool.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/FileUtils.h"
+#include "platform/engine/InputDriver.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Platform.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TextureCache.h"
+#include "platform/engine/Trace.h"
+#include "platform/http/HttpClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Helper.h"
+#include "platform/ui/LayoutAnimationManager.h"
+#include "platform/ui/Text.h"
+#include "ui/VelkarisDialogOneBtnLayer.h"
+#include "ui/VelkarisDialogTwoBtnLayer.h"
+#include "ui/VelkarisLoadingLayer.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+const char* const DownloadFixture::kRetryText = "接続に失敗しました。再接続しますか？";
+const char* const DownloadFixture::kMaintenanceText = "ただいまメンテナンス中です(ErrorCode:503)";
+const char* const DownloadFixture::kForceUpdateText = "バージョンアップが必要です(ErrorCode:412)";
+
+void DownloadFixture::SetUp()
+{
+    if (!javatest::isCheckedChild()) {
+        GTEST_SKIP() << "runs in the child started with -Xcheck:jni";
+    }
+    static const std::string javaError = javatest::loadJavaSideSettings();
+    ASSERT_TRUE(javaError.empty()) << javaError;
+    ServerFixture::SetUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    eng::Director* director = eng::Director::getInstance();
+    director->reset();
+    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
+    eng::FileUtils::getInstance()->setResourceRoot(std::string(source != nullptr ? source : ".") + "/Resources/");
+
+    const std::string root = rootUrl();
+    const std::string media = server().getMediaRootUrl() + "ios_velka/";
+    corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
+    config->setUserAgentAppName("VelkarisDownloadTest");
+    config->setWebViewRootUrl(root);
+    config->setWebApiRootUrl(root);
+    config->setWebStaticJsonRootUrl(root + "staticjson/");
+    config->setMediaRootUrl(media);
+    config->setBakMediaRootUrl(root + "static/img/");
+    config->setBundleRootUrl(media);
+    config->setDedaBannerHeight(0.0f);
+    corvane::CommonSettingManager::getInstance()->setDictionary(nullptr);
+    corvane::SingletonCommonCache::getInstance()->init();
+    velkaris::SingletonUserCache::getInstance()->init();
+    velkaris::QuestInfoSettingManager::getInstance()->clearDict();
+    velkaris::QuestMissionSettingManager::getInstance()->clearDict();
+
+    eng::Platform::getInstance()->setTargetPlatform(eng::TargetPlatform::Android);
+    director->setFrameSize(1080, 1920);
+    ASSERT_TRUE(corvane::CommonAppManager::getInstance()->init(false));
+    corvane::CommonAnimationManager::getInstance()->init(false);
+    eng::TextureCache::getInstance()->removeAllTextures();
+    eng::InputDriver::getInstance()->reset();
+    eng::AudioEngine::getInstance()->reset();
+    eng::Log::getInstance()->clear();
+    eng::Trace::getInstance()->clear();
+}
+
+void DownloadFixture::TearDown()
+{
+    if (!javatest::isCheckedChild()) {
+        return;
+    }
+    EXPECT_TRUE(waitForClient());
+    // No download of this test may write into the next test's folder.
+    velkaris::HttpDownloadBundleManager::getInstance()->init();
+    ui::LayoutAnimationManager::getInstance()->releaseActions();
+    eng::Director::getInstance()->reset();
+    eng::AutoreleasePool::getInstance()->clear();
+    eng::TextureCache::getInstance()->removeAllTextures();
+    eng::InputDriver::getInstance()->reset();
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    ServerFixture::TearDown();
+    if (!m_dataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dataDir, ignored);
+    }
+}
+
+velkaris::DownloadScene* DownloadFixture::runDownloadScene()
+{
+    eng::Scene* scene = velkaris::DownloadScene::createScene(velkaris::DOWNLOAD_SCENE_NEXT_TYPE_TITLE,
+                                                             new velkaris::DownloadSceneForTitleInputDto());
+    if (scene == nullptr || scene->getChildren().empty()) {
+        return nullptr;
+    }
+    eng::Director::getInstance()->runWithScene(scene);
+    return dynamic_cast<velkaris::DownloadScene*>(scene->getChildren().front());
+}
+
+void DownloadFixture::replaceDocuments(const std::map<std::string, std::string>& documents)
+{
+    if (m_dataDir.empty()) {
+        char pattern[] = "/tmp/velkaris-data-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        ASSERT_NE(dir, nullptr);
+        m_dataDir = dir;
+        std::filesystem::copy(server().getDataDir(), m_dataDir, std::filesystem::copy_options::recursive);
+    }
+    for (const auto& document : documents) {
+        std::ofstream out(m_dataDir + "/" + document.first, std::ios::binary | std::ios::trunc);
+        out << document.second;
+        ASSERT_TRUE(out.good()) << document.first;
+    }
+    server().setDataDir(m_dataDir);
+}
+
+std::pair<std::string, std::string> DownloadFixture::progressTexts(velkaris::DownloadScene* scene)
+{
+    const ui::Text* left = dynamic_cast<ui::Text*>(ui::Helper::seekWidgetByName(scene, "left_text"));
+    const ui::Text* right = dynamic_cast<ui::Text*>(ui::Helper::seekWidgetByName(scene, "right_text"));
+    return {left != nullptr ? left->getString() : "(none)", right != nullptr ? right->getString() : "(none)"};
+}
+
+bool DownloadFixture::pumpNotingProgress(velkaris::DownloadScene* scene, const std::function<bool()>& done,
+                                         std::vector<std::pair<std::string, std::string>>* seen, double seconds)
+{
+    // The scene goes with the hand-over; keep it until the texts are read.
+    scene->retain();
+    const bool result = pumpUntil(
+        [&] {
+            const std::pair<std::string, std::string> texts = progressTexts(scene);
+            if (seen->empty() || seen->back() != texts) {
+                seen->push_back(texts);
+            }
+            return done();
+        },
+        seconds);
+    scene->release();
+    return result;
+}
+
+std::vector<std::string> DownloadFixture::apiPaths()
+{
+    static const std::set<std::string> kStartUp = {"setting/get_info", "tutorial/get_info",
+                                                   "device/api/delete_image_info", "newquest/mission",
+                                                   "newquest/quest", "bundle/get_info"};
+    std::vector<std::string> paths;
+    for (const gameserver::RequestRecord& record : server().getRecords()) {
+        if (kStartUp.count(record.getPath()) != 0) {
+            paths.push_back(record.getPath());
+        }
+    }
+    return paths;
+}
+
+bool DownloadFixture::isHandedOver()
+{
+    return eng::Director::getInstance()->getSceneStackDescription() == "[WebViewScene, TitleScene]";
+}
+
+std::vector<std::string> DownloadFixture::dialogs() { return eng::Trace::getInstance()->getTexts("dialog"); }
+
+bool DownloadFixture::answerDialog(velkaris::DownloadScene* scene, const std::string& button)
+{
+    ui::Widget* widget = nullptr;
+    const bool shown = pumpUntil([&] {
+        const velkaris::VelkarisLoadingLayer* layer = scene->getLoadingLayer();
+        if (layer == nullptr) {
+            return false;
+        }
+        eng::Node* dialog = layer->getDialogTwoBtnLayer();
+        if (dialog == nullptr) {
+            dialog = layer->getDialogOneBtnLayer();
+        }
+        widget = dialog != nullptr ? ui::Helper::seekWidgetByName(dialog, button) : nullptr;
+        return widget != nullptr && widget->isVisible();
+    });
+    if (!shown) {
+        return false;
+    }
+    const eng::Size size = widget->getContentSize();
+    const eng::Vec2 centre = widget->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+    eng::InputDriver::getInstance()->tap(centre.x, centre.y);
+    return true;
+}
+
+bool DownloadFixture::waitForClient()
+{
+    return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 30.0);
+}
+
+void DownloadFixture::settle(double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    pumpUntil([end] { return std::chrono::steady_clock::now() >= end; }, seconds + 1.0);
+}
+
+gameserver::RequestRecord DownloadFixture::onlyRecord(const std::string& path)
+{
+    const std::vector<gameserver::RequestRecord> records = server().getRecords(path);
+    EXPECT_EQ(records.size(), 1u) << path;
+    return records.empty() ? gameserver::RequestRecord() : records.front();
+}
