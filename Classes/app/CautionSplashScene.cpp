@@ -1,11 +1,8 @@
 #include "app/CautionSplashScene.h"
 
 #include "app/CautionSplashConfig.h"
-#if __has_include("app/DownloadScene.h")
 #include "app/DownloadScene.h"
 #include "app/DownloadSceneForTitleInputDto.h"
-#define VELKARIS_HAS_DOWNLOAD_SCENE 1
-#endif
 #include "common/store/CommonConfigManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Color3B.h"
@@ -13,7 +10,6 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TransitionFade.h"
@@ -114,15 +110,11 @@ void CautionSplashScene::leave()
         return;
     }
     m_leaving = true;
-#ifdef VELKARIS_HAS_DOWNLOAD_SCENE
     // The download screen takes the hand-over object and frees it.
     eng::Scene* download =
         DownloadScene::createScene(DOWNLOAD_SCENE_NEXT_TYPE_TITLE, new DownloadSceneForTitleInputDto());
     eng::Director::getInstance()->replaceScene(
         eng::TransitionFade::create(kFadeSeconds, download, eng::Color3B::WHITE));
-#else
-    eng::log("CautionSplashScene: DownloadScene is missing");
-#endif
 }
 
 } // namespace velkaris
