@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/CommonPartsLayer.h"
+#include "ui/VelkarisBarUtils.h"
 #include "platform/ui/Widget.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ class KanvoHeaderLayerDelegate;
 class KanvoHeaderLayer : public corvane::CommonPartsLayer {
 public:
     // The leader card picture's proxy among the header's children.
-    static const int kLeaderCardProxyTag = 1001;
+    static const int kLeaderCardProxyTag = VelkarisBarUtils::kLeaderCardProxyTag;
 
     // Null when the base layer cannot initialise.
     static KanvoHeaderLayer* create();
@@ -64,10 +65,6 @@ public:
     ui::Widget* getLayout() const;
     // The answer of the last completed refresh; null until then.
     HttpDataUserGetHeaderNormalResponse* getResponse() const;
-
-    // current x 100 / maximum in floats, within 0..100; 0 when the maximum
-    // is 0 or less.
-    static float getPercent(int current, int maximum);
 
 private:
     void setButtonVisible(const std::string& name, bool visible);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/CommonPartsLayer.h"
+#include "ui/VelkarisBarUtils.h"
 #include "platform/ui/Widget.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class WebViewHeaderLayerDelegate;
 class WebViewHeaderLayer : public corvane::CommonPartsLayer {
 public:
     // The tag of the leader picture's image proxy, a child of the layer.
-    static const int kLeaderCardProxyTag = 1001;
+    static const int kLeaderCardProxyTag = VelkarisBarUtils::kLeaderCardProxyTag;
 
     // Null when the base layer cannot initialise.
     static WebViewHeaderLayer* create();
@@ -55,10 +56,6 @@ public:
 
     // The layout's root widget (null when the layout could not be read).
     ui::Widget* getLayout() const;
-
-    // A bar's fill for value of maximum: 0 for a maximum of 0 or less,
-    // else value * 100 / maximum held to 0..100.
-    static float percentOf(int value, int maximum);
 
 private:
     void setChildVisible(const char* name, bool visible);

@@ -17,6 +17,7 @@
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "platform/webview/WebView.h"
+#include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "webview/WebViewFooterLayer.h"
 #include "webview/WebViewHeaderLayer.h"
@@ -124,7 +125,7 @@ TEST_F(WebViewBarsTest, BeforeAnAnswerTheHeaderShowsTheCachedValuesWithSaneBars)
         EXPECT_EQ(textAt(cached->getLayout(), "quest_pt/quest_pt"), c.staminaText);
         EXPECT_FLOAT_EQ(percentAt(cached->getLayout(), "quest_pt/bar"), c.staminaPercent);
         EXPECT_FLOAT_EQ(percentAt(cached->getLayout(), "exp/bar"), c.expPercent);
-        EXPECT_FLOAT_EQ(WebViewHeaderLayer::percentOf(c.vitality, c.maxVitality), c.staminaPercent);
+        EXPECT_FLOAT_EQ(velkaris::VelkarisBarUtils::getPercent(c.vitality, c.maxVitality), c.staminaPercent);
         EXPECT_TRUE(pumpUntil(requestsDone));
     }
 
