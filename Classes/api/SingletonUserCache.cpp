@@ -44,15 +44,7 @@ SingletonUserCache* SingletonUserCache::getInstance()
 
 bool SingletonUserCache::init()
 {
-    if (!CommonCacheManager::init()) {
-        return false;
-    }
-    if (getStore()->getIntegerForKey(kIsInit, 0) != 0) {
-        return true;
-    }
-    clearAll();
-    writeInteger(kIsInit, 1);
-    return true;
+    return initOnce(kIsInit);
 }
 
 void SingletonUserCache::clearAll()
@@ -421,29 +413,6 @@ void SingletonUserCache::setFooterHeight(float value)
 void SingletonUserCache::clearFooterHeight()
 {
     getStore()->setFloatForKey(kFooterHeight, 0.0f);
-}
-
-void SingletonUserCache::writeString(const std::string& key, const std::string& value)
-{
-    getStore()->setStringForKey(key, value);
-    flush();
-}
-
-void SingletonUserCache::writeInteger(const std::string& key, int value)
-{
-    getStore()->setIntegerForKey(key, value);
-    flush();
-}
-
-void SingletonUserCache::writeBool(const std::string& key, bool value)
-{
-    getStore()->setBoolForKey(key, value);
-    flush();
-}
-
-int SingletonUserCache::defaultInteger() const
-{
-    return static_cast<int>(m_defaultNumber);
 }
 
 } // namespace velkaris

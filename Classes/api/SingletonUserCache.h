@@ -118,11 +118,6 @@ public:
 private:
     SingletonUserCache() = default;
     ~SingletonUserCache() = default;
-
-    void writeString(const std::string& key, const std::string& value);
-    void writeInteger(const std::string& key, int value);
-    void writeBool(const std::string& key, bool value);
-    int defaultInteger() const;
 };
 
 } // namespace velkaris

@@ -30,6 +30,22 @@ protected:
     // drop and re-read it (tests restart the app that way).
     static eng::KeyValueStore* getStore();
 
+    // The first-run protocol both caches follow: after the base init, an
+    // installation whose isInitKey reads 0 is reset through clearAll() and
+    // marked with 1 (flushed); one already marked is left as it is. Returns
+    // the base init's result (true).
+    bool initOnce(const std::string& isInitKey);
+
+    // Writes that are durable at once: the value goes to the store, then the
+    // store is flushed.
+    void writeString(const std::string& key, const std::string& value);
+    void writeInteger(const std::string& key, int value);
+    void writeFloat(const std::string& key, float value);
+    void writeBool(const std::string& key, bool value);
+    // The default number as an integer: the read default and reset value of
+    // the integers that follow the base's default.
+    int defaultInteger() const;
+
     // The read default and reset value of numbers (0 for integers).
     float m_defaultNumber = 0.0f;
     std::string m_defaultDate = "19000101000000";

@@ -29,15 +29,7 @@ SingletonCommonCache* SingletonCommonCache::getInstance()
 
 bool SingletonCommonCache::init()
 {
-    if (!CommonCacheManager::init()) {
-        return false;
-    }
-    if (getStore()->getIntegerForKey(kIsInit, 0) != 0) {
-        return true;
-    }
-    clearAll();
-    writeInteger(kIsInit, 1);
-    return true;
+    return initOnce(kIsInit);
 }
 
 void SingletonCommonCache::clearAll()
@@ -186,29 +178,6 @@ void SingletonCommonCache::setForceUpdateUrl(const std::string& value)
 void SingletonCommonCache::clearForceUpdateUrl()
 {
     writeString(kForceUpdateUrl, "");
-}
-
-void SingletonCommonCache::writeString(const char* key, const std::string& value)
-{
-    getStore()->setStringForKey(key, value);
-    flush();
-}
-
-void SingletonCommonCache::writeInteger(const char* key, int value)
-{
-    getStore()->setIntegerForKey(key, value);
-    flush();
-}
-
-void SingletonCommonCache::writeFloat(const char* key, float value)
-{
-    getStore()->setFloatForKey(key, value);
-    flush();
-}
-
-int SingletonCommonCache::defaultInteger() const
-{
-    return static_cast<int>(m_defaultNumber);
 }
 
 } // namespace corvane

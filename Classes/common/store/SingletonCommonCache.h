@@ -62,11 +62,6 @@ private:
     SingletonCommonCache() = default;
     ~SingletonCommonCache() = default;
 
-    void writeString(const char* key, const std::string& value);
-    void writeInteger(const char* key, int value);
-    void writeFloat(const char* key, float value);
-    int defaultInteger() const;
-
     float m_defaultBgmVolume = 0.7f;
     float m_defaultSeVolume = 1.0f;
     float m_defaultVoiceVolume = 1.0f;
