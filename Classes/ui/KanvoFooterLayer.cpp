@@ -1,11 +1,10 @@
 #include "ui/KanvoFooterLayer.h"
 
-#include "common/app/CommonAppManager.h"
 #include "ui/KanvoFooterLayerDelegate.h"
 #include "ui/KanvoMenuLayer.h"
+#include "ui/VelkarisBarUtils.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/LayoutReader.h"
 
 namespace velkaris {
 
@@ -13,8 +12,6 @@ namespace {
 
 using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 using Handler = void (KanvoFooterLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
-
-const char* const kLayoutFile = "ccs/FooterUi_1/FooterUi_1.json";
 
 const struct {
     const char* name;
@@ -41,18 +38,11 @@ bool KanvoFooterLayer::init()
     if (!corvane::CommonPartsLayer::init()) {
         return false;
     }
-    m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    m_layout = VelkarisBarUtils::addFooterLayout(this);
     if (m_layout == nullptr) {
-        eng::log("KanvoFooterLayer::init cannot read %s", kLayoutFile);
+        eng::log("KanvoFooterLayer::init cannot read %s", VelkarisBarUtils::kFooterLayoutFile);
         return true;
     }
-    addChild(m_layout);
-    // The height follows the screen's width, as the layout was drawn for the
-    // base width.
-    const eng::Size drawn = m_layout->getLayoutSize();
-    const float visibleWidth = eng::Director::getInstance()->getVisibleSize().width;
-    const float baseWidth = corvane::CommonAppManager::getInstance()->getBaseWidth();
-    m_layout->setContentSize(eng::Size(drawn.width, drawn.height * visibleWidth / baseWidth));
     for (const auto& button : kButtons) {
         auto* widget = dynamic_cast<ui::Widget*>(m_layout->getChildByName(button.name));
         if (widget == nullptr) {

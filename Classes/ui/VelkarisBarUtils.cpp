@@ -93,6 +93,7 @@ HeaderValues readCache()
 } // namespace
 
 const char* const VelkarisBarUtils::kHeaderLayoutFile = "ccs/HeaderUi_1/HeaderUi_1.json";
+const char* const VelkarisBarUtils::kFooterLayoutFile = "ccs/FooterUi_1/FooterUi_1.json";
 
 eng::Size VelkarisBarUtils::scaledToScreenWidth(const eng::Size& drawn)
 {
@@ -108,6 +109,17 @@ float VelkarisBarUtils::getPercent(int value, int maximum)
     }
     const float percent = static_cast<float>(value) * 100.0f / static_cast<float>(maximum);
     return std::min(100.0f, std::max(0.0f, percent));
+}
+
+ui::Widget* VelkarisBarUtils::addFooterLayout(eng::Node* bar)
+{
+    ui::Widget* layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(kFooterLayoutFile);
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    bar->addChild(layout);
+    layout->setContentSize(scaledToScreenWidth(layout->getLayoutSize()));
+    return layout;
 }
 
 ui::Widget* VelkarisBarUtils::addHeaderLayout(eng::Node* bar, float winHeight)

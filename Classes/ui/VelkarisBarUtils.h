@@ -25,6 +25,7 @@ class HttpDataUserGetHeaderNormalResponse;
 class VelkarisBarUtils {
 public:
     static const char* const kHeaderLayoutFile; // "ccs/HeaderUi_1/HeaderUi_1.json"
+    static const char* const kFooterLayoutFile; // "ccs/FooterUi_1/FooterUi_1.json"
     // The leader card picture's image proxy among a header bar's children.
     static const int kLeaderCardProxyTag = 1001;
 
@@ -36,6 +37,10 @@ public:
     // floats, held to 0..100; 0 when the maximum is 0 or less.
     static float getPercent(int value, int maximum);
 
+    // Reads the footer layout and adds it to bar, scaled; null (nothing
+    // added) when it cannot be read. Where it sits comes from the layout
+    // file and from where the screen puts the bar.
+    static ui::Widget* addFooterLayout(eng::Node* bar);
     // Reads the header layout and adds it to bar at y = winHeight - its
     // drawn height + 45, scaled; hides "switch"; moves "leadercard" down 10,
     // scales it and adds to bar its image proxy, tagged kLeaderCardProxyTag.

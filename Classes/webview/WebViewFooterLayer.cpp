@@ -1,19 +1,12 @@
 #include "webview/WebViewFooterLayer.h"
 
 #include "api/SingletonUserCache.h"
-#include "common/app/CommonAppManager.h"
 #include "platform/ui/Helper.h"
-#include "platform/ui/LayoutReader.h"
+#include "ui/VelkarisBarUtils.h"
 #include "webview/WebViewFooterLayerDelegate.h"
 #include "webview/WebViewMenuLayer.h"
 
 namespace velkaris {
-
-namespace {
-
-const char* const kLayoutFile = "ccs/FooterUi_1/FooterUi_1.json";
-
-} // namespace
 
 WebViewFooterLayer* WebViewFooterLayer::create() { return eng::createObject<WebViewFooterLayer>(); }
 
@@ -26,16 +19,11 @@ bool WebViewFooterLayer::init()
     if (!corvane::CommonPartsLayer::init()) {
         return false;
     }
-    m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    m_layout = VelkarisBarUtils::addFooterLayout(this);
     if (m_layout == nullptr) {
         return true;
     }
-    addChild(m_layout);
-    const eng::Size layoutSize = m_layout->getLayoutSize();
-    const float height =
-        layoutSize.height * m_visibleSize.width / corvane::CommonAppManager::getInstance()->getBaseWidth();
-    m_layout->setContentSize(eng::Size(layoutSize.width, height));
-    SingletonUserCache::getInstance()->setFooterHeight(height);
+    SingletonUserCache::getInstance()->setFooterHeight(m_layout->getContentSize().height);
 
     using Handler = void (WebViewFooterLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
     const struct {
