@@ -4,7 +4,9 @@
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/util/CryptoUtils.h"
+#include "common/util/JsonUtils.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpResponse.h"
 
@@ -121,6 +123,39 @@ std::string CommonBaseHttp::getResponseBody(eng::HttpResponse* response)
     }
     const std::vector<char>* data = response->getResponseData();
     return std::string(data->begin(), data->end());
+}
+
+std::string CommonBaseHttp::getLoggedResponseJson(eng::HttpResponse* response)
+{
+    const std::string json = getResponseBody(response);
+    eng::log("Http Response Json: %s", json.c_str());
+    return json;
+}
+
+void CommonBaseHttp::completeJsonRequest(eng::HttpResponse* response,
+                                         const std::function<void(const std::string&)>& onForceUpdateUrl,
+                                         const JsonCompletion& deliver)
+{
+    eng::HttpRequest* request = response != nullptr ? response->getHttpRequest() : nullptr;
+    const int statusCode = response != nullptr ? static_cast<int>(response->getResponseCode()) : 0;
+    if (validate(request, response)) {
+        const std::string json = getLoggedResponseJson(response);
+        eng::Ref* parsed = json.empty() ? nullptr : JsonUtils::parseToObject(json);
+        deliver(request, response, statusCode, true, json, parsed);
+        // The tree is lent for the call; a delegate that keeps it retained it.
+        if (parsed != nullptr) {
+            parsed->release();
+        }
+        return;
+    }
+    if (statusCode == 412) {
+        eng::log("Http network is force update");
+        const std::string url = getForceUpdateUrl(getLoggedResponseJson(response));
+        if (!url.empty()) {
+            onForceUpdateUrl(url);
+        }
+    }
+    deliver(request, response, statusCode, false, "", nullptr);
 }
 
 std::string CommonBaseHttp::getForceUpdateUrl(const std::string& body)

@@ -3,11 +3,13 @@
 #include "platform/engine/Sprite.h"
 #include "platform/http/HttpRequest.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace eng {
 class HttpResponse;
+class Ref;
 } // namespace eng
 
 namespace corvane {
@@ -71,6 +73,24 @@ protected:
     // The whole body of response as text (every byte, in order; "" without
     // a response).
     static std::string getResponseBody(eng::HttpResponse* response);
+    // getResponseBody, logged as "Http Response Json: %s".
+    static std::string getLoggedResponseJson(eng::HttpResponse* response);
+
+    // A delegate's completion call: request, response, status code,
+    // succeeded, then the answer (JSON text and its engine tree).
+    using JsonCompletion =
+        std::function<void(eng::HttpRequest*, eng::HttpResponse*, int, bool, std::string, eng::Ref*)>;
+
+    // The completion of the two form transports once they know they have a
+    // delegate; deliver is called once. On success: the whole body (logged
+    // as by getLoggedResponseJson) and its engine tree, lent for the call
+    // (null for an empty body or one that does not parse). On failure: ""
+    // and null, after a 412 answer has logged "Http network is force
+    // update" and handed the web address of its body, when there is one, to
+    // onForceUpdateUrl (where the two transports differ).
+    void completeJsonRequest(eng::HttpResponse* response,
+                             const std::function<void(const std::string&)>& onForceUpdateUrl,
+                             const JsonCompletion& deliver);
 
     // For a 412 answer's body: the "url" of the force-update answer when it
     // is a web address, else "" (an address of any other form is logged and

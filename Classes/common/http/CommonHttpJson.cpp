@@ -2,10 +2,7 @@
 
 #include "common/http/CommonHttpJsonDelegate.h"
 #include "common/store/SingletonCommonCache.h"
-#include "common/util/JsonUtils.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
-#include "platform/http/HttpResponse.h"
 
 namespace corvane {
 
@@ -47,9 +44,7 @@ void CommonHttpJson::execute(const std::string& url, const std::string& key, con
 
 std::string CommonHttpJson::getResponseJson(eng::HttpResponse* response)
 {
-    const std::string json = getResponseBody(response);
-    eng::log("Http Response Json: %s", json.c_str());
-    return json;
+    return getLoggedResponseJson(response);
 }
 
 void CommonHttpJson::onHttpRequestHandler(eng::HttpClient* /*client*/, eng::HttpResponse* response)
@@ -57,26 +52,14 @@ void CommonHttpJson::onHttpRequestHandler(eng::HttpClient* /*client*/, eng::Http
     if (m_delegate == nullptr) {
         return;
     }
-    eng::HttpRequest* request = response != nullptr ? response->getHttpRequest() : nullptr;
-    const int statusCode = response != nullptr ? static_cast<int>(response->getResponseCode()) : 0;
-    if (validate(request, response)) {
-        const std::string json = getResponseJson(response);
-        eng::Ref* parsed = json.empty() ? nullptr : JsonUtils::parseToObject(json);
-        m_delegate->onHttpJsonRequestCompleted(request, response, statusCode, true, json, parsed);
-        // The tree is lent for the call; a delegate that keeps it retained it.
-        if (parsed != nullptr) {
-            parsed->release();
-        }
-        return;
-    }
-    if (statusCode == 412) {
-        eng::log("Http network is force update");
-        const std::string url = getForceUpdateUrl(getResponseJson(response));
-        if (!url.empty()) {
-            SingletonCommonCache::getInstance()->setForceUpdateUrl(url);
-        }
-    }
-    m_delegate->onHttpJsonRequestCompleted(request, response, statusCode, false, "", nullptr);
+    completeJsonRequest(
+        response,
+        // The force-update dialog reads the address from the common cache.
+        [](const std::string& url) { SingletonCommonCache::getInstance()->setForceUpdateUrl(url); },
+        [this](eng::HttpRequest* request, eng::HttpResponse* answer, int statusCode, bool succeeded, std::string json,
+               eng::Ref* parsed) {
+            m_delegate->onHttpJsonRequestCompleted(request, answer, statusCode, succeeded, json, parsed);
+        });
 }
 
 } // namespace corvane

@@ -3,10 +3,7 @@
 #include "common/http/CommonHttpMsgPackDelegate.h"
 #include "common/native/CommonBrowserManager.h"
 #include "common/util/CryptoUtils.h"
-#include "common/util/JsonUtils.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
-#include "platform/http/HttpResponse.h"
 
 namespace corvane {
 
@@ -48,9 +45,7 @@ void CommonHttpMsgPack::execute(const std::string& url, const std::string& /*key
 
 std::string CommonHttpMsgPack::getResponseJson(eng::HttpResponse* response)
 {
-    const std::string json = getResponseBody(response);
-    eng::log("Http Response Json: %s", json.c_str());
-    return json;
+    return getLoggedResponseJson(response);
 }
 
 void CommonHttpMsgPack::onHttpRequestHandler(eng::HttpClient* /*client*/, eng::HttpResponse* response)
@@ -58,26 +53,14 @@ void CommonHttpMsgPack::onHttpRequestHandler(eng::HttpClient* /*client*/, eng::H
     if (m_delegate == nullptr) {
         return;
     }
-    eng::HttpRequest* request = response != nullptr ? response->getHttpRequest() : nullptr;
-    const int statusCode = response != nullptr ? static_cast<int>(response->getResponseCode()) : 0;
-    if (validate(request, response)) {
-        const std::string json = getResponseJson(response);
-        eng::Ref* parsed = json.empty() ? nullptr : JsonUtils::parseToObject(json);
-        m_delegate->onHttpMsgPackRequestCompleted(request, response, statusCode, true, json, parsed);
-        // The tree is lent for the call; a delegate that keeps it retained it.
-        if (parsed != nullptr) {
-            parsed->release();
-        }
-        return;
-    }
-    if (statusCode == 412) {
-        eng::log("Http network is force update");
-        const std::string url = getForceUpdateUrl(getResponseJson(response));
-        if (!url.empty()) {
-            CommonBrowserManager::getInstance()->launchUrl(url);
-        }
-    }
-    m_delegate->onHttpMsgPackRequestCompleted(request, response, statusCode, false, "", nullptr);
+    completeJsonRequest(
+        response,
+        // The record upload sends the player to the update page at once.
+        [](const std::string& url) { CommonBrowserManager::getInstance()->launchUrl(url); },
+        [this](eng::HttpRequest* request, eng::HttpResponse* answer, int statusCode, bool succeeded, std::string json,
+               eng::Ref* parsed) {
+            m_delegate->onHttpMsgPackRequestCompleted(request, answer, statusCode, succeeded, json, parsed);
+        });
 }
 
 } // namespace corvane
