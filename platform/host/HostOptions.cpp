@@ -54,9 +54,9 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             help = true;
             continue;
         }
-        static const char* const withValue[] = {"--settings", "--server-root", "--media-root", "--writable",
-                                                "--frame",    "--taps",        "--until",      "--seconds",
-                                                "--speed"};
+        static const char* const withValue[] = {"--settings", "--server-root", "--media-root",     "--writable",
+                                                "--frame",    "--taps",        "--until",          "--until-page",
+                                                "--seconds",  "--speed",       "--server-records", "--log"};
         bool known = false;
         for (const char* option : withValue) {
             known = known || name == option;
@@ -84,6 +84,12 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             tapsPath = value;
         } else if (name == "--until") {
             untilName = value;
+        } else if (name == "--until-page") {
+            untilPages.push_back(value);
+        } else if (name == "--server-records") {
+            serverRecordsPath = value;
+        } else if (name == "--log") {
+            logPath = value;
         } else if (name == "--frame") {
             if (!parseFrame(value, &frameWidth, &frameHeight)) {
                 *error = "--frame wants WIDTHxHEIGHT, got " + value;
@@ -111,5 +117,6 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
 const char* HostOptions::usage()
 {
     return "usage: host [--settings FILE] [--server-root URL] [--media-root URL] [--writable DIR]\n"
-           "            [--frame WxH] [--taps FILE] [--until NAME] [--seconds N] [--speed N]\n";
+           "            [--frame WxH] [--taps FILE] [--until NAME] [--until-page PAGE]...\n"
+           "            [--seconds N] [--speed N] [--server-records FILE] [--log FILE]\n";
 }

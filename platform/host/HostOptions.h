@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The host's command line. parse() fills the fields; empty strings mean "not
 // given" (the runner picks the defaults that depend on the source tree).
@@ -12,6 +13,12 @@ public:
     std::string writablePath;
     std::string tapsPath;
     std::string untilName;
+    // Addresses below the game server root ("mypage"); any of them will do.
+    std::vector<std::string> untilPages;
+    // The game-server stand-in's record file (its --record), read at the end.
+    std::string serverRecordsPath;
+    // Where the engine log goes instead of stderr.
+    std::string logPath;
     int frameWidth = 1080;
     int frameHeight = 1920;
     double seconds = 120.0;
@@ -19,7 +26,8 @@ public:
     bool help = false;
 
     // False with a message for an unknown option, a missing value or a value
-    // that does not parse. Accepts "--name value" and "--name=value".
+    // that does not parse. Accepts "--name value" and "--name=value";
+    // --until-page may be given more than once.
     bool parse(int argc, const char* const* argv, std::string* error);
     static const char* usage();
 };

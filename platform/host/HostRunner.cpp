@@ -13,13 +13,23 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
+#include "platform/engine/Vec2.h"
 #include "platform/http/HttpClient.h"
 #include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
+#include "platform/webview/WebView.h"
+
+#include <picojson.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
 #include <limits.h>
 #include <sys/stat.h>
 #include <thread>
@@ -74,7 +84,44 @@ bool isSourceRoot(const std::string& dir)
     return isDirectory(dir + "/Resources") && isDirectory(dir + "/platform/host");
 }
 
+// The JSON texts that the stand-in's record file says each API path received
+// (POST requests, in arrival order); empty when there is no such file.
+std::map<std::string, std::vector<std::string>> readSentJson(const std::string& path)
+{
+    std::map<std::string, std::vector<std::string>> sent;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        picojson::value record;
+        if (!picojson::parse(record, line).empty() || !record.is<picojson::object>()) {
+            continue;
+        }
+        const picojson::value& method = record.get("method");
+        const picojson::value& fields = record.get("fields");
+        if (!method.is<std::string>() || method.get<std::string>() != "POST" || !record.get("path").is<std::string>()) {
+            continue;
+        }
+        std::string json;
+        if (fields.is<picojson::object>() && fields.get("json_data").is<std::string>()) {
+            json = fields.get("json_data").get<std::string>();
+        }
+        const picojson::value& error = record.get("error");
+        if (error.is<std::string>() && !error.get<std::string>().empty()) {
+            json += "  refused: " + error.get<std::string>();
+        }
+        sent["/" + record.get("path").get<std::string>()].push_back(json);
+    }
+    return sent;
+}
+
 } // namespace
+
+HostRunner::~HostRunner()
+{
+    if (m_log != nullptr) {
+        std::fclose(m_log);
+    }
+}
 
 void HostRunner::setPageMessageHandler(std::function<void(const std::string&)> handler)
 {
@@ -83,18 +130,36 @@ void HostRunner::setPageMessageHandler(std::function<void(const std::string&)> h
 
 int HostRunner::run(const HostOptions& options)
 {
-    eng::Log::getInstance()->setEcho(true);
+    if (!options.logPath.empty()) {
+        m_log = std::fopen(options.logPath.c_str(), "w");
+        if (m_log == nullptr) {
+            std::fprintf(stderr, "host: cannot write the log %s\n", options.logPath.c_str());
+            return kExitBadSetup;
+        }
+    }
+    eng::Log::getInstance()->setEcho(m_log == nullptr);
     if (!setUp(options)) {
+        writeNewLogLines();
         return kExitBadSetup;
     }
     startApplication();
     const bool met = loop(options);
-    printTrace();
-    if (!options.untilName.empty() && !met) {
-        std::fprintf(stderr, "host: %s was never the running scene\n", options.untilName.c_str());
-        return kExitUntilNotMet;
+    writeNewLogLines();
+    printTrace(options);
+    if (met || (options.untilName.empty() && options.untilPages.empty())) {
+        return kExitOk;
     }
-    return kExitOk;
+    if (!options.untilName.empty()) {
+        std::fprintf(stderr, "host: %s was never the running scene%s\n", options.untilName.c_str(),
+                     options.untilPages.empty() ? "" : " with the page asked for");
+    } else {
+        std::string pages;
+        for (const std::string& page : options.untilPages) {
+            pages += (pages.empty() ? "" : " or ") + page;
+        }
+        std::fprintf(stderr, "host: the page %s was never shown in the running scene\n", pages.c_str());
+    }
+    return kExitUntilNotMet;
 }
 
 bool HostRunner::setUp(const HostOptions& options)
@@ -175,12 +240,15 @@ bool HostRunner::loop(const HostOptions& options)
     eng::Application* application = eng::Application::getInstance();
     const double start = clock->now();
     const auto realStart = std::chrono::steady_clock::now();
+    const bool hasCondition = !options.untilName.empty() || !options.untilPages.empty();
     while (clock->now() - start + kFrameSeconds / 2.0 < options.seconds) {
         for (const TapScript::Step& step : m_script.takeDue(clock->now() - start)) {
             runStep(step);
         }
         application->runFrames(1, kFrameSeconds);
-        if (!options.untilName.empty() && untilMet(options.untilName)) {
+        noteEvents(start);
+        writeNewLogLines();
+        if (hasCondition && untilMet(options)) {
             return true;
         }
         if (director->isEnded()) {
@@ -217,9 +285,16 @@ void HostRunner::runStep(const TapScript::Step& step)
     eng::InputDriver* input = eng::InputDriver::getInstance();
     switch (step.kind) {
     case TapScript::Kind::Tap:
-        input->tap(step.x, step.y);
+        if (step.target.empty()) {
+            eng::Trace::getInstance()->record("input", "tap " + std::to_string(static_cast<int>(step.x)) + " "
+                                                           + std::to_string(static_cast<int>(step.y)));
+            input->tap(step.x, step.y);
+        } else if (!tapNode(step.target)) {
+            eng::Trace::getInstance()->record("input", "tap " + step.target + ": no such node is shown");
+        }
         break;
     case TapScript::Kind::Key:
+        eng::Trace::getInstance()->record("input", "key " + step.text);
         if (step.text == "back") {
             input->backKey();
         } else {
@@ -228,6 +303,7 @@ void HostRunner::runStep(const TapScript::Step& step)
         }
         break;
     case TapScript::Kind::Page:
+        eng::Trace::getInstance()->record("input", "page " + step.text);
         if (m_pageMessageHandler) {
             m_pageMessageHandler(step.text);
         } else {
@@ -235,27 +311,155 @@ void HostRunner::runStep(const TapScript::Step& step)
         }
         break;
     case TapScript::Kind::Background:
+        eng::Trace::getInstance()->record("input", "background");
         eng::Application::getInstance()->enterBackground();
         break;
     case TapScript::Kind::Foreground:
+        eng::Trace::getInstance()->record("input", "foreground");
         eng::Application::getInstance()->enterForeground();
         break;
     }
 }
 
-bool HostRunner::untilMet(const std::string& name) const
+eng::Node* HostRunner::findVisibleNode(eng::Node* node, const std::string& name)
 {
-    const eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-    return running && running->getContentName() == name;
+    if (node == nullptr || !node->isVisible()) {
+        return nullptr;
+    }
+    // Children are in drawing order: the last match is the one in front.
+    const std::vector<eng::Node*>& children = node->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (eng::Node* found = findVisibleNode(*child, name)) {
+            return found;
+        }
+    }
+    return node->getName() == name ? node : nullptr;
 }
 
-void HostRunner::printTrace() const
+bool HostRunner::tapNode(const std::string& name)
 {
+    eng::Node* node = findVisibleNode(eng::Director::getInstance()->getRunningScene(), name);
+    if (node == nullptr) {
+        return false;
+    }
+    const eng::Size size = node->getContentSize();
+    const eng::Vec2 centre = node->convertToWorldSpace(eng::Vec2(size.width / 2.0f, size.height / 2.0f));
+    eng::Trace::getInstance()->record("input", "tap " + name + " (" + std::to_string(static_cast<int>(centre.x))
+                                                   + ", " + std::to_string(static_cast<int>(centre.y)) + ")");
+    eng::InputDriver::getInstance()->tap(centre.x, centre.y);
+    return true;
+}
+
+void HostRunner::noteEvents(double start)
+{
+    const std::vector<eng::Trace::Entry>& entries = eng::Trace::getInstance()->getEntries();
+    for (; m_tracedEvents < entries.size(); ++m_tracedEvents) {
+        const eng::Trace::Entry& entry = entries[m_tracedEvents];
+        if (entry.category == "scene") {
+            m_script.noteEvent(entry.text, entry.time - start);
+        } else if (entry.category == "dialog") {
+            m_script.noteEvent(TapScript::kDialogAnchor, entry.time - start);
+        }
+    }
+}
+
+bool HostRunner::untilMet(const HostOptions& options) const
+{
+    if (!options.untilName.empty()) {
+        const eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        if (running == nullptr || running->getContentName() != options.untilName) {
+            return false;
+        }
+    }
+    if (options.untilPages.empty()) {
+        return true;
+    }
+    const std::string shown = shownPage();
+    const std::string& root = settings::Settings::getInstance()->getGameServerRoot();
+    for (const std::string& page : options.untilPages) {
+        if (!shown.empty() && shown == root + page) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string HostRunner::shownPage()
+{
+    const web::WebView* view = web::WebView::getCurrent();
+    const eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    if (view == nullptr || running == nullptr || view->isLoading()) {
+        return std::string();
+    }
+    const eng::Node* node = view;
+    while (node != nullptr && node != running) {
+        node = node->getParent();
+    }
+    return node == running ? view->getCurrentUrl() : std::string();
+}
+
+void HostRunner::writeNewLogLines()
+{
+    const std::vector<std::string>& lines = eng::Log::getInstance()->getLines();
+    if (m_loggedLines > lines.size()) {
+        m_loggedLines = 0;
+    }
+    if (m_log == nullptr) {
+        m_loggedLines = lines.size();
+        return;
+    }
+    for (; m_loggedLines < lines.size(); ++m_loggedLines) {
+        std::fprintf(m_log, "%s\n", lines[m_loggedLines].c_str());
+    }
+    std::fflush(m_log);
+}
+
+std::string HostRunner::formatRequest(const std::string& traced, const std::string& sentJson)
+{
+    // "POST /path 200 0.01s": the last word is the time taken.
+    std::string line = traced;
+    const std::size_t space = traced.rfind(' ');
+    if (space != std::string::npos && traced.size() > space + 2 && traced.back() == 's') {
+        const std::string seconds = traced.substr(space + 1, traced.size() - space - 2);
+        char* end = nullptr;
+        const double value = std::strtod(seconds.c_str(), &end);
+        if (end != seconds.c_str() && *end == '\0') {
+            line = traced.substr(0, space) + " " + std::to_string(std::lround(value * 1000.0)) + " ms";
+        }
+    }
+    return sentJson.empty() ? line : line + "  " + sentJson;
+}
+
+void HostRunner::printTrace(const HostOptions& options) const
+{
+    std::map<std::string, std::vector<std::string>> sent;
+    if (!options.serverRecordsPath.empty()) {
+        sent = readSentJson(options.serverRecordsPath);
+    }
+    std::map<std::string, std::size_t> posted;
     std::printf("== trace ==\n");
     for (const eng::Trace::Entry& entry : eng::Trace::getInstance()->getEntries()) {
-        std::printf("%9.3f %-8s %s\n", entry.time, entry.category.c_str(), entry.text.c_str());
+        std::string text = entry.text;
+        if (entry.category == "request") {
+            // The k-th POST of a path is the k-th one the server recorded.
+            std::string json;
+            if (text.compare(0, 5, "POST ") == 0) {
+                const std::string path = text.substr(5, text.find(' ', 5) - 5);
+                const std::size_t index = posted[path]++;
+                const auto found = sent.find(path);
+                if (found != sent.end() && index < found->second.size()) {
+                    json = found->second[index];
+                }
+            }
+            text = formatRequest(text, json);
+        }
+        std::printf("%9.3f %-8s %s\n", entry.time, entry.category.c_str(), text.c_str());
     }
     std::printf("== scene stack ==\n%s\n", eng::Director::getInstance()->getSceneStackDescription().c_str());
+    const web::WebView* view = web::WebView::getCurrent();
+    if (view != nullptr) {
+        std::printf("== page ==\n%s\n", view->getCurrentUrl().c_str());
+    }
     std::fflush(stdout);
 }
 

@@ -3,8 +3,13 @@
 #include "platform/host/HostOptions.h"
 #include "platform/host/TapScript.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
+
+namespace eng {
+class Node;
+} // namespace eng
 
 // Plays the Android platform layer: sets up files, settings and the view,
 // calls the app-init hook, reports launch finished, runs the frame loop on
@@ -16,6 +21,8 @@ public:
     static const int kExitUntilNotMet = 1;
     static const int kExitBadSetup = 2;
 
+    ~HostRunner();
+
     // Runs the whole session; returns the process exit code.
     int run(const HostOptions& options);
 
@@ -23,22 +30,40 @@ public:
     // one). Unset: each message is logged and dropped.
     void setPageMessageHandler(std::function<void(const std::string&)> handler);
 
+    // The request trace line as printed: the time taken in milliseconds, and
+    // the JSON text the server received when it is known ("" otherwise).
+    static std::string formatRequest(const std::string& traced, const std::string& sentJson);
+
 private:
     bool setUp(const HostOptions& options);
     void startApplication();
-    // True when --until was met.
+    // True when every stop condition given (--until, --until-page) was met.
     bool loop(const HostOptions& options);
     void waitForTransfers();
     void runStep(const TapScript::Step& step);
-    bool untilMet(const std::string& name) const;
-    void printTrace() const;
+    // Taps the centre of the front-most visible node of that name in the
+    // running scene; false when there is none.
+    bool tapNode(const std::string& name);
+    // Tells the tap script about the screens entered and dialogs shown since
+    // the last call.
+    void noteEvents(double start);
+    bool untilMet(const HostOptions& options) const;
+    // The web view's page when it is shown in the running scene and has
+    // finished loading, "" otherwise.
+    static std::string shownPage();
+    void writeNewLogLines();
+    void printTrace(const HostOptions& options) const;
 
     // The folder holding Resources/ and config/, found from the executable
     // or the current directory ("" when neither leads there).
     static std::string findSourceRoot();
     static std::string defaultWritablePath();
+    static eng::Node* findVisibleNode(eng::Node* node, const std::string& name);
 
     TapScript m_script;
     std::function<void(const std::string&)> m_pageMessageHandler;
     std::string m_sourceRoot;
+    std::size_t m_tracedEvents = 0;
+    std::FILE* m_log = nullptr;
+    std::size_t m_loggedLines = 0;
 };

@@ -5,21 +5,47 @@
 #include <fstream>
 #include <sstream>
 
+const char* const TapScript::kDialogAnchor = "dialog";
+
 namespace {
 
 // Frame times are sums of 1/60 s steps; a step at 2.5 s runs in the frame
 // that reaches 2.5 s, not the next one.
 const double kEpsilon = 1e-6;
 
-bool readNumber(std::istringstream& in, double* value)
+bool parseNumber(const std::string& word, double* value)
 {
-    std::string word;
-    if (!(in >> word)) {
+    if (word.empty()) {
         return false;
     }
     char* end = nullptr;
     *value = std::strtod(word.c_str(), &end);
     return *end == '\0';
+}
+
+bool isAnchorName(const std::string& name)
+{
+    if (name.empty()) {
+        return false;
+    }
+    for (char c : name) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letter && !(c >= '0' && c <= '9') && c != '_') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "2.5" or "TitleScene+1.0".
+bool parseWhen(const std::string& word, TapScript::Step* step)
+{
+    const std::size_t plus = word.find('+');
+    if (plus == std::string::npos) {
+        return parseNumber(word, &step->time) && step->time >= 0.0;
+    }
+    step->anchor = word.substr(0, plus);
+    return isAnchorName(step->anchor) && parseNumber(word.substr(plus + 1), &step->time) && step->time >= 0.0;
 }
 
 } // namespace
@@ -52,16 +78,24 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
         std::istringstream in(raw);
         Step step;
         step.line = number;
+        std::string when;
         std::string verb;
-        if (!readNumber(in, &step.time) || step.time < 0.0 || !(in >> verb)) {
-            *error = where + "expected \"TIME tap|key|page|background|foreground ...\"";
+        if (!(in >> when) || !parseWhen(when, &step) || !(in >> verb)) {
+            *error = where + "expected \"TIME tap|key|page|background|foreground ...\" (TIME: seconds, or NAME+seconds)";
             return false;
         }
         if (verb == "tap") {
+            std::vector<std::string> words;
+            std::string word;
+            while (in >> word) {
+                words.push_back(word);
+            }
             double x = 0.0;
             double y = 0.0;
-            if (!readNumber(in, &x) || !readNumber(in, &y)) {
-                *error = where + "tap wants X Y";
+            if (words.size() == 1 && isAnchorName(words[0]) && !parseNumber(words[0], &x)) {
+                step.target = words[0];
+            } else if (words.size() != 2 || !parseNumber(words[0], &x) || !parseNumber(words[1], &y)) {
+                *error = where + "tap wants X Y, or the name of a node";
                 return false;
             }
             step.kind = Kind::Tap;
@@ -98,21 +132,57 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
         }
         steps.push_back(step);
     }
-    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.time < b.time; });
     m_steps = steps;
-    m_next = 0;
+    m_taken.assign(m_steps.size(), false);
+    m_events.clear();
+    m_anchorRank.assign(m_steps.size(), 0);
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        if (!m_steps[i].anchor.empty()) {
+            m_anchorRank[i] = seen[m_steps[i].anchor]++;
+        }
+    }
+    return true;
+}
+
+void TapScript::noteEvent(const std::string& anchor, double time) { m_events[anchor].push_back(time); }
+
+bool TapScript::dueTime(std::size_t index, double* time) const
+{
+    const Step& step = m_steps[index];
+    if (step.anchor.empty()) {
+        *time = step.time;
+        return true;
+    }
+    const auto events = m_events.find(step.anchor);
+    if (events == m_events.end() || events->second.size() <= m_anchorRank[index]) {
+        return false;
+    }
+    *time = events->second[m_anchorRank[index]] + step.time;
     return true;
 }
 
 std::vector<TapScript::Step> TapScript::takeDue(double now)
 {
-    std::vector<Step> due;
-    while (m_next < m_steps.size() && m_steps[m_next].time <= now + kEpsilon) {
-        due.push_back(m_steps[m_next++]);
+    std::vector<std::pair<double, std::size_t>> due;
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        double time = 0.0;
+        if (!m_taken[i] && dueTime(i, &time) && time <= now + kEpsilon) {
+            due.emplace_back(time, i);
+        }
     }
-    return due;
+    std::stable_sort(due.begin(), due.end(),
+                     [](const std::pair<double, std::size_t>& a, const std::pair<double, std::size_t>& b) {
+                         return a.first < b.first;
+                     });
+    std::vector<Step> steps;
+    for (const auto& entry : due) {
+        m_taken[entry.second] = true;
+        steps.push_back(m_steps[entry.second]);
+    }
+    return steps;
 }
 
-bool TapScript::hasPending() const { return m_next < m_steps.size(); }
+bool TapScript::hasPending() const { return std::find(m_taken.begin(), m_taken.end(), false) != m_taken.end(); }
 
 const std::vector<TapScript::Step>& TapScript::getSteps() const { return m_steps; }
