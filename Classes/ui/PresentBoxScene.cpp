@@ -1,24 +1,16 @@
 #include "ui/PresentBoxScene.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
 #include "platform/engine/Color3B.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
 
 namespace velkaris {
 
 eng::Scene* PresentBoxScene::createScene(KanvoSceneDelegate* delegate)
 {
-    PresentBoxScene* layer = create(delegate);
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(delegate));
 }
 
 PresentBoxScene* PresentBoxScene::create(KanvoSceneDelegate* delegate)
@@ -44,16 +36,8 @@ bool PresentBoxScene::init(KanvoSceneDelegate* delegate)
     caption->setColor(eng::Color3B::WHITE);
     addChild(caption);
 
-    m_header = KanvoHeaderLayer::create();
-    if (m_header != nullptr) {
-        m_header->setKanvoHeaderLayerDelegate(this);
-        addChild(m_header);
-    }
-    m_footer = KanvoFooterLayer::create();
-    if (m_footer != nullptr) {
-        m_footer->setKanvoFooterLayerDelegate(this);
-        addChild(m_footer);
-    }
+    m_header = addKanvoHeader(this, this);
+    m_footer = addKanvoFooter(this, this);
     m_sceneDelegate = delegate;
     if (m_header != nullptr) {
         m_header->hideHeaderBackButton();

@@ -1,7 +1,10 @@
 #include "ui/VelkarisSceneFunction.h"
 
 #include "common/app/CommonAppManager.h"
+#include "ui/KanvoFooterLayer.h"
+#include "ui/KanvoHeaderLayer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 
 #include <sstream>
 
@@ -49,6 +52,36 @@ void VelkarisSceneFunction::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVI
     default:
         break;
     }
+}
+
+eng::Scene* VelkarisSceneFunction::sceneHolding(eng::Node* screen)
+{
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
+KanvoHeaderLayer* VelkarisSceneFunction::addKanvoHeader(eng::Node* screen, KanvoHeaderLayerDelegate* delegate)
+{
+    KanvoHeaderLayer* header = KanvoHeaderLayer::create();
+    if (header != nullptr) {
+        header->setKanvoHeaderLayerDelegate(delegate);
+        screen->addChild(header);
+    }
+    return header;
+}
+
+KanvoFooterLayer* VelkarisSceneFunction::addKanvoFooter(eng::Node* screen, KanvoFooterLayerDelegate* delegate)
+{
+    KanvoFooterLayer* footer = KanvoFooterLayer::create();
+    if (footer != nullptr) {
+        footer->setKanvoFooterLayerDelegate(delegate);
+        screen->addChild(footer);
+    }
+    return footer;
 }
 
 } // namespace velkaris

@@ -5,7 +5,17 @@
 
 #include <string>
 
+namespace eng {
+class Node;
+class Scene;
+} // namespace eng
+
 namespace velkaris {
+
+class KanvoFooterLayer;
+class KanvoFooterLayerDelegate;
+class KanvoHeaderLayer;
+class KanvoHeaderLayerDelegate;
 
 // Mixed into every native screen beside its screen base: background image
 // names for the device's resolution class, and the hand-back of a footer or
@@ -26,6 +36,15 @@ public:
 
 protected:
     ~VelkarisSceneFunction() = default;
+
+    // A new scene holding screen (a createScene); null, and no scene, when
+    // the screen could not be made.
+    static eng::Scene* sceneHolding(eng::Node* screen);
+    // The bars over a screen's content: the header first, then the footer,
+    // each made with create(), given its delegate (the screen) and added to
+    // screen. Null when the bar cannot be made.
+    static KanvoHeaderLayer* addKanvoHeader(eng::Node* screen, KanvoHeaderLayerDelegate* delegate);
+    static KanvoFooterLayer* addKanvoFooter(eng::Node* screen, KanvoFooterLayerDelegate* delegate);
 };
 
 } // namespace velkaris

@@ -4,14 +4,12 @@
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
 #include "common/util/ProbUtils.h"
-#include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSettingInitNetworkManager.h"
 #include "ui/VelkarisSettingUpdateNetworkManager.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Slider.h"
@@ -37,13 +35,7 @@ int percentOf(float volume)
 
 eng::Scene* VelkarisSettingScene::createScene(KanvoSceneDelegate* delegate)
 {
-    VelkarisSettingScene* layer = create(delegate);
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding(create(delegate));
 }
 
 VelkarisSettingScene* VelkarisSettingScene::create(KanvoSceneDelegate* delegate)
@@ -97,16 +89,8 @@ bool VelkarisSettingScene::init(KanvoSceneDelegate* delegate)
             [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickCutinChange(sender, type); });
     }
 
-    m_header = KanvoHeaderLayer::create();
-    if (m_header != nullptr) {
-        m_header->setKanvoHeaderLayerDelegate(this);
-        addChild(m_header);
-    }
-    m_footer = KanvoFooterLayer::create();
-    if (m_footer != nullptr) {
-        m_footer->setKanvoFooterLayerDelegate(this);
-        addChild(m_footer);
-    }
+    m_header = addKanvoHeader(this, this);
+    m_footer = addKanvoFooter(this, this);
     m_sceneDelegate = delegate;
     if (m_header != nullptr) {
         m_header->hideHeaderBackButton();
