@@ -11,13 +11,105 @@ inline uint32_t rotateLeft(uint32_t value, int bits)
     return (value << bits) | (value >> (32 - bits));
 }
 
-inline uint32_t readBigEndian(const unsigned char* bytes)
+inline uint32_t loadBigEndian(const unsigned char* bytes)
 {
-    return (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16)
-        | (static_cast<uint32_t>(bytes[2]) << 8) | static_cast<uint32_t>(bytes[3]);
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    word = __builtin_bswap32(word);
+#endif
+    return word;
+}
+
+inline void storeBigEndian(uint32_t word, unsigned char* bytes)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    word = __builtin_bswap32(word);
+#endif
+    std::memcpy(bytes, &word, sizeof word);
 }
 
 } // namespace
+
+// The 80 steps written out, so that every schedule index is a constant and
+// the five state words only change names from step to step instead of
+// moving. Macros rather than inline functions: the compiler keeps them
+// flat at every optimisation level.
+//
+// Word t of the schedule from t = 16 on, written over word t - 16 in the
+// 16-word window.
+#define SHA1_NEXT(t) (w[(t) & 15] = rotateLeft(w[((t) + 13) & 15] ^ w[((t) + 8) & 15] ^ w[((t) + 2) & 15] ^ w[(t) & 15], 1))
+#define SHA1_LOAD(t) (w[t] = loadBigEndian(block + 4 * (t)))
+#define SHA1_CHOOSE(b, c, d) ((d) ^ ((b) & ((c) ^ (d))))
+#define SHA1_PARITY(b, c, d) ((b) ^ (c) ^ (d))
+// The two halves never share a set bit, so "+" may stand for "|" and the
+// compiler may fold it into the step's other additions.
+#define SHA1_MAJORITY(b, c, d) (((b) & (c)) + ((d) & ((b) ^ (c))))
+#define SHA1_STEP(f, k, word, a, b, c, d, e) \
+    e += rotateLeft(a, 5) + f(b, c, d) + (k) + (word); \
+    b = rotateLeft(b, 30);
+// Five steps; the names are back in their own roles after them.
+#define SHA1_FIVE(f, k, word, t) \
+    SHA1_STEP(f, k, word(t), a, b, c, d, e) \
+    SHA1_STEP(f, k, word((t) + 1), e, a, b, c, d) \
+    SHA1_STEP(f, k, word((t) + 2), d, e, a, b, c) \
+    SHA1_STEP(f, k, word((t) + 3), c, d, e, a, b) \
+    SHA1_STEP(f, k, word((t) + 4), b, c, d, e, a)
+
+void Sha1::processBlocks(const unsigned char* block, std::size_t count)
+{
+    uint32_t a = m_state[0];
+    uint32_t b = m_state[1];
+    uint32_t c = m_state[2];
+    uint32_t d = m_state[3];
+    uint32_t e = m_state[4];
+    for (; count > 0; --count, block += 64) {
+        uint32_t w[16];
+        const uint32_t a0 = a;
+        const uint32_t b0 = b;
+        const uint32_t c0 = c;
+        const uint32_t d0 = d;
+        const uint32_t e0 = e;
+        SHA1_FIVE(SHA1_CHOOSE, 0x5A827999u, SHA1_LOAD, 0)
+        SHA1_FIVE(SHA1_CHOOSE, 0x5A827999u, SHA1_LOAD, 5)
+        SHA1_FIVE(SHA1_CHOOSE, 0x5A827999u, SHA1_LOAD, 10)
+        SHA1_STEP(SHA1_CHOOSE, 0x5A827999u, SHA1_LOAD(15), a, b, c, d, e)
+        SHA1_STEP(SHA1_CHOOSE, 0x5A827999u, SHA1_NEXT(16), e, a, b, c, d)
+        SHA1_STEP(SHA1_CHOOSE, 0x5A827999u, SHA1_NEXT(17), d, e, a, b, c)
+        SHA1_STEP(SHA1_CHOOSE, 0x5A827999u, SHA1_NEXT(18), c, d, e, a, b)
+        SHA1_STEP(SHA1_CHOOSE, 0x5A827999u, SHA1_NEXT(19), b, c, d, e, a)
+        SHA1_FIVE(SHA1_PARITY, 0x6ED9EBA1u, SHA1_NEXT, 20)
+        SHA1_FIVE(SHA1_PARITY, 0x6ED9EBA1u, SHA1_NEXT, 25)
+        SHA1_FIVE(SHA1_PARITY, 0x6ED9EBA1u, SHA1_NEXT, 30)
+        SHA1_FIVE(SHA1_PARITY, 0x6ED9EBA1u, SHA1_NEXT, 35)
+        SHA1_FIVE(SHA1_MAJORITY, 0x8F1BBCDCu, SHA1_NEXT, 40)
+        SHA1_FIVE(SHA1_MAJORITY, 0x8F1BBCDCu, SHA1_NEXT, 45)
+        SHA1_FIVE(SHA1_MAJORITY, 0x8F1BBCDCu, SHA1_NEXT, 50)
+        SHA1_FIVE(SHA1_MAJORITY, 0x8F1BBCDCu, SHA1_NEXT, 55)
+        SHA1_FIVE(SHA1_PARITY, 0xCA62C1D6u, SHA1_NEXT, 60)
+        SHA1_FIVE(SHA1_PARITY, 0xCA62C1D6u, SHA1_NEXT, 65)
+        SHA1_FIVE(SHA1_PARITY, 0xCA62C1D6u, SHA1_NEXT, 70)
+        SHA1_FIVE(SHA1_PARITY, 0xCA62C1D6u, SHA1_NEXT, 75)
+        a += a0;
+        b += b0;
+        c += c0;
+        d += d0;
+        e += e0;
+    }
+    m_state[0] = a;
+    m_state[1] = b;
+    m_state[2] = c;
+    m_state[3] = d;
+    m_state[4] = e;
+}
+
+#undef SHA1_FIVE
+#undef SHA1_STEP
+#undef SHA1_MAJORITY
+#undef SHA1_PARITY
+#undef SHA1_CHOOSE
+#undef SHA1_LOAD
+#undef SHA1_NEXT
 
 Sha1::Sha1()
 {
@@ -51,14 +143,15 @@ void Sha1::update(const void* data, std::size_t length)
         if (m_buffered < 64) {
             return;
         }
-        processBlock(m_buffer);
+        processBlocks(m_buffer, 1);
         m_buffered = 0;
     }
     // Whole blocks straight from the caller's memory, no copy.
-    while (length >= 64) {
-        processBlock(bytes);
-        bytes += 64;
-        length -= 64;
+    const std::size_t blocks = length / 64;
+    if (blocks > 0) {
+        processBlocks(bytes, blocks);
+        bytes += blocks * 64;
+        length -= blocks * 64;
     }
     if (length > 0) {
         std::memcpy(m_buffer, bytes, length);
@@ -72,69 +165,17 @@ void Sha1::getDigest(unsigned char digest[kDigestSize])
     m_buffer[m_buffered++] = 0x80;
     if (m_buffered > 56) {
         std::memset(m_buffer + m_buffered, 0, 64 - m_buffered);
-        processBlock(m_buffer);
+        processBlocks(m_buffer, 1);
         m_buffered = 0;
     }
     std::memset(m_buffer + m_buffered, 0, 56 - m_buffered);
-    for (int i = 0; i < 8; ++i) {
-        m_buffer[56 + i] = static_cast<unsigned char>(bitLength >> (56 - 8 * i));
-    }
-    processBlock(m_buffer);
+    storeBigEndian(static_cast<uint32_t>(bitLength >> 32), m_buffer + 56);
+    storeBigEndian(static_cast<uint32_t>(bitLength), m_buffer + 60);
+    processBlocks(m_buffer, 1);
     m_buffered = 0;
     for (int i = 0; i < 5; ++i) {
-        digest[4 * i] = static_cast<unsigned char>(m_state[i] >> 24);
-        digest[4 * i + 1] = static_cast<unsigned char>(m_state[i] >> 16);
-        digest[4 * i + 2] = static_cast<unsigned char>(m_state[i] >> 8);
-        digest[4 * i + 3] = static_cast<unsigned char>(m_state[i]);
+        storeBigEndian(m_state[i], digest + 4 * i);
     }
-}
-
-void Sha1::processBlock(const unsigned char* block)
-{
-    // The message schedule kept as a rolling window of 16 words.
-    uint32_t w[16];
-    for (int i = 0; i < 16; ++i) {
-        w[i] = readBigEndian(block + 4 * i);
-    }
-    uint32_t a = m_state[0];
-    uint32_t b = m_state[1];
-    uint32_t c = m_state[2];
-    uint32_t d = m_state[3];
-    uint32_t e = m_state[4];
-    auto word = [&w](int t) {
-        if (t < 16) {
-            return w[t];
-        }
-        const uint32_t next = rotateLeft(w[(t + 13) & 15] ^ w[(t + 8) & 15] ^ w[(t + 2) & 15] ^ w[t & 15], 1);
-        w[t & 15] = next;
-        return next;
-    };
-    auto round = [&](uint32_t f, uint32_t k, uint32_t x) {
-        const uint32_t temp = rotateLeft(a, 5) + f + e + k + x;
-        e = d;
-        d = c;
-        c = rotateLeft(b, 30);
-        b = a;
-        a = temp;
-    };
-    // One loop per round function, so the rounds carry no branch.
-    for (int t = 0; t < 20; ++t) {
-        round((b & c) | (~b & d), 0x5A827999u, word(t));
-    }
-    for (int t = 20; t < 40; ++t) {
-        round(b ^ c ^ d, 0x6ED9EBA1u, word(t));
-    }
-    for (int t = 40; t < 60; ++t) {
-        round((b & c) | (b & d) | (c & d), 0x8F1BBCDCu, word(t));
-    }
-    for (int t = 60; t < 80; ++t) {
-        round(b ^ c ^ d, 0xCA62C1D6u, word(t));
-    }
-    m_state[0] += a;
-    m_state[1] += b;
-    m_state[2] += c;
-    m_state[3] += d;
-    m_state[4] += e;
 }
 
 } // namespace corvane

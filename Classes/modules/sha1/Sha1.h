@@ -23,7 +23,8 @@ public:
     void getDigest(unsigned char digest[kDigestSize]);
 
 private:
-    void processBlock(const unsigned char* block);
+    // Runs the compression over count whole 64-byte blocks.
+    void processBlocks(const unsigned char* block, std::size_t count);
 
     uint32_t m_state[5];
     uint64_t m_length; // bytes added so far

@@ -85,6 +85,24 @@ TEST(Sha1Test, PiecesGiveTheSameDigestAsOneUpdate)
     }
 }
 
+TEST(Sha1Test, WholeBlocksAreReadFromAnyAddress)
+{
+    // Blocks are read in place from the caller's memory, which need not be
+    // aligned for 32-bit words.
+    std::string buffer;
+    for (int i = 0; i < 64 * 9 + 8; ++i) {
+        buffer += static_cast<char>(i * 13 + 5);
+    }
+    for (std::size_t offset = 0; offset < 8; ++offset) {
+        const std::string message = buffer.substr(offset, 64 * 9 + 3);
+        Sha1 sha1;
+        sha1.update(buffer.data() + offset, message.size());
+        unsigned char digest[Sha1::kDigestSize];
+        sha1.getDigest(digest);
+        EXPECT_EQ(hex(digest, sizeof digest), opensslDigestOf(message)) << "offset " << offset;
+    }
+}
+
 TEST(Sha1Test, ResetStartsANewMessage)
 {
     Sha1 sha1;
