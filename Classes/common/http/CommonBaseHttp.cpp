@@ -4,6 +4,7 @@
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/util/CryptoUtils.h"
+#include "common/util/ImageUtils.h"
 #include "common/util/JsonUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -156,6 +157,22 @@ void CommonBaseHttp::completeJsonRequest(eng::HttpResponse* response,
         }
     }
     deliver(request, response, statusCode, false, "", nullptr);
+}
+
+void CommonBaseHttp::completeBinaryRequest(eng::HttpResponse* response, const char* failureLine,
+                                           const BinaryCompletion& deliver)
+{
+    eng::HttpRequest* request = response != nullptr ? response->getHttpRequest() : nullptr;
+    const int statusCode = response != nullptr ? static_cast<int>(response->getResponseCode()) : 0;
+    if (validate(request, response)) {
+        unsigned char* bytes = nullptr;
+        long length = 0;
+        ImageUtils::parseResponseBufferToBinary(response->getResponseData(), bytes, length);
+        deliver(request, response, statusCode, true, bytes, length);
+        return;
+    }
+    eng::log("%s", failureLine);
+    deliver(request, response, statusCode, false, nullptr, 0);
 }
 
 std::string CommonBaseHttp::getForceUpdateUrl(const std::string& body)

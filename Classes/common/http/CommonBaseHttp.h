@@ -77,9 +77,12 @@ protected:
     static std::string getLoggedResponseJson(eng::HttpResponse* response);
 
     // A delegate's completion call: request, response, status code,
-    // succeeded, then the answer (JSON text and its engine tree).
+    // succeeded, then the answer (JSON text and its engine tree, or bytes
+    // and their length).
     using JsonCompletion =
         std::function<void(eng::HttpRequest*, eng::HttpResponse*, int, bool, std::string, eng::Ref*)>;
+    using BinaryCompletion =
+        std::function<void(eng::HttpRequest*, eng::HttpResponse*, int, bool, unsigned char*, long)>;
 
     // The completion of the two form transports once they know they have a
     // delegate; deliver is called once. On success: the whole body (logged
@@ -91,6 +94,11 @@ protected:
     void completeJsonRequest(eng::HttpResponse* response,
                              const std::function<void(const std::string&)>& onForceUpdateUrl,
                              const JsonCompletion& deliver);
+    // The completion of the two GET transports once they know they have a
+    // delegate; deliver is called once. On success: the body's bytes (valid
+    // while the response lives) and their length. On failure: after the log
+    // line failureLine, a null pointer and 0.
+    void completeBinaryRequest(eng::HttpResponse* response, const char* failureLine, const BinaryCompletion& deliver);
 
     // For a 412 answer's body: the "url" of the force-update answer when it
     // is a web address, else "" (an address of any other form is logged and

@@ -1,9 +1,7 @@
 #include "common/http/CommonHttpBinary.h"
 
 #include "common/http/CommonHttpBinaryDelegate.h"
-#include "common/util/ImageUtils.h"
 #include "platform/engine/Log.h"
-#include "platform/http/HttpResponse.h"
 
 namespace corvane {
 
@@ -69,17 +67,12 @@ void CommonHttpBinary::onHttpRequestHandler(eng::HttpClient* /*client*/, eng::Ht
     if (m_delegate == nullptr) {
         return;
     }
-    eng::HttpRequest* request = response != nullptr ? response->getHttpRequest() : nullptr;
-    const int statusCode = response != nullptr ? static_cast<int>(response->getResponseCode()) : 0;
-    if (validate(request, response)) {
-        unsigned char* bytes = nullptr;
-        long length = 0;
-        ImageUtils::parseResponseBufferToBinary(response->getResponseData(), bytes, length);
-        m_delegate->onHttpBinaryRequestCompleted(request, response, statusCode, true, bytes, length);
-        return;
-    }
-    eng::log("CommonHttpBinary onHttpRequestHandler is error");
-    m_delegate->onHttpBinaryRequestCompleted(request, response, statusCode, false, nullptr, 0);
+    completeBinaryRequest(
+        response, "CommonHttpBinary onHttpRequestHandler is error",
+        [this](eng::HttpRequest* request, eng::HttpResponse* answer, int statusCode, bool succeeded,
+               unsigned char* bytes, long length) {
+            m_delegate->onHttpBinaryRequestCompleted(request, answer, statusCode, succeeded, bytes, length);
+        });
 }
 
 } // namespace corvane

@@ -3,9 +3,7 @@
 #include "common/http/CommonHttpStaticContentsDelegate.h"
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/CommonConfigManager.h"
-#include "common/util/ImageUtils.h"
 #include "platform/engine/Log.h"
-#include "platform/http/HttpResponse.h"
 
 namespace corvane {
 
@@ -71,17 +69,12 @@ void CommonHttpStaticContents::onHttpRequestHandler(eng::HttpClient* /*client*/,
     if (m_delegate == nullptr) {
         return;
     }
-    eng::HttpRequest* request = response != nullptr ? response->getHttpRequest() : nullptr;
-    const int statusCode = response != nullptr ? static_cast<int>(response->getResponseCode()) : 0;
-    if (validate(request, response)) {
-        unsigned char* bytes = nullptr;
-        long length = 0;
-        ImageUtils::parseResponseBufferToBinary(response->getResponseData(), bytes, length);
-        m_delegate->onHttpStaticContentsRequestCompleted(request, response, statusCode, true, bytes, length);
-        return;
-    }
-    eng::log("CommonHttpStaticContents onHttpRequestHandler is error");
-    m_delegate->onHttpStaticContentsRequestCompleted(request, response, statusCode, false, nullptr, 0);
+    completeBinaryRequest(
+        response, "CommonHttpStaticContents onHttpRequestHandler is error",
+        [this](eng::HttpRequest* request, eng::HttpResponse* answer, int statusCode, bool succeeded,
+               unsigned char* bytes, long length) {
+            m_delegate->onHttpStaticContentsRequestCompleted(request, answer, statusCode, succeeded, bytes, length);
+        });
 }
 
 } // namespace corvane
