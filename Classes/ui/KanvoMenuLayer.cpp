@@ -2,11 +2,9 @@
 
 #include "common/ui/CommonAnimationManager.h"
 #include "ui/KanvoMenuLayerDelegate.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "platform/engine/CallFunc.h"
 #include "platform/engine/DelayTime.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Sequence.h"
@@ -91,12 +89,7 @@ bool KanvoMenuLayer::init()
         eng::log("KanvoMenuLayer::init cannot read %s", kLayoutFile);
     }
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setPriority(listener, -1);
+    VelkarisLayerUtils::claimTouches(this, -1);
     m_continueTapFlag = false;
     return true;
 }

@@ -3,10 +3,8 @@
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "ui/VelkarisDialogOneBtnLayerDelegate.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "platform/engine/CallFunc.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Button.h"
@@ -56,12 +54,7 @@ bool VelkarisDialogOneBtnLayer::init(std::string text, std::string buttonText)
     button->addTouchEventListener(
         [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickLeftButton(sender, type); });
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setPriority(listener, -2);
+    VelkarisLayerUtils::claimTouches(this, -2);
     return true;
 }
 

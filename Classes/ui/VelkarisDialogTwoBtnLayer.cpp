@@ -3,11 +3,9 @@
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "ui/VelkarisDialogTwoBtnLayerDelegate.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "platform/engine/CallFunc.h"
-#include "platform/engine/Director.h"
 #include "platform/engine/EaseBackOut.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/FadeIn.h"
 #include "platform/engine/FadeOut.h"
 #include "platform/engine/Log.h"
@@ -68,12 +66,7 @@ bool VelkarisDialogTwoBtnLayer::init(std::string text, std::string leftText, std
     right->addTouchEventListener(
         [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickRightButton(sender, type); });
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setPriority(listener, -2);
+    VelkarisLayerUtils::claimTouches(this, -2);
 
     root->setCascadeOpacityEnabled(true);
     setCascadeOpacityEnabled(true);

@@ -1,3 +1,4 @@
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 
 #include "common/http/CommonBaseHttp.h"
@@ -9,8 +10,6 @@
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Log.h"
 
 #include <string>
@@ -44,12 +43,7 @@ bool VelkarisLoadingLayer::init(int requestType)
     m_dialogOneBtnLayer = nullptr;
     m_dialogTwoBtnLayer = nullptr;
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setPriority(listener, -1);
+    VelkarisLayerUtils::claimTouches(this, -1);
     return true;
 }
 

@@ -1,12 +1,10 @@
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisSettingLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
 #include "ui/VelkarisSettingLayerDelegate.h"
 #include "platform/engine/CallFunc.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Slider.h"
@@ -70,12 +68,7 @@ bool VelkarisSettingLayer::init(std::string, std::string)
         eng::log("VelkarisSettingLayer::init cannot read %s", getUiJsonFullPath().c_str());
     }
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setPriority(listener, -3);
+    VelkarisLayerUtils::claimTouches(this, -3);
     return true;
 }
 

@@ -2,12 +2,10 @@
 
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonLoadingLayer.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewLoadingLayerDelegate.h"
 
 namespace velkaris {
@@ -46,12 +44,7 @@ bool WebViewLoadingLayer::init()
         addChild(m_dialog);
     }
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setPriority(listener, m_touchPriority);
+    VelkarisLayerUtils::claimTouches(this, m_touchPriority);
     return true;
 }
 

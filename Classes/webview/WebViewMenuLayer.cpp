@@ -2,13 +2,11 @@
 
 #include "common/ui/CommonAnimationManager.h"
 #include "platform/engine/CallFunc.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewMenuLayerDelegate.h"
 
 namespace velkaris {
@@ -74,12 +72,7 @@ bool WebViewMenuLayer::init()
     }
     createDebugButton();
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
-    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    dispatcher->setPriority(listener, kTouchPriority);
+    VelkarisLayerUtils::claimTouches(this, kTouchPriority);
     return true;
 }
 

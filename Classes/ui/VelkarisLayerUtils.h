@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+namespace eng {
+class Event;
+class Node;
+class Touch;
+} // namespace eng
+
+namespace velkaris {
+
+// What the game's modal layers share: the dialogs, the loading layers, the
+// pop-up menus and the settings pop-up.
+class VelkarisLayerUtils {
+public:
+    // Makes layer take the touches that reach it: a one-by-one listener that
+    // swallows what began claims, registered for layer in scene-graph order
+    // and then moved to the fixed priority (lower is asked first). The
+    // listener goes with the layer.
+    static void claimTouches(eng::Node* layer, const std::function<bool(eng::Touch*, eng::Event*)>& began,
+                             int priority);
+    // The same with the layer's own onTouchBegan as began.
+    template <class Layer>
+    static void claimTouches(Layer* layer, int priority)
+    {
+        claimTouches(
+            layer, [layer](eng::Touch* touch, eng::Event* event) { return layer->onTouchBegan(touch, event); },
+            priority);
+    }
+};
+
+} // namespace velkaris
