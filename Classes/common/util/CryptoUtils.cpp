@@ -5,6 +5,8 @@
 
 #include <openssl/evp.h>
 
+#include <cstring>
+
 namespace corvane {
 
 namespace {
@@ -13,19 +15,51 @@ const char kHexDigits[] = "0123456789abcdef";
 const char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // The digests and the decoder take their text as C strings do.
-std::string upToZero(const std::string& text)
+std::size_t lengthUpToZero(const std::string& text)
 {
-    return text.substr(0, text.find('\0'));
+    const std::string::size_type zero = text.find('\0');
+    return zero == std::string::npos ? text.size() : zero;
 }
 
-std::string sha1Hex(const std::string& bytes)
+std::string upToZero(const std::string& text)
 {
-    Sha1 sha1;
-    sha1.update(bytes.data(), bytes.size());
+    return text.substr(0, lengthUpToZero(text));
+}
+
+std::string hexDigest(Sha1* sha1)
+{
     unsigned char digest[Sha1::kDigestSize];
-    sha1.getDigest(digest);
+    sha1->getDigest(digest);
     return CryptoUtils::getHex(digest, sizeof digest);
 }
+
+// What urlEncode writes for each byte: the byte itself or "%" and two hex
+// digits, padded to four bytes so that every byte is one fixed-size copy.
+struct PercentTable {
+    char text[256][4];
+    unsigned char length[256];
+};
+
+constexpr PercentTable makePercentTable()
+{
+    PercentTable table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            table.text[c][0] = static_cast<char>(c);
+            table.length[c] = 1;
+        } else {
+            table.text[c][0] = '%';
+            table.text[c][1] = kHexDigits[c >> 4];
+            table.text[c][2] = kHexDigits[c & 0x0f];
+            table.length[c] = 3;
+        }
+    }
+    return table;
+}
+
+constexpr PercentTable kPercent = makePercentTable();
 
 int base64Value(unsigned char c)
 {
@@ -45,13 +79,13 @@ int base64Value(unsigned char c)
 
 std::string CryptoUtils::md5(const std::string& text)
 {
-    const std::string bytes = upToZero(text);
-    if (bytes.empty()) {
+    const std::size_t length = lengthUpToZero(text);
+    if (length == 0) {
         return "";
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1) {
+    if (EVP_Digest(text.data(), length, digest, &size, EVP_md5(), nullptr) != 1) {
         return "";
     }
     return getHex(digest, size);
@@ -59,16 +93,24 @@ std::string CryptoUtils::md5(const std::string& text)
 
 std::string CryptoUtils::sha1(const std::string& text)
 {
-    const std::string bytes = upToZero(text);
-    if (bytes.empty()) {
+    const std::size_t length = lengthUpToZero(text);
+    if (length == 0) {
         return "";
     }
-    return sha1Hex(bytes);
+    Sha1 sha1;
+    sha1.update(text.data(), length);
+    return hexDigest(&sha1);
 }
 
 std::string CryptoUtils::sha1Corvane(const std::string& text)
 {
-    return sha1Hex(settings::Settings::getInstance()->getSigningSalt() + "&" + upToZero(text));
+    // Three pieces into one digest: the signed text is never put together.
+    const std::string& salt = settings::Settings::getInstance()->getSigningSalt();
+    Sha1 sha1;
+    sha1.update(salt.data(), salt.size());
+    sha1.update("&", 1);
+    sha1.update(text.data(), lengthUpToZero(text));
+    return hexDigest(&sha1);
 }
 
 std::string CryptoUtils::getHex(const unsigned char* bytes, std::size_t count)
@@ -84,20 +126,24 @@ std::string CryptoUtils::getHex(const unsigned char* bytes, std::size_t count)
 
 std::string CryptoUtils::urlEncode(const std::string& text)
 {
-    std::string encoded;
-    encoded.reserve(text.size() * 3);
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
-            || c == '_' || c == '.' || c == '~';
-        if (plain) {
-            encoded += ch;
-        } else {
-            encoded += '%';
-            encoded += kHexDigits[c >> 4];
-            encoded += kHexDigits[c & 0x0f];
-        }
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t count = text.size();
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        size += kPercent.length[bytes[i]];
     }
+    // Three bytes to spare for the last four-byte copy, cut off at the end.
+    std::string encoded(size + 3, '\0');
+    char* out = &encoded[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        // Read once: the copy below could alias the text for all the
+        // compiler knows.
+        const unsigned char c = bytes[i];
+        const unsigned char length = kPercent.length[c];
+        std::memcpy(out, kPercent.text[c], 4);
+        out += length;
+    }
+    encoded.resize(size);
     return encoded;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -91,6 +92,13 @@ TEST_F(SignatureTest, SignsSaltAmpersandAndTheText)
     }
     // The salt is in front: the signature is not the plain digest of the text.
     EXPECT_NE(CryptoUtils::sha1Corvane("{}"), CryptoUtils::sha1("{}"));
+    // Up to the first zero byte, and over many blocks after the salt's 33 bytes.
+    EXPECT_EQ(CryptoUtils::sha1Corvane(std::string("{}\0{\"x\":\"1\"}", 12)), opensslSha1Hex(salt + "&{}"));
+    std::string longText;
+    for (int i = 0; i < 1000; ++i) {
+        longText += static_cast<char>('a' + i % 26);
+    }
+    EXPECT_EQ(CryptoUtils::sha1Corvane(longText), opensslSha1Hex(salt + "&" + longText));
 }
 
 TEST(CryptoUtilsTest, GetHexWritesTheHighHalfFirst)
@@ -121,6 +129,24 @@ TEST(CryptoUtilsTest, UrlEncodeKeepsUnreservedBytesOnly)
     for (const auto& c : cases) {
         EXPECT_EQ(CryptoUtils::urlEncode(c.text), c.expected) << "text: \"" << c.text << "\"";
     }
+}
+
+TEST(CryptoUtilsTest, UrlEncodeOfEveryByteAloneAndTogether)
+{
+    std::string all;
+    std::string allEncoded;
+    for (int c = 0; c < 256; ++c) {
+        const std::string byte(1, static_cast<char>(c));
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '_' || c == '.' || c == '~';
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02x", c);
+        const std::string expected = plain ? byte : std::string(escaped);
+        EXPECT_EQ(CryptoUtils::urlEncode(byte), expected) << "byte " << c;
+        all += byte;
+        allEncoded += expected;
+    }
+    EXPECT_EQ(CryptoUtils::urlEncode(all), allEncoded);
 }
 
 TEST(CryptoUtilsTest, Base64MatchesTheRfcVectorsBothWays)
