@@ -1,4 +1,3 @@
-#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 
 #include "common/http/CommonBaseHttp.h"
@@ -8,6 +7,7 @@
 #include "common/ui/CommonLoadingLayer.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
