@@ -1,3 +1,4 @@
+#include "support/ActivityTouchRouting.h"
 #include "support/JavaCallRecord.h"
 #include "support/JniCheckedTest.h"
 
@@ -7,43 +8,14 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
-#include "platform/java/JniSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Calls = std::vector<std::vector<std::string>>;
+using javatest::isGameViewTouch;
 using velkaris::IF::EAGLViewIF;
-
-const char* const kActivityPath = "org/kanvoapp/cpp/AppActivity";
-
-// The activity's side of the routing, as the host asks it for a touch in
-// frame pixels.
-bool isGameViewTouch(float x, float y)
-{
-    JNIEnv* env = eng::JniSupport::getEnv();
-    bool result = false;
-    eng::JniMethodInfo accessor;
-    if (!eng::JniSupport::getStaticMethodInfo(accessor, kActivityPath, "getInstance",
-                                              "()Lorg/kanvoapp/cpp/AppActivity;")) {
-        ADD_FAILURE() << "no activity";
-        return result;
-    }
-    jobject activity = env->CallStaticObjectMethod(accessor.classID, accessor.methodID);
-    EXPECT_FALSE(env->ExceptionCheck());
-    eng::JniMethodInfo info;
-    if (activity != nullptr && eng::JniSupport::getMethodInfo(info, kActivityPath, "isGameViewTouch", "(FF)Z")) {
-        result = env->CallBooleanMethod(activity, info.methodID, x, y) == JNI_TRUE;
-        EXPECT_FALSE(env->ExceptionCheck());
-        env->DeleteLocalRef(info.classID);
-    }
-    if (activity != nullptr) {
-        env->DeleteLocalRef(activity);
-    }
-    env->DeleteLocalRef(accessor.classID);
-    return result;
-}
 
 // The bridge with the activity's class out of reach.
 class MissingActivityJni : public velkaris::EAGLViewIFJni {
