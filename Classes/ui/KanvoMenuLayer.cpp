@@ -11,7 +11,6 @@
 #include "platform/ui/LayoutReader.h"
 
 #include <functional>
-#include <memory>
 
 namespace velkaris {
 
@@ -230,16 +229,12 @@ void KanvoMenuLayer::removeWindow(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE
 {
     m_loadType = type;
     m_pageName = name;
-    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
-    if (static_cast<int>(type) == 0 && animation->isAnimation()) {
-        // The footer may let the menu go before the animation ends.
-        retain();
-        const std::shared_ptr<KanvoMenuLayer> held(this, [](KanvoMenuLayer* menu) { menu->release(); });
-        eng::CallFunc* finished = eng::CallFunc::create([held] {
-            held->m_closing = false;
-            held->onMenuCloseAnimationFinished(held->m_loadType, held->m_pageName);
-        });
-        if (animation->playActionByName(kLayoutFileName, "menuClose", finished) != nullptr) {
+    if (static_cast<int>(type) == 0) {
+        const auto finished = [this] {
+            m_closing = false;
+            onMenuCloseAnimationFinished(m_loadType, m_pageName);
+        };
+        if (VelkarisLayerUtils::playLayoutAnimation(this, kLayoutFileName, "menuClose", finished)) {
             m_closing = true;
             return;
         }

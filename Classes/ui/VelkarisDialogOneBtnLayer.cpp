@@ -4,14 +4,11 @@
 #include "common/ui/CommonAnimationManager.h"
 #include "ui/VelkarisDialogOneBtnLayerDelegate.h"
 #include "ui/VelkarisLayerUtils.h"
-#include "platform/engine/CallFunc.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-
-#include <memory>
 
 namespace velkaris {
 
@@ -127,16 +124,10 @@ void VelkarisDialogOneBtnLayer::onClickLeftButton(eng::Ref*, ui::Widget::TouchEv
         return;
     }
     onClickButtonCommonFuncEnded();
-    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
-    if (animation->isAnimation()) {
-        // The animation may end after whoever added the dialog let it go.
-        retain();
-        const std::shared_ptr<VelkarisDialogOneBtnLayer> held(this, [](VelkarisDialogOneBtnLayer* d) { d->release(); });
-        eng::CallFunc* finished = eng::CallFunc::create([held] { held->onClickLeftAnimationFinished(); });
-        if (animation->playActionByName(getUiJsonFileName().c_str(), "dialog2Close", finished) != nullptr) {
-            m_closing = true;
-            return;
-        }
+    if (VelkarisLayerUtils::playLayoutAnimation(this, getUiJsonFileName(), "dialog2Close",
+                                                [this] { onClickLeftAnimationFinished(); })) {
+        m_closing = true;
+        return;
     }
     onClickLeftAnimationFinished();
 }

@@ -17,8 +17,6 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
-#include <memory>
-
 namespace velkaris {
 
 namespace {
@@ -195,23 +193,12 @@ void VelkarisDialogTwoBtnLayer::onClickButton(ui::Widget::TouchEventType type, B
     }
     m_closing = true;
     onClickButtonCommonFuncEnded();
-    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
-    if (animation->isAnimation()) {
-        // The animation may end after whoever added the dialog let it go.
-        retain();
-        const std::shared_ptr<VelkarisDialogTwoBtnLayer> held(this, [](VelkarisDialogTwoBtnLayer* d) { d->release(); });
-        eng::CallFunc* finished = eng::CallFunc::create([held, button] {
-            if (button == BUTTON_TYPE_LEFT) {
-                held->onClickLeftAnimationFinished();
-            } else {
-                held->onClickRightAnimationFinished();
-            }
-        });
-        if (animation->playActionByName(getUiJsonFileName().c_str(), "dialog1Close", finished) != nullptr) {
-            return;
-        }
+    const std::function<void()> finished = [this, button] {
+        button == BUTTON_TYPE_LEFT ? onClickLeftAnimationFinished() : onClickRightAnimationFinished();
+    };
+    if (!VelkarisLayerUtils::playLayoutAnimation(this, getUiJsonFileName(), "dialog1Close", finished)) {
+        finished();
     }
-    button == BUTTON_TYPE_LEFT ? onClickLeftAnimationFinished() : onClickRightAnimationFinished();
 }
 
 } // namespace velkaris

@@ -1,8 +1,13 @@
 #include "ui/VelkarisLayerUtils.h"
 
+#include "common/ui/CommonAnimationManager.h"
+#include "platform/engine/CallFunc.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/Node.h"
+
+#include <memory>
 
 namespace velkaris {
 
@@ -15,6 +20,19 @@ void VelkarisLayerUtils::claimTouches(eng::Node* layer, const std::function<bool
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithSceneGraphPriority(listener, layer);
     dispatcher->setPriority(listener, priority);
+}
+
+bool VelkarisLayerUtils::playLayoutAnimation(eng::Node* layer, const std::string& layoutFile, const char* name,
+                                             const std::function<void()>& finished)
+{
+    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
+    if (!animation->isAnimation()) {
+        return false;
+    }
+    layer->retain();
+    const std::shared_ptr<eng::Node> held(layer, [](eng::Node* node) { node->release(); });
+    eng::CallFunc* callback = eng::CallFunc::create([held, finished] { finished(); });
+    return animation->playActionByName(layoutFile.c_str(), name, callback) != nullptr;
 }
 
 } // namespace velkaris

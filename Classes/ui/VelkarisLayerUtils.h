@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace eng {
 class Event;
@@ -28,6 +29,14 @@ public:
             layer, [layer](eng::Touch* touch, eng::Event* event) { return layer->onTouchBegan(touch, event); },
             priority);
     }
+
+    // Plays the layout animation `name` of layoutFile (the file name that
+    // keys it, "DialogUi_2.json") when layout animations are on, and runs
+    // finished in the frame it ends. The layer is held until then, so that
+    // whoever added it may let it go meanwhile. False when nothing plays
+    // (animations off, or no such animation): the caller goes on at once.
+    static bool playLayoutAnimation(eng::Node* layer, const std::string& layoutFile, const char* name,
+                                    const std::function<void()>& finished);
 };
 
 } // namespace velkaris

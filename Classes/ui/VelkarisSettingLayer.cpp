@@ -1,15 +1,12 @@
-#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisSettingLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisSettingLayerDelegate.h"
-#include "platform/engine/CallFunc.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Slider.h"
-
-#include <memory>
 
 namespace velkaris {
 
@@ -159,16 +156,10 @@ void VelkarisSettingLayer::onClickClose(eng::Ref*, ui::Widget::TouchEventType ty
         return;
     }
     onClickButtonCommonFuncEnded();
-    corvane::CommonAnimationManager* animation = corvane::CommonAnimationManager::getInstance();
-    if (animation->isAnimation()) {
-        // Whoever added the layer may let it go before the animation ends.
-        retain();
-        const std::shared_ptr<VelkarisSettingLayer> held(this, [](VelkarisSettingLayer* layer) { layer->release(); });
-        eng::CallFunc* finished = eng::CallFunc::create([held] { held->onClickCloseAnimationFinished(); });
-        if (animation->playActionByName(getUiJsonFileName().c_str(), "dialog2Close", finished) != nullptr) {
-            m_closing = true;
-            return;
-        }
+    if (VelkarisLayerUtils::playLayoutAnimation(this, getUiJsonFileName(), "dialog2Close",
+                                                [this] { onClickCloseAnimationFinished(); })) {
+        m_closing = true;
+        return;
     }
     onClickCloseAnimationFinished();
 }

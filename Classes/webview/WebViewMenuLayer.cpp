@@ -1,7 +1,6 @@
 #include "webview/WebViewMenuLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/CallFunc.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Helper.h"
@@ -179,11 +178,9 @@ void WebViewMenuLayer::removeWindow(LoadType type, std::string name)
 {
     m_loadType = type;
     m_pageName = name;
-    corvane::CommonAnimationManager* animations = corvane::CommonAnimationManager::getInstance();
-    if (static_cast<int>(type) == 0 && animations->isAnimation()) {
-        eng::CallFunc* finished =
-            eng::CallFunc::create([this] { onMenuCloseAnimationFinished(m_loadType, m_pageName); });
-        if (animations->playActionByName(kLayoutAnimationFile, "menuClose", finished) != nullptr) {
+    if (static_cast<int>(type) == 0) {
+        const auto finished = [this] { onMenuCloseAnimationFinished(m_loadType, m_pageName); };
+        if (VelkarisLayerUtils::playLayoutAnimation(this, kLayoutAnimationFile, "menuClose", finished)) {
             return;
         }
         // Without its animation the menu would never close.
