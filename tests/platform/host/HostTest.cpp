@@ -1,8 +1,12 @@
+#include "tools/gameserver/Fault.h"
+#include "tools/gameserver/GameServer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -116,6 +120,8 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
         {"--settings '" + settings + "'", "media_host_root"},
         {"--server-root ftp://example", "--server-root"},
         {"--taps '" + taps + "'", "taps.txt:4:"},
+        {"--taps '" + write("anchor.txt", "+1.0 tap next\n") + "'", "anchor.txt:1:"},
+        {"--taps '" + write("target.txt", "TitleScene+1 tap 320\n") + "'", "target.txt:1: tap wants X Y"},
         {"--frame 1080by1920", "--frame"},
         {"--speed fast", "--speed"},
         {"--nonsense", "unknown option --nonsense"},
@@ -139,6 +145,83 @@ TEST_F(HostTest, ATapScriptPlaysItsStepsOnTime)
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("host: no web view, page message dropped: android://foo({})"), std::string::npos)
         << result.err;
+}
+
+// The road as tools/run walks it: the host against the game-server stand-in
+// with the start-up player, ending on the page asked for.
+class HostRoadTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(m_server.start(0, &error)) << error;
+        m_records = m_folder + "/requests.jsonl";
+        ASSERT_TRUE(m_server.setRecordFile(m_records));
+    }
+    void TearDown() override
+    {
+        m_server.stop();
+        HostTest::TearDown();
+    }
+    HostRun walk()
+    {
+        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
+        const std::string taps = std::string(source != nullptr ? source : ".") + "/platform/host/startup-road.taps";
+        return run("--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl() +
+                   " --taps '" + taps + "' --until-page mypage --until-page tutorial/v2 --server-records '" +
+                   m_records + "' --log '" + m_folder + "/host.log'");
+    }
+    // The printed trace line of the first request of that path.
+    static std::string requestLine(const std::string& out, const std::string& path)
+    {
+        const std::size_t at = out.find("request  POST /" + path + " ");
+        return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    }
+
+    gameserver::GameServer m_server;
+    std::string m_records;
+};
+
+TEST_F(HostRoadTest, ThePlayerTapsTheTitleAndTheRunEndsOnMyPageShowingWhatTheServerReceived)
+{
+    const HostRun first = walk();
+    EXPECT_EQ(first.exitCode, 0) << first.err << first.out;
+    EXPECT_NE(first.out.find("== scene stack ==\n[WebViewScene]\n== page ==\n" + m_server.getRootUrl() + "mypage\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("input    tap next ("), std::string::npos) << first.out;
+    const std::string setting = requestLine(first.out, "setting/get_info");
+    const std::regex settingLine(R"(request  POST /setting/get_info 200 \d+ ms  \{"last_version_no":"0"\})");
+    EXPECT_TRUE(std::regex_match(setting, settingLine)) << setting;
+    EXPECT_NE(requestLine(first.out, "bundle/get_info").find("\"last_version_no\":\"0\""), std::string::npos);
+    // The engine log went to its file, not to stderr.
+    EXPECT_NE(readFile(m_folder + "/host.log").find("velkaris_app_init\n"), std::string::npos);
+    EXPECT_EQ(first.err.find("velkaris_app_init"), std::string::npos) << first.err;
+
+    // The same device again: the versions it stored are sent. The records
+    // begin anew with the run.
+    ASSERT_TRUE(m_server.setRecordFile(m_records));
+    const HostRun second = walk();
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(requestLine(second.out, "bundle/get_info").find("\"last_version_no\":\"1\""), std::string::npos)
+        << second.out;
+}
+
+TEST_F(HostRoadTest, AMaintenanceAnswerShowsItsDialogAndTheRunFails)
+{
+    m_server.setFault("newquest/quest", gameserver::Fault::status(503));
+    const HostRun result = walk();
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    const std::size_t dialog = result.out.find("dialog   ただいまメンテナンス中です(ErrorCode:503)\n");
+    ASSERT_NE(dialog, std::string::npos) << result.out;
+    // The player's one answer: the dialog's button, which ends the application.
+    EXPECT_NE(result.out.find("input    tap button1 (", dialog), std::string::npos) << result.out;
+    EXPECT_NE(readFile(m_folder + "/host.log").find("host: the application ended"), std::string::npos);
+    EXPECT_NE(result.err.find("host: the page mypage or tutorial/v2 was never shown in the running scene"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(requestLine(result.out, "bundle/get_info"), "") << "no step after the failed one";
 }
 
 } // namespace
