@@ -5,11 +5,7 @@
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/Trace.h"
-#include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
-
-#include <fstream>
-#include <sstream>
 
 const char* const ApiFixture::kAppName = "VelkarisApiTest";
 const char* const ApiFixture::kAppVersion = "3.1.0";
@@ -52,24 +48,6 @@ void ApiFixture::TearDown()
 {
     EXPECT_TRUE(waitForClient());
     ServerFixture::TearDown();
-}
-
-bool ApiFixture::waitForCalls(const ApiRecordingDelegate& delegate, size_t count)
-{
-    return pumpUntil([&delegate, count] { return delegate.calls.size() >= count; });
-}
-
-bool ApiFixture::waitForClient()
-{
-    return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0);
-}
-
-std::string ApiFixture::dataFile(const std::string& path)
-{
-    std::ifstream in(server().getDataDir() + "/" + path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 gameserver::RequestRecord ApiFixture::onlyRecord(const std::string& path)

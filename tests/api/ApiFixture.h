@@ -35,12 +35,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs frames until the delegate has heard count completions.
-    static bool waitForCalls(const ApiRecordingDelegate& delegate, size_t count = 1);
-    // Runs frames until the HTTP client has delivered every completion.
-    static bool waitForClient();
-    // The text of a file of the stand-in's data folder.
-    std::string dataFile(const std::string& path);
     // The only record of path; a failure when there is not exactly one.
     gameserver::RequestRecord onlyRecord(const std::string& path);
 

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 void ServerFixture::SetUp()
@@ -65,4 +67,12 @@ void ServerFixture::pumpFrames(int count)
     for (int i = 0; i < count; ++i) {
         eng::Director::getInstance()->mainLoop(1.0 / 60);
     }
+}
+
+std::string ServerFixture::dataFile(const std::string& path)
+{
+    std::ifstream in(m_server.getDataDir() + "/" + path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

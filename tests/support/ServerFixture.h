@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/http/HttpClient.h"
 #include "tools/gameserver/GameServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,6 +24,23 @@ protected:
     static bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0);
     // Runs count frames of 1/60 s.
     static void pumpFrames(int count);
+    // Runs frames until recorder (a listener that keeps what it heard in a
+    // list named calls) has heard count calls.
+    template <class Recorder>
+    static bool waitForCalls(const Recorder& recorder, size_t count = 1)
+    {
+        return pumpUntil([&recorder, count] { return recorder.calls.size() >= count; });
+    }
+    // Runs frames until the HTTP client has delivered every completion, so
+    // that nothing of one test reaches the next through the shared client.
+    // In the header: test_support does not link the client, the programs
+    // that wait for it do.
+    static bool waitForClient(double seconds = 20.0)
+    {
+        return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, seconds);
+    }
+    // The text of a file of the stand-in's data folder; "" when missing.
+    std::string dataFile(const std::string& path);
 
     gameserver::GameServer& server() { return m_server; }
     // "http://127.0.0.1:PORT/".

@@ -5,15 +5,12 @@
 #include "platform/engine/Array.h"
 #include "platform/engine/Dictionary.h"
 #include "platform/engine/String.h"
-#include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/settings/Settings.h"
 #include "support/JavaCallRecord.h"
 #include "tools/gameserver/Signature.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 const char* const TransportFixture::kAppName = "VelkarisTest";
 const char* const TransportFixture::kAppVersion = "2.3.4";
@@ -142,21 +139,6 @@ void TransportFixture::TearDown()
     ServerFixture::TearDown();
 }
 
-bool TransportFixture::waitForCalls(const RecordingDelegate& delegate, size_t count)
-{
-    return pumpUntil([&delegate, count] { return delegate.calls.size() >= count; });
-}
-
-bool TransportFixture::waitForClient()
-{
-    return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0);
-}
-
-std::string TransportFixture::dataFile(const std::string& path)
-{
-    return readFile(server().getDataDir() + "/" + path);
-}
-
 std::string TransportFixture::signature(const std::string& json)
 {
     return gameserver::Signature::compute(settings::Settings::getInstance()->getSigningSalt(), json);
@@ -171,12 +153,4 @@ std::vector<std::string> TransportFixture::takeLaunchedUrls()
         }
     }
     return urls;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
 }

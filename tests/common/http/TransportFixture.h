@@ -80,13 +80,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs frames until the delegate has been called count times in all.
-    bool waitForCalls(const RecordingDelegate& delegate, size_t count = 1);
-    // Runs frames until the client has delivered every completion.
-    static bool waitForClient();
-
-    // A file of the stand-in's data folder.
-    std::string dataFile(const std::string& path);
     static std::string signature(const std::string& json);
     // The Java side's record of browser launches since the last call: the
     // address of each launchUrl, oldest first.
@@ -97,5 +90,3 @@ protected:
 
     RecordingDelegate m_delegate;
 };
-
-std::string readFile(const std::string& path);
