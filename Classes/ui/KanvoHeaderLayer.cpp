@@ -71,12 +71,9 @@ void KanvoHeaderLayer::updateDownloadSetting(float)
 
 void KanvoHeaderLayer::didFinishedDownloadSetting(float)
 {
-    std::unique_ptr<HttpDataUserGetHeaderNormalResponse> answer = VelkarisBarUtils::takeHeaderAnswer();
-    if (answer == nullptr) {
-        return;
+    if (VelkarisBarUtils::takeHeaderAnswer(m_response)) {
+        HeaderDataSetting();
     }
-    m_response = std::move(answer);
-    HeaderDataSetting();
 }
 
 void KanvoHeaderLayer::HeaderDataSetting()

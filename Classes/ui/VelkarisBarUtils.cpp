@@ -212,17 +212,17 @@ void VelkarisBarUtils::pollHeaderRequest(eng::Node* bar, const std::function<voi
     bar->scheduleOnce(finish, kPollInterval, kFinishKey);
 }
 
-std::unique_ptr<HttpDataUserGetHeaderNormalResponse> VelkarisBarUtils::takeHeaderAnswer()
+bool VelkarisBarUtils::takeHeaderAnswer(std::unique_ptr<HttpDataUserGetHeaderNormalResponse>& answer)
 {
     HttpUserGetHeaderManager* manager = HttpUserGetHeaderManager::getInstance();
     if (!manager->isFinished()) {
         eng::log("header is abnormal");
-        return nullptr;
+        return false;
     }
-    auto answer = std::make_unique<HttpDataUserGetHeaderNormalResponse>();
+    answer = std::make_unique<HttpDataUserGetHeaderNormalResponse>();
     answer->init(corvane::SingletonCommonCache::getInstance()->getJsonSettingString());
     manager->release();
-    return answer;
+    return true;
 }
 
 } // namespace velkaris

@@ -59,9 +59,10 @@ public:
     // The poll: once the request has finished or failed, stops the poll and
     // schedules finish once, 0.1 s later (key "didFinishedDownloadSetting").
     static void pollHeaderRequest(eng::Node* bar, const std::function<void(float)>& finish);
-    // The finished request's answer, read from the common cache; null, with
-    // "header is abnormal" logged, after a failure.
-    static std::unique_ptr<HttpDataUserGetHeaderNormalResponse> takeHeaderAnswer();
+    // After the request: once it has finished, its answer read from the
+    // common cache replaces answer, and true. After a failure "header is
+    // abnormal" is logged, answer is kept, and false.
+    static bool takeHeaderAnswer(std::unique_ptr<HttpDataUserGetHeaderNormalResponse>& answer);
 };
 
 } // namespace velkaris

@@ -92,12 +92,9 @@ void WebViewHeaderLayer::updateDownloadSetting(float)
 
 void WebViewHeaderLayer::didFinishedDownloadSetting(float)
 {
-    std::unique_ptr<HttpDataUserGetHeaderNormalResponse> answer = VelkarisBarUtils::takeHeaderAnswer();
-    if (answer == nullptr) {
-        return;
+    if (VelkarisBarUtils::takeHeaderAnswer(m_response)) {
+        HeaderDataSetting();
     }
-    m_response = std::move(answer);
-    HeaderDataSetting();
 }
 
 void WebViewHeaderLayer::HeaderDataSetting() { VelkarisBarUtils::showHeaderValues(this, m_layout, m_response.get()); }
