@@ -4,6 +4,9 @@
 
 #include <picojson.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace eng {
 
 namespace {
@@ -69,6 +72,28 @@ bool parseTextObject(const std::string& json, std::vector<std::pair<std::string,
     return true;
 }
 
+// Dictionaries out of order up to this size are scanned; larger ones hashed.
+const std::size_t kScanLimit = 8;
+
+// Byte order of keys (as std::string's), written out: keys are short, and
+// most differ within their first bytes, where a call to memcmp costs more
+// than the comparison.
+bool keyLess(const std::string& a, const std::string& b)
+{
+    const std::size_t length = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) {
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        }
+    }
+    return a.size() < b.size();
+}
+
+std::size_t hashOf(const std::string& key)
+{
+    return std::hash<std::string>()(key);
+}
+
 // Shared and never released: callers get a valid object without owning it.
 // Made before main so that it does not show up in live-object counts.
 const String* const g_emptyString = new String();
@@ -117,27 +142,98 @@ bool Dictionary::initWithJsonText(const std::string& text)
     return true;
 }
 
+std::size_t Dictionary::find(const std::string& key) const
+{
+    const std::size_t size = m_entries.size();
+    if (m_ascending) {
+        const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                            [](const std::pair<std::string, Ref*>& entry, const std::string& wanted) {
+                                                return keyLess(entry.first, wanted);
+                                            });
+        return found != m_entries.end() && found->first == key ? static_cast<std::size_t>(found - m_entries.begin())
+                                                               : size;
+    }
+    if (m_slots.empty()) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (m_entries[i].first == key) {
+                return i;
+            }
+        }
+        return size;
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = hashOf(key) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t position = m_slots[slot] - 1;
+        if (m_entries[position].first == key) {
+            return position;
+        }
+    }
+    return size;
+}
+
+void Dictionary::rebuildIndex()
+{
+    // At most a quarter full after a rebuild, at most half before the next.
+    std::size_t capacity = 16;
+    while (capacity < 4 * m_entries.size()) {
+        capacity *= 2;
+    }
+    m_slots.assign(capacity, 0);
+    const std::size_t mask = capacity - 1;
+    for (std::size_t position = 0; position < m_entries.size(); ++position) {
+        std::size_t slot = hashOf(m_entries[position].first) & mask;
+        while (m_slots[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        m_slots[slot] = static_cast<uint32_t>(position + 1);
+    }
+}
+
 void Dictionary::setObject(Ref* object, const std::string& key)
 {
     if (object == nullptr) {
         return;
     }
     object->retain();
-    const auto found = m_index.find(key);
-    if (found == m_index.end()) {
-        m_index.emplace(key, m_entries.size());
+    if (m_ascending && (m_entries.empty() || keyLess(m_entries.back().first, key))) {
         m_entries.emplace_back(key, object);
         return;
     }
-    Ref* old = m_entries[found->second].second;
-    m_entries[found->second].second = object;
-    old->release();
+    const std::size_t position = find(key);
+    if (position < m_entries.size()) {
+        Ref* old = m_entries[position].second;
+        m_entries[position].second = object;
+        old->release();
+        return;
+    }
+    m_entries.emplace_back(key, object);
+    m_ascending = false;
+    if (m_entries.size() <= kScanLimit) {
+        return;
+    }
+    if (2 * m_entries.size() > m_slots.size()) {
+        rebuildIndex();
+        return;
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = hashOf(key) & mask;
+    while (m_slots[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    m_slots[slot] = static_cast<uint32_t>(m_entries.size());
+}
+
+void Dictionary::reserve(int capacity)
+{
+    if (capacity > 0) {
+        m_entries.reserve(static_cast<std::size_t>(capacity));
+    }
 }
 
 Ref* Dictionary::objectForKey(const std::string& key) const
 {
-    const auto found = m_index.find(key);
-    return found == m_index.end() ? nullptr : m_entries[found->second].second;
+    const std::size_t position = find(key);
+    return position < m_entries.size() ? m_entries[position].second : nullptr;
 }
 
 const String* Dictionary::valueForKey(const std::string& key) const
@@ -148,16 +244,18 @@ const String* Dictionary::valueForKey(const std::string& key) const
 
 void Dictionary::removeObjectForKey(const std::string& key)
 {
-    const auto found = m_index.find(key);
-    if (found == m_index.end()) {
+    const std::size_t position = find(key);
+    if (position == m_entries.size()) {
         return;
     }
-    const std::size_t position = found->second;
     Ref* object = m_entries[position].second;
-    m_index.erase(found);
+    // The keys that stay keep their order, ascending or not; the positions
+    // after the gap move, so the index is made again.
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(position));
-    for (std::size_t i = position; i < m_entries.size(); ++i) {
-        m_index[m_entries[i].first] = i;
+    if (m_entries.size() > kScanLimit && !m_slots.empty()) {
+        rebuildIndex();
+    } else {
+        m_slots.clear();
     }
     // Released last: the value's destructor may look at this dictionary.
     object->release();
@@ -167,7 +265,8 @@ void Dictionary::removeAllObjects()
 {
     std::vector<std::pair<std::string, Ref*>> entries;
     entries.swap(m_entries);
-    m_index.clear();
+    m_slots.clear();
+    m_ascending = true;
     for (auto& entry : entries) {
         entry.second->release();
     }

@@ -3,8 +3,9 @@
 #include "Ref.h"
 #include "String.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Sets and retains the value; a new key goes last, an existing one keeps
     // its place. Null is ignored.
     void setObject(Ref* object, const std::string& key);
+    // Makes room for capacity keys in all, so that a caller that knows how
+    // many it will set grows the dictionary once.
+    void reserve(int capacity);
     // The value; null when missing.
     Ref* objectForKey(const std::string& key) const;
     // The value as a String; an empty String (never null) when missing or not
@@ -54,8 +58,20 @@ public:
     bool writeToFile(const std::string& path) const;
 
 private:
+    // Position of key in m_entries; m_entries.size() when missing.
+    std::size_t find(const std::string& key) const;
+    // Fills m_slots afresh from m_entries (sized for the entries to grow).
+    void rebuildIndex();
+
+    // Each key is held here only; the index below refers to positions.
     std::vector<std::pair<std::string, Ref*>> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index;
+    // True while the keys stand in ascending byte order, as in every
+    // dictionary read from JSON: a new last key is then added without a
+    // search, and lookups search by halves.
+    bool m_ascending = true;
+    // For a dictionary out of order and too large to scan: a hash table of
+    // positions + 1 (0 = free slot); empty otherwise.
+    std::vector<uint32_t> m_slots;
 };
 
 } // namespace eng

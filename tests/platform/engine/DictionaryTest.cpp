@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using eng::Dictionary;
@@ -40,6 +45,86 @@ TEST_F(DictionaryTest, KeysKeepInsertionOrderAndAReplacedKeyKeepsItsPlace)
     EXPECT_EQ(dictionary->allKeys(), (std::vector<std::string>{"alpha", "mid", "zeta"}));
     EXPECT_EQ(dictionary->valueForKey("mid")->getString(), "3") << "lookups still right after a removal";
     EXPECT_EQ(dictionary->count(), 3);
+}
+
+// Lookups hold whatever order the keys come in, at every size: in ascending
+// order (as JSON gives them), against it, shuffled, with repeats and removals.
+// A plain list of pairs is the model.
+TEST_F(DictionaryTest, LookupsAndOrderMatchAPlainListThroughSetsAndRemovals)
+{
+    const struct {
+        const char* name;
+        int keys;
+        int step; // key i is number (i * step) % keys: 1 = ascending
+        bool descending;
+        int removeEvery; // 0: none
+    } cases[] = {
+        {"ascending, small", 5, 1, false, 0},
+        {"ascending, large", 300, 1, false, 0},
+        {"descending", 300, 1, true, 0},
+        {"shuffled, just over a scan", 9, 7, false, 0},
+        {"shuffled, large", 1000, 389, false, 0},
+        {"ascending with removals", 200, 1, false, 3},
+        {"shuffled with removals", 200, 77, false, 4},
+        {"removals down to a scan", 12, 5, false, 1},
+    };
+    for (const auto& c : cases) {
+        Dictionary* dictionary = Dictionary::create();
+        std::vector<std::pair<std::string, std::string>> model;
+        auto set = [&](const std::string& key, const std::string& value) {
+            dictionary->setObject(String::create(value), key);
+            for (auto& pair : model) {
+                if (pair.first == key) {
+                    pair.second = value;
+                    return;
+                }
+            }
+            model.emplace_back(key, value);
+        };
+        auto keyOf = [&](int i) {
+            const int number = c.descending ? c.keys - 1 - i : (i * c.step) % c.keys;
+            char key[16];
+            std::snprintf(key, sizeof key, "k%04d", number);
+            return std::string(key);
+        };
+        for (int i = 0; i < c.keys; ++i) {
+            if (i == c.keys / 2) {
+                dictionary->reserve(c.keys); // room only: nothing else changes
+            }
+            set(keyOf(i), "v" + std::to_string(i));
+            if (i % 5 == 0) {
+                set(keyOf(i / 2), "again" + std::to_string(i)); // a key already there keeps its place
+            }
+            if (c.removeEvery > 0 && i % c.removeEvery == 0) {
+                const std::string gone = keyOf(i / 3);
+                dictionary->removeObjectForKey(gone);
+                for (auto pair = model.begin(); pair != model.end(); ++pair) {
+                    if (pair->first == gone) {
+                        model.erase(pair);
+                        break;
+                    }
+                }
+            }
+        }
+        std::vector<std::string> keys;
+        for (const auto& pair : model) {
+            keys.push_back(pair.first);
+        }
+        ASSERT_EQ(dictionary->allKeys(), keys) << c.name;
+        ASSERT_EQ(dictionary->count(), static_cast<int>(model.size())) << c.name;
+        for (const auto& pair : model) {
+            EXPECT_EQ(dictionary->valueForKey(pair.first)->getString(), pair.second) << c.name << ": " << pair.first;
+        }
+        for (const char* missing : {"", "k", "k00000", "a", "zzz", "k0000\x01"}) {
+            EXPECT_EQ(dictionary->objectForKey(missing), nullptr) << c.name << ": " << missing;
+        }
+        dictionary->removeAllObjects();
+        EXPECT_EQ(dictionary->count(), 0) << c.name;
+        dictionary->setObject(String::create("x"), "b");
+        dictionary->setObject(String::create("y"), "a");
+        EXPECT_EQ(dictionary->allKeys(), (std::vector<std::string>{"b", "a"})) << c.name;
+        EXPECT_EQ(dictionary->valueForKey("a")->getString(), "y") << c.name;
+    }
 }
 
 TEST_F(DictionaryTest, ValueForKeyIsAnEmptyStringWhenMissingOrNotText)
