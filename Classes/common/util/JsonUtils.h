@@ -20,15 +20,17 @@ public:
     // The tree of the JSON value at the start of text (read up to its first
     // zero byte; what follows the first complete value is ignored). Strings
     // become engine strings, arrays engine arrays, objects engine dictionaries
-    // (members in the parser's order: ascending byte order of the names).
-    // Null for text that does not parse and for a tree holding a number, a
-    // boolean or a null anywhere. The top object carries one reference that
-    // belongs to the caller (release it); the objects below belong to their
-    // containers.
+    // (members in picojson's order: ascending byte order of the names; a name
+    // given twice keeps its last value). Null for text that does not parse,
+    // for a value holding a number, a boolean or a null anywhere (even under
+    // a name given again later) and for containers nested more than 100
+    // deep. The top object carries one reference that belongs to the caller
+    // (release it); the objects below belong to their containers.
     static eng::Ref* parseToObject(const std::string& text);
     // Same for a zero-terminated text (null gives null).
     static eng::Ref* parseToObject(const char* text);
-    // Same for an already parsed value.
+    // Same for an already parsed value (null as well when nested more than
+    // 100 deep).
     static eng::Ref* parseToObject(const picojson::value& value);
     // parseToObject, when the top value is an object; null otherwise.
     static eng::Dictionary* parseToDictionary(const std::string& text);
