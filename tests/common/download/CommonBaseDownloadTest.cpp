@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         // No completion of this test may reach the next one.
-        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
+        EXPECT_TRUE(waitForClient());
         for (CommonBaseDownload* download : m_downloads) {
             download->release();
         }
@@ -185,7 +185,7 @@ TEST_F(CommonBaseDownloadTest, ThirdFailureGivesUpWithItsStatus)
         EXPECT_TRUE(logged(c.overLine)) << c.what;
         // No fourth attempt, however long the owner keeps polling.
         pumpFrames(30);
-        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+        EXPECT_TRUE(waitForClient());
         EXPECT_EQ(server().getRecords(c.served).size(), 3u) << c.what;
         EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writablePath() + "kept/" + c.file)) << c.what;
     }
@@ -271,7 +271,7 @@ TEST_F(CommonBaseDownloadTest, DestroyedInFlightDropsTheAnswer)
     download->release();
     EXPECT_TRUE(logged("CommonBaseDownload destructor"));
 
-    EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+    EXPECT_TRUE(waitForClient());
     EXPECT_EQ(server().getRecords("media/ios_velka/box/beast_40.png").size(), 1u);
     EXPECT_FALSE(logged("retry count"));
     EXPECT_FALSE(eng::FileUtils::getInstance()->isDirectoryExist(writablePath() + "late"));

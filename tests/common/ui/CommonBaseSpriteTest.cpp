@@ -11,7 +11,6 @@
 #include "platform/engine/String.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/TextureCache.h"
-#include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/ui/ImageView.h"
 #include "support/GameServerData.h"
@@ -86,7 +85,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
+        EXPECT_TRUE(waitForClient());
         for (Node* node : m_nodes) {
             node->release();
         }
@@ -268,7 +267,7 @@ TYPED_TEST(RemoteImageTest, DestroyedMidFetchHearsNothingMore)
     eng::AutoreleasePool::getInstance()->clear();
     node->release();
 
-    ASSERT_TRUE(this->pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+    ASSERT_TRUE(this->waitForClient());
     EXPECT_EQ(this->server().getRecords("media/ios_velka/box/normal_80.png").size(), 1u);
     EXPECT_EQ(this->m_finishedCount + this->m_failedCount, 0);
     EXPECT_EQ(corvane::FileUtils::getImageCache(this->mediaUrl("box/normal_80.png")), nullptr);
