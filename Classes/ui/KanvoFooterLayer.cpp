@@ -3,6 +3,7 @@
 #include "ui/KanvoFooterLayerDelegate.h"
 #include "ui/KanvoMenuLayer.h"
 #include "ui/VelkarisBarUtils.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
 
@@ -88,17 +89,9 @@ void KanvoFooterLayer::onClickGacha(eng::Ref*, ui::Widget::TouchEventType type)
 
 void KanvoFooterLayer::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (!m_enabled) {
+    if (!m_enabled || !VelkarisLayerUtils::isTapped(this, type)) {
         return;
     }
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-        return;
-    }
-    if (type != ui::Widget::TouchEventType::ENDED) {
-        return;
-    }
-    onClickButtonCommonFuncEnded();
     if (m_menuLayer != nullptr) {
         m_menuLayer->setVisible(true);
         return;
@@ -125,17 +118,12 @@ void KanvoFooterLayer::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DO
 
 void KanvoFooterLayer::onClickLeave(ui::Widget::TouchEventType type, int loadType)
 {
-    if (!m_enabled) {
+    if (!m_enabled || !VelkarisLayerUtils::isTapped(this, type)) {
         return;
     }
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
-        eng::Director::getInstance()->popScene();
-        if (m_delegate != nullptr) {
-            m_delegate->onClickKanvoMenuButton(static_cast<LoadType>(loadType), "");
-        }
+    eng::Director::getInstance()->popScene();
+    if (m_delegate != nullptr) {
+        m_delegate->onClickKanvoMenuButton(static_cast<LoadType>(loadType), "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "api/requests/HttpJsonUserGetHeader.h"
 #include "ui/KanvoHeaderLayerDelegate.h"
 #include "ui/VelkarisBarUtils.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Helper.h"
 
@@ -83,25 +84,15 @@ void KanvoHeaderLayer::HeaderDataSetting()
 
 void KanvoHeaderLayer::onClickBack(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
-        if (m_delegate != nullptr) {
-            m_delegate->onHeaderBack(m_backTag);
-        }
+    if (VelkarisLayerUtils::isTapped(this, type) && m_delegate != nullptr) {
+        m_delegate->onHeaderBack(m_backTag);
     }
 }
 
 void KanvoHeaderLayer::onClickSwitch(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
-        if (m_delegate != nullptr) {
-            m_delegate->onHeaderSwitch(m_switchTag);
-        }
+    if (VelkarisLayerUtils::isTapped(this, type) && m_delegate != nullptr) {
+        m_delegate->onHeaderSwitch(m_switchTag);
     }
 }
 

@@ -188,11 +188,8 @@ void KanvoMenuLayer::onClickSettings(eng::Ref*, ui::Widget::TouchEventType type)
     }
     runAction(eng::Sequence::create(eng::DelayTime::create(kSettingsTapGuard),
                                     eng::CallFunc::create([this] { continueTapFlagReset(); }), nullptr));
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
+    if (VelkarisLayerUtils::isTapped(this, type)) {
         m_continueTapFlag = true;
-        onClickButtonCommonFuncEnded();
         removeWindow(static_cast<LoadType>(8), "");
     }
 }
@@ -214,13 +211,7 @@ void KanvoMenuLayer::onClickCommonMenuButton(eng::Ref*, ui::Widget::TouchEventTy
 
 void KanvoMenuLayer::onClickChoice(ui::Widget::TouchEventType type, int loadType, const std::string& name)
 {
-    if (m_closing) {
-        return;
-    }
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
+    if (!m_closing && VelkarisLayerUtils::isTapped(this, type)) {
         removeWindow(static_cast<LoadType>(loadType), name);
     }
 }

@@ -115,15 +115,10 @@ std::string VelkarisDialogOneBtnLayer::getUiJsonFileName() const
 
 void VelkarisDialogOneBtnLayer::onClickLeftButton(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-        return;
-    }
     // A second press while the close animation runs would answer twice.
-    if (type != ui::Widget::TouchEventType::ENDED || m_closing) {
+    if ((m_closing && type == ui::Widget::TouchEventType::ENDED) || !VelkarisLayerUtils::isTapped(this, type)) {
         return;
     }
-    onClickButtonCommonFuncEnded();
     if (VelkarisLayerUtils::playLayoutAnimation(this, getUiJsonFileName(), "dialog2Close",
                                                 [this] { onClickLeftAnimationFinished(); })) {
         m_closing = true;

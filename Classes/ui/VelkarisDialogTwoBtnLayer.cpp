@@ -183,16 +183,11 @@ void VelkarisDialogTwoBtnLayer::onClickRightAnimationFinished() { removeDialog(B
 
 void VelkarisDialogTwoBtnLayer::onClickButton(ui::Widget::TouchEventType type, BUTTON_TYPE button)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-        return;
-    }
     // One answer per dialog shown: presses during the close do nothing.
-    if (type != ui::Widget::TouchEventType::ENDED || m_closing) {
+    if ((m_closing && type == ui::Widget::TouchEventType::ENDED) || !VelkarisLayerUtils::isTapped(this, type)) {
         return;
     }
     m_closing = true;
-    onClickButtonCommonFuncEnded();
     const std::function<void()> finished = [this, button] {
         button == BUTTON_TYPE_LEFT ? onClickLeftAnimationFinished() : onClickRightAnimationFinished();
     };

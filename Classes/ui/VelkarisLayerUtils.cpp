@@ -1,6 +1,7 @@
 #include "ui/VelkarisLayerUtils.h"
 
 #include "common/ui/CommonAnimationManager.h"
+#include "common/ui/CommonBaseLayer.h"
 #include "platform/engine/CallFunc.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
@@ -10,6 +11,19 @@
 #include <memory>
 
 namespace velkaris {
+
+bool VelkarisLayerUtils::isTapped(corvane::CommonBaseLayer* layer, ui::Widget::TouchEventType type)
+{
+    if (type == ui::Widget::TouchEventType::BEGAN) {
+        layer->onClickButtonCommonFuncBegan();
+        return false;
+    }
+    if (type != ui::Widget::TouchEventType::ENDED) {
+        return false;
+    }
+    layer->onClickButtonCommonFuncEnded();
+    return true;
+}
 
 void VelkarisLayerUtils::claimTouches(eng::Node* layer, const std::function<bool(eng::Touch*, eng::Event*)>& began,
                                       int priority)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "platform/ui/Widget.h"
+
 #include <functional>
 #include <string>
+
+namespace corvane {
+class CommonBaseLayer;
+}
 
 namespace eng {
 class Event;
@@ -11,10 +17,16 @@ class Touch;
 
 namespace velkaris {
 
-// What the game's modal layers share: the dialogs, the loading layers, the
-// pop-up menus and the settings pop-up.
+// What the game's layers share: how their buttons take a tap, and what the
+// modal ones (dialogs, loading layers, pop-up menus, the settings pop-up) do
+// alike.
 class VelkarisLayerUtils {
 public:
+    // A button's touch event on layer: began plays the click sound (the
+    // layer's began hook); ended, released on the button, calls the ended
+    // hook and answers true: the button acts now. Moved and cancelled: false.
+    static bool isTapped(corvane::CommonBaseLayer* layer, ui::Widget::TouchEventType type);
+
     // Makes layer take the touches that reach it: a one-by-one listener that
     // swallows what began claims, registered for layer in scene-graph order
     // and then moved to the fixed priority (lower is asked first). The

@@ -148,14 +148,9 @@ void VelkarisSettingLayer::onClickCutinChange(eng::Ref*, ui::Widget::TouchEventT
 
 void VelkarisSettingLayer::onClickClose(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
+    if ((m_closing && type == ui::Widget::TouchEventType::ENDED) || !VelkarisLayerUtils::isTapped(this, type)) {
         return;
     }
-    if (type != ui::Widget::TouchEventType::ENDED || m_closing) {
-        return;
-    }
-    onClickButtonCommonFuncEnded();
     if (VelkarisLayerUtils::playLayoutAnimation(this, getUiJsonFileName(), "dialog2Close",
                                                 [this] { onClickCloseAnimationFinished(); })) {
         m_closing = true;

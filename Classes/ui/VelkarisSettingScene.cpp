@@ -5,6 +5,7 @@
 #include "common/ui/CommonSoundManager.h"
 #include "common/util/ProbUtils.h"
 #include "ui/KanvoHeaderLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSettingInitNetworkManager.h"
 #include "ui/VelkarisSettingUpdateNetworkManager.h"
@@ -207,10 +208,7 @@ void VelkarisSettingScene::onSliderBar3(eng::Ref*, ui::Widget::TouchEventType)
 
 void VelkarisSettingScene::onClickCutinChange(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
+    if (VelkarisLayerUtils::isTapped(this, type)) {
         m_requestedDrawType = m_currentDrawType == 1 ? 0 : 1;
         startLoadingLayer(kUpdateRequest);
     }

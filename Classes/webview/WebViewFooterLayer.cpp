@@ -3,6 +3,7 @@
 #include "api/SingletonUserCache.h"
 #include "platform/ui/Helper.h"
 #include "ui/VelkarisBarUtils.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewFooterLayerDelegate.h"
 #include "webview/WebViewMenuLayer.h"
 
@@ -50,13 +51,8 @@ void WebViewFooterLayer::onExit() { corvane::CommonPartsLayer::onExit(); }
 
 void WebViewFooterLayer::onClickPage(ui::Widget::TouchEventType type, void (WebViewFooterLayerDelegate::*report)())
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
-        if (m_delegate != nullptr) {
-            (m_delegate->*report)();
-        }
+    if (VelkarisLayerUtils::isTapped(this, type) && m_delegate != nullptr) {
+        (m_delegate->*report)();
     }
 }
 
@@ -82,14 +78,9 @@ void WebViewFooterLayer::onClickGacha(eng::Ref*, ui::Widget::TouchEventType type
 
 void WebViewFooterLayer::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
+    if (!VelkarisLayerUtils::isTapped(this, type)) {
         return;
     }
-    if (type != ui::Widget::TouchEventType::ENDED) {
-        return;
-    }
-    onClickButtonCommonFuncEnded();
     if (m_delegate != nullptr) {
         m_delegate->onFooterMenu();
     }

@@ -4,6 +4,7 @@
 #include "api/requests/HttpJsonUserGetHeader.h"
 #include "platform/ui/Helper.h"
 #include "ui/VelkarisBarUtils.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewHeaderLayerDelegate.h"
 
 namespace velkaris {
@@ -53,25 +54,15 @@ void WebViewHeaderLayer::onExit() { corvane::CommonPartsLayer::onExit(); }
 
 void WebViewHeaderLayer::onClickBack(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
-        if (m_delegate != nullptr) {
-            m_delegate->onHeaderBack(m_backTag);
-        }
+    if (VelkarisLayerUtils::isTapped(this, type) && m_delegate != nullptr) {
+        m_delegate->onHeaderBack(m_backTag);
     }
 }
 
 void WebViewHeaderLayer::onClickReload(eng::Ref*, ui::Widget::TouchEventType type)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
-        if (m_delegate != nullptr) {
-            m_delegate->onHeaderReload();
-        }
+    if (VelkarisLayerUtils::isTapped(this, type) && m_delegate != nullptr) {
+        m_delegate->onHeaderReload();
     }
 }
 

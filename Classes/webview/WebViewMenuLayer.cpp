@@ -95,10 +95,7 @@ void WebViewMenuLayer::setWebViewMenuLayerDelegate(WebViewMenuLayerDelegate* del
 
 void WebViewMenuLayer::onClickChoice(ui::Widget::TouchEventType type, int loadType, const std::string& name)
 {
-    if (type == ui::Widget::TouchEventType::BEGAN) {
-        onClickButtonCommonFuncBegan();
-    } else if (type == ui::Widget::TouchEventType::ENDED) {
-        onClickButtonCommonFuncEnded();
+    if (VelkarisLayerUtils::isTapped(this, type)) {
         removeWindow(static_cast<LoadType>(loadType), name);
     }
 }
