@@ -13,6 +13,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
+#include "platform/engine/TransitionFade.h"
 #include "platform/engine/Vec2.h"
 #include "platform/http/HttpClient.h"
 #include "platform/java/JniSupport.h"
@@ -246,6 +247,7 @@ bool HostRunner::loop(const HostOptions& options)
             runStep(step);
         }
         application->runFrames(1, kFrameSeconds);
+        noteFade();
         noteEvents(start);
         writeNewLogLines();
         if (hasCondition && untilMet(options)) {
@@ -348,6 +350,31 @@ bool HostRunner::tapNode(const std::string& name)
                                                    + ", " + std::to_string(static_cast<int>(centre.y)) + ")");
     eng::InputDriver::getInstance()->tap(centre.x, centre.y);
     return true;
+}
+
+void HostRunner::noteFade()
+{
+    const eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    const auto* fade = dynamic_cast<const eng::TransitionFade*>(running);
+    if (fade == nullptr || fade == m_lastFade) {
+        m_lastFade = fade;
+        return;
+    }
+    m_lastFade = fade;
+    const eng::Color3B colour = fade->getFadeColor();
+    std::string through = std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
+    if (colour.r == 255 && colour.g == 255 && colour.b == 255) {
+        through = "white";
+    } else if (colour.r == 0 && colour.g == 0 && colour.b == 0) {
+        through = "black";
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f s", fade->getDuration());
+    const eng::Scene* from = fade->getOutScene();
+    const eng::Scene* to = fade->getInScene();
+    eng::Trace::getInstance()->record("fade", std::string(from != nullptr ? from->getContentName() : "nothing") + " to "
+                                                  + (to != nullptr ? to->getContentName() : "nothing") + " through "
+                                                  + through + ", " + seconds);
 }
 
 void HostRunner::noteEvents(double start)

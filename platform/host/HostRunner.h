@@ -9,6 +9,7 @@
 
 namespace eng {
 class Node;
+class TransitionFade;
 } // namespace eng
 
 // Plays the Android platform layer: sets up files, settings and the view,
@@ -44,6 +45,8 @@ private:
     // Taps the centre of the front-most visible node of that name in the
     // running scene; false when there is none.
     bool tapNode(const std::string& name);
+    // Adds a trace entry when a fade starts: from, to, colour, duration.
+    void noteFade();
     // Tells the tap script about the screens entered and dialogs shown since
     // the last call.
     void noteEvents(double start);
@@ -64,6 +67,8 @@ private:
     std::function<void(const std::string&)> m_pageMessageHandler;
     std::string m_sourceRoot;
     std::size_t m_tracedEvents = 0;
+    // The fade seen last; only compared, never used.
+    const eng::TransitionFade* m_lastFade = nullptr;
     std::FILE* m_log = nullptr;
     std::size_t m_loggedLines = 0;
 };

@@ -190,6 +190,9 @@ TEST_F(HostRoadTest, ThePlayerTapsTheTitleAndTheRunEndsOnMyPageShowingWhatTheSer
     EXPECT_NE(first.out.find("== scene stack ==\n[WebViewScene]\n== page ==\n" + m_server.getRootUrl() + "mypage\n"),
               std::string::npos)
         << first.out;
+    EXPECT_NE(first.out.find("fade     CorvaneSplashScene to CautionSplashScene through white, 0.50 s\n"),
+              std::string::npos)
+        << first.out;
     EXPECT_NE(first.out.find("input    tap next ("), std::string::npos) << first.out;
     const std::string setting = requestLine(first.out, "setting/get_info");
     const std::regex settingLine(R"(request  POST /setting/get_info 200 \d+ ms  \{"last_version_no":"0"\})");
