@@ -413,60 +413,51 @@ void WebViewScene::onFooterMenu()
     EAGLViewIF::setTouchEvent(false);
 }
 
-void WebViewScene::onClickWebViewMenuButton(LoadType type, std::string name)
+bool WebViewScene::takeCloseOrNativeScreen(LoadType type)
 {
     switch (static_cast<int>(type)) {
     case 0:
         updateNativeHelper();
         EAGLViewIF::setTouchEvent(true);
-        break;
+        return true;
     case 1:
         openNativeScene(createTitleScene());
-        break;
-    case 7:
-        updateNativeHelper();
-        EAGLViewIF::setTouchEvent(true);
-        loadRemoteWebView(webViewUrl(7, "name=" + name));
-        break;
+        return true;
     case 8:
         openNativeScene(createSettingScene());
-        break;
+        return true;
     case 9:
         openNativeScene(createPresentBoxScene());
-        break;
+        return true;
     default:
-        updateNativeHelper();
-        EAGLViewIF::setTouchEvent(true);
-        loadRemoteWebView(webViewUrl(static_cast<int>(type), ""));
-        break;
+        return false;
     }
+}
+
+void WebViewScene::onClickWebViewMenuButton(LoadType type, std::string name)
+{
+    if (takeCloseOrNativeScreen(type)) {
+        return;
+    }
+    const int page = static_cast<int>(type);
+    updateNativeHelper();
+    EAGLViewIF::setTouchEvent(true);
+    loadRemoteWebView(webViewUrl(page, page == 7 ? "name=" + name : ""));
 }
 
 void WebViewScene::onCallbackFromKanvoSceneToWebView(LoadType type, std::string query)
 {
-    switch (static_cast<int>(type)) {
-    case 0:
-        updateNativeHelper();
-        EAGLViewIF::setTouchEvent(true);
-        break;
-    case 1:
-        openNativeScene(createTitleScene());
-        break;
-    case 5:
-        onFooterQuest();
-        break;
-    case 8:
-        openNativeScene(createSettingScene());
-        break;
-    case 9:
-        openNativeScene(createPresentBoxScene());
-        break;
-    default:
-        updateNativeHelper();
-        EAGLViewIF::setTouchEvent(false);
-        loadRemoteWebView(webViewUrl(static_cast<int>(type), query));
-        break;
+    if (takeCloseOrNativeScreen(type)) {
+        return;
     }
+    if (static_cast<int>(type) == 5) {
+        onFooterQuest();
+        return;
+    }
+    // The screen built its query itself; the page takes touches once loaded.
+    updateNativeHelper();
+    EAGLViewIF::setTouchEvent(false);
+    loadRemoteWebView(webViewUrl(static_cast<int>(type), query));
 }
 
 void WebViewScene::onStartLoading() {}

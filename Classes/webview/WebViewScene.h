@@ -150,6 +150,10 @@ private:
     // Blanks the page and pushes the scene; with none (a screen this build
     // lacks) nothing happens at all.
     void openNativeScene(eng::Scene* scene);
+    // What the menu's choices and the native screens' hand-backs do alike:
+    // 0 gives touches back to the page, 1, 8 and 9 open the title, settings
+    // and present box screens. False for every other type.
+    bool takeCloseOrNativeScreen(LoadType type);
     // The scenes of the native screens, given this screen as their delegate.
     eng::Scene* createTitleScene();
     eng::Scene* createSettingScene();
