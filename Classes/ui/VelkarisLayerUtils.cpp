@@ -2,6 +2,7 @@
 
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonBaseLayer.h"
+#include "common/ui/CommonLoadingLayer.h"
 #include "platform/engine/CallFunc.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
@@ -11,6 +12,8 @@
 #include <memory>
 
 namespace velkaris {
+
+const char* const VelkarisLayerUtils::kSpinnerName = "loadingLayer";
 
 bool VelkarisLayerUtils::isTapped(corvane::CommonBaseLayer* layer, ui::Widget::TouchEventType type)
 {
@@ -47,6 +50,31 @@ bool VelkarisLayerUtils::playLayoutAnimation(eng::Node* layer, const std::string
     const std::shared_ptr<eng::Node> held(layer, [](eng::Node* node) { node->release(); });
     eng::CallFunc* callback = eng::CallFunc::create([held, finished] { finished(); });
     return animation->playActionByName(layoutFile.c_str(), name, callback) != nullptr;
+}
+
+void VelkarisLayerUtils::showSpinner(eng::Node* layer, corvane::CommonLoadingLayerDelegate* delegate, bool show,
+                                     bool visible, bool blackBackground)
+{
+    eng::Node* spinner = layer->getChildByName(kSpinnerName);
+    if (!show) {
+        if (spinner != nullptr) {
+            spinner->setVisible(false);
+        }
+        return;
+    }
+    if (spinner != nullptr) {
+        spinner->setVisible(visible);
+        return;
+    }
+    corvane::CommonLoadingLayer* loading = corvane::CommonLoadingLayer::create();
+    if (loading == nullptr) {
+        return;
+    }
+    loading->setDelegate(delegate);
+    loading->startAnimation(0, blackBackground);
+    loading->setRemoveOption(corvane::CommonLoadingLayer::REMOVE_OPTION_HIDE);
+    loading->setVisible(visible);
+    layer->addChild(loading, 0, kSpinnerName);
 }
 
 } // namespace velkaris

@@ -7,7 +7,8 @@
 
 namespace corvane {
 class CommonBaseLayer;
-}
+class CommonLoadingLayerDelegate;
+} // namespace corvane
 
 namespace eng {
 class Event;
@@ -22,6 +23,9 @@ namespace velkaris {
 // alike.
 class VelkarisLayerUtils {
 public:
+    // The name of a loading layer's spinner among its children.
+    static const char* const kSpinnerName; // "loadingLayer"
+
     // A button's touch event on layer: began plays the click sound (the
     // layer's began hook); ended, released on the button, calls the ended
     // hook and answers true: the button acts now. Moved and cancelled: false.
@@ -49,6 +53,13 @@ public:
     // (animations off, or no such animation): the caller goes on at once.
     static bool playLayoutAnimation(eng::Node* layer, const std::string& layoutFile, const char* name,
                                     const std::function<void()>& finished);
+
+    // A loading layer's spinner, its child kSpinnerName: the library's
+    // loading window, made on the first show (with delegate, on the black
+    // background or the plain one) and afterwards only hidden and shown.
+    // Shown it takes visible as its visibility; hidden it is invisible.
+    static void showSpinner(eng::Node* layer, corvane::CommonLoadingLayerDelegate* delegate, bool show, bool visible,
+                            bool blackBackground);
 };
 
 } // namespace velkaris

@@ -4,7 +4,6 @@
 #include "common/native/CommonBrowserManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonAnimationManager.h"
-#include "common/ui/CommonLoadingLayer.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLayerUtils.h"
@@ -18,7 +17,6 @@ namespace velkaris {
 
 namespace {
 
-const char* const kSpinnerName = "loadingLayer";
 // What the one-button dialog's button does.
 const int kOneBtnActionForceUpdate = 1;
 const int kOneBtnActionEnd = 2;
@@ -58,7 +56,7 @@ void VelkarisLoadingLayer::onExit()
 void VelkarisLoadingLayer::setVisible(bool visible)
 {
     corvane::CommonBaseLayer::setVisible(visible);
-    if (eng::Node* spinner = getChildByName(kSpinnerName)) {
+    if (eng::Node* spinner = getChildByName(VelkarisLayerUtils::kSpinnerName)) {
         spinner->setVisible(visible && m_spinnerShown);
     }
 }
@@ -94,26 +92,7 @@ void VelkarisLoadingLayer::removeLoadingWindow()
 void VelkarisLoadingLayer::loadingLayerShow(bool show, bool)
 {
     m_spinnerShown = show;
-    eng::Node* spinner = getChildByName(kSpinnerName);
-    if (!show) {
-        if (spinner != nullptr) {
-            spinner->setVisible(false);
-        }
-        return;
-    }
-    if (spinner != nullptr) {
-        spinner->setVisible(isVisible());
-        return;
-    }
-    corvane::CommonLoadingLayer* loading = corvane::CommonLoadingLayer::create();
-    if (loading == nullptr) {
-        return;
-    }
-    loading->setDelegate(this);
-    loading->startAnimation(0, m_showLoadingBg);
-    loading->setRemoveOption(corvane::CommonLoadingLayer::REMOVE_OPTION_HIDE);
-    loading->setVisible(isVisible());
-    addChild(loading, 0, kSpinnerName);
+    VelkarisLayerUtils::showSpinner(this, this, show, isVisible(), m_showLoadingBg);
 }
 
 void VelkarisLoadingLayer::showReconnectDialog(int statusCode)

@@ -1,7 +1,6 @@
 #include "webview/WebViewLoadingLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "common/ui/CommonLoadingLayer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
@@ -9,12 +8,6 @@
 #include "webview/WebViewLoadingLayerDelegate.h"
 
 namespace velkaris {
-
-namespace {
-
-const char* const kSpinnerName = "loadingLayer";
-
-} // namespace
 
 WebViewLoadingLayer* WebViewLoadingLayer::create() { return eng::createObject<WebViewLoadingLayer>(); }
 
@@ -58,7 +51,7 @@ void WebViewLoadingLayer::onExit()
 
 bool WebViewLoadingLayer::onTouchBegan(eng::Touch*, eng::Event*)
 {
-    const eng::Node* spinner = getChildByName(kSpinnerName);
+    const eng::Node* spinner = getChildByName(VelkarisLayerUtils::kSpinnerName);
     if (isVisible() || spinner == nullptr || spinner->isVisible()) {
         eng::log("WebViewLoadingLayer::onTouchBegan touch enable");
         return true;
@@ -97,26 +90,7 @@ void WebViewLoadingLayer::setDelegate(WebViewLoadingLayerDelegate* delegate) { m
 
 void WebViewLoadingLayer::loadingLayerShow(bool show)
 {
-    eng::Node* spinner = getChildByName(kSpinnerName);
-    if (!show) {
-        if (spinner != nullptr) {
-            spinner->setVisible(false);
-        }
-        return;
-    }
-    if (spinner != nullptr) {
-        spinner->setVisible(true);
-        return;
-    }
-    corvane::CommonLoadingLayer* loading = corvane::CommonLoadingLayer::create();
-    if (loading == nullptr) {
-        return;
-    }
-    loading->setDelegate(this);
-    loading->startAnimation(0, true);
-    loading->setRemoveOption(corvane::CommonLoadingLayer::REMOVE_OPTION_HIDE);
-    loading->setVisible(true);
-    addChild(loading, 0, kSpinnerName);
+    VelkarisLayerUtils::showSpinner(this, this, show, true, true);
 }
 
 void WebViewLoadingLayer::startAnimation()
