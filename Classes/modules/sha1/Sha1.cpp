@@ -38,7 +38,8 @@ inline void storeBigEndian(uint32_t word, unsigned char* bytes)
 //
 // Word t of the schedule from t = 16 on, written over word t - 16 in the
 // 16-word window.
-#define SHA1_NEXT(t) (w[(t) & 15] = rotateLeft(w[((t) + 13) & 15] ^ w[((t) + 8) & 15] ^ w[((t) + 2) & 15] ^ w[(t) & 15], 1))
+#define SHA1_NEXT(t) \
+    (w[(t) & 15] = rotateLeft(w[((t) + 13) & 15] ^ w[((t) + 8) & 15] ^ w[((t) + 2) & 15] ^ w[(t) & 15], 1))
 #define SHA1_LOAD(t) (w[t] = loadBigEndian(block + 4 * (t)))
 #define SHA1_CHOOSE(b, c, d) ((d) ^ ((b) & ((c) ^ (d))))
 #define SHA1_PARITY(b, c, d) ((b) ^ (c) ^ (d))
