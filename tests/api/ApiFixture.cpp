@@ -5,26 +5,9 @@
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/Trace.h"
-#include "platform/http/HttpRequest.h"
 
 const char* const ApiFixture::kAppName = "VelkarisApiTest";
 const char* const ApiFixture::kAppVersion = "3.1.0";
-
-void ApiRecordingDelegate::onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* /*response*/,
-                                                      int statusCode, bool succeeded, std::string json,
-                                                      eng::Ref* /*parsed*/)
-{
-    ApiCompletion completion;
-    completion.status = statusCode;
-    completion.succeeded = succeeded;
-    completion.json = json;
-    if (request != nullptr) {
-        completion.url = request->getUrl();
-        completion.tag = request->getTag();
-        completion.headers = request->getHeaders();
-    }
-    calls.push_back(completion);
-}
 
 void ApiFixture::SetUp()
 {

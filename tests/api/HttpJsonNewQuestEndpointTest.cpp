@@ -49,14 +49,14 @@ TEST_F(HttpJsonNewQuestEndpointTest, EachEndpointPostsItsPathAndParameters)
          R"({"battle_id":"b-77","quest_result":"0","wave1_result":"1","wave2_result":"0","wave3_result":"2",)"
          R"("wave4_result":"2","wave5_result":"2","wave6_result":"2"})"},
     };
-    ApiRecordingDelegate delegate;
+    RecordingDelegate delegate;
     for (const auto& c : cases) {
         c.send(&delegate, c.path);
     }
     ASSERT_TRUE(waitForCalls(delegate, std::size(cases)));
     for (const auto& c : cases) {
-        const ApiCompletion* completion = nullptr;
-        for (const ApiCompletion& call : delegate.calls) {
+        const Completion* completion = nullptr;
+        for (const Completion& call : delegate.calls) {
             completion = call.tag == c.path ? &call : completion;
         }
         ASSERT_NE(completion, nullptr) << c.path;
@@ -76,7 +76,7 @@ TEST_F(HttpJsonNewQuestEndpointTest, EachEndpointPostsItsPathAndParameters)
 // quest's wave count.
 TEST_F(HttpJsonNewQuestEndpointTest, ResultSendsEachWaveResultItWasGiven)
 {
-    ApiRecordingDelegate delegate;
+    RecordingDelegate delegate;
     sender<HttpJsonNewQuestResultSetting>(std::string("9"), 3, std::string("-1"), 1, 1, 1, 1, 0, 2, -5)(&delegate,
                                                                                                       "");
     ASSERT_TRUE(waitForCalls(delegate));

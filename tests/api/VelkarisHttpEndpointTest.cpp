@@ -66,15 +66,15 @@ protected:
     // document and reach the server exactly as the case says.
     void check(const std::vector<EndpointCase>& cases)
     {
-        ApiRecordingDelegate delegate;
+        RecordingDelegate delegate;
         for (size_t i = 0; i < cases.size(); ++i) {
             cases[i].send(&delegate, "tag" + std::to_string(i));
         }
         ASSERT_TRUE(waitForCalls(delegate, cases.size()));
         for (size_t i = 0; i < cases.size(); ++i) {
             const EndpointCase& c = cases[i];
-            const ApiCompletion* completion = nullptr;
-            for (const ApiCompletion& call : delegate.calls) {
+            const Completion* completion = nullptr;
+            for (const Completion& call : delegate.calls) {
                 if (call.tag == "tag" + std::to_string(i)) {
                     completion = &call;
                 }
@@ -174,7 +174,7 @@ TEST_F(VelkarisHttpEndpointTest, ParametersTravelAsJsonStringsWithTextsEscaped)
     } rows[] = {{12, "12", 640.0f, "640.000000"}, {0, "0", 0.5f, "0.500000"}, {-3, "-3", -1.25f, "-1.250000"}};
     for (const auto& row : rows) {
         server().clearRecords();
-        ApiRecordingDelegate delegate;
+        RecordingDelegate delegate;
         sender<HttpJsonMixedValues>(text, row.number, row.width, 1)(&delegate, "mixed");
         ASSERT_TRUE(waitForCalls(delegate));
         EXPECT_TRUE(delegate.calls[0].succeeded);

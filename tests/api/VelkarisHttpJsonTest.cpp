@@ -40,7 +40,7 @@ std::vector<std::string> names(const std::vector<std::string>& lines, size_t fro
 class VelkarisHttpJsonTest : public ApiFixture {
 protected:
     // The header lines of one JSON request as sent, and the stand-in's record.
-    std::vector<std::string> sendOne(ApiRecordingDelegate* delegate)
+    std::vector<std::string> sendOne(RecordingDelegate* delegate)
     {
         velkaris::HttpJsonNewTutorialGetInfo* node = velkaris::HttpJsonNewTutorialGetInfo::create();
         node->setDelegate(delegate);
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(VelkarisHttpJsonTest, JsonRequestSendsTheLibraryLinesThenEightDeviceLines)
 {
-    ApiRecordingDelegate delegate;
+    RecordingDelegate delegate;
     const std::vector<std::string> lines = sendOne(&delegate);
     ASSERT_EQ(lines.size(), 10u);
 
@@ -92,7 +92,7 @@ TEST_F(VelkarisHttpJsonTest, JsonRequestSendsTheLibraryLinesThenEightDeviceLines
 // made with that one.
 TEST_F(VelkarisHttpJsonTest, EveryRequestHashesWithItsOwnTimestamp)
 {
-    ApiRecordingDelegate delegate;
+    RecordingDelegate delegate;
     const std::vector<std::string> first = sendOne(&delegate);
     eng::Clock::getInstance()->advance(90.0);
     const std::vector<std::string> second = sendOne(&delegate);

@@ -2,10 +2,6 @@
 
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/Array.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
-#include "platform/http/HttpRequest.h"
 #include "platform/settings/Settings.h"
 #include "support/JavaCallRecord.h"
 #include "tools/gameserver/Signature.h"
@@ -14,65 +10,6 @@
 
 const char* const TransportFixture::kAppName = "VelkarisTest";
 const char* const TransportFixture::kAppVersion = "2.3.4";
-
-void RecordingDelegate::onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* /*response*/,
-                                                   int statusCode, bool succeeded, std::string json,
-                                                   eng::Ref* parsed)
-{
-    Completion completion = record(request, statusCode, succeeded);
-    completion.json = json;
-    if (auto* dictionary = dynamic_cast<eng::Dictionary*>(parsed)) {
-        completion.parsedKind = "dictionary";
-        completion.parsedCount = dictionary->count();
-    } else if (auto* array = dynamic_cast<eng::Array*>(parsed)) {
-        completion.parsedKind = "array";
-        completion.parsedCount = array->count();
-    } else if (dynamic_cast<eng::String*>(parsed) != nullptr) {
-        completion.parsedKind = "string";
-    }
-    if (keepParsed && parsed != nullptr) {
-        parsed->retain();
-        kept.push_back(parsed);
-    }
-    calls.push_back(completion);
-    operations.push_back("json");
-}
-
-void RecordingDelegate::onHttpMsgPackRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response,
-                                                      int statusCode, bool succeeded, std::string json,
-                                                      eng::Ref* parsed)
-{
-    onHttpJsonRequestCompleted(request, response, statusCode, succeeded, json, parsed);
-    operations.back() = "msgpack";
-}
-
-void RecordingDelegate::onHttpStaticContentsRequestCompleted(eng::HttpRequest* request,
-                                                             eng::HttpResponse* /*response*/, int statusCode,
-                                                             bool succeeded, unsigned char* bytes, long length)
-{
-    Completion completion = record(request, statusCode, succeeded);
-    completion.hasBytes = bytes != nullptr;
-    completion.length = length;
-    if (bytes != nullptr && length > 0) {
-        completion.bytes.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
-    }
-    calls.push_back(completion);
-    operations.push_back("static");
-}
-
-Completion RecordingDelegate::record(eng::HttpRequest* request, int statusCode, bool succeeded)
-{
-    Completion completion;
-    completion.status = statusCode;
-    completion.succeeded = succeeded;
-    if (request != nullptr) {
-        completion.url = request->getUrl();
-        completion.tag = request->getTag();
-        completion.headers = request->getHeaders();
-        completion.body.assign(request->getRequestData(), request->getRequestDataSize());
-    }
-    return completion;
-}
 
 AnswerServer::AnswerServer()
 {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "common/http/CommonHttpJsonDelegate.h"
-#include "common/http/CommonHttpMsgPackDelegate.h"
-#include "common/http/CommonHttpStaticContentsDelegate.h"
+#include "support/RecordingDelegate.h"
 #include "support/ServerFixture.h"
 
 #include <httplib.h>
@@ -12,48 +10,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// What one completion brought, copied while the request and response lived.
-struct Completion {
-    int status = -1;
-    bool succeeded = false;
-    std::string json;
-    // "null", "dictionary", "array" or "string"; count of its entries.
-    std::string parsedKind = "null";
-    int parsedCount = 0;
-    // The bytes of a static contents answer; hasBytes false for a null pointer.
-    bool hasBytes = false;
-    std::string bytes;
-    long length = -1;
-    // The request as the transport handed it to the client.
-    std::string url;
-    std::string tag;
-    std::vector<std::string> headers;
-    std::string body;
-};
-
-// Listens to all three transports and records every call.
-class RecordingDelegate : public corvane::CommonHttpJsonDelegate,
-                          public corvane::CommonHttpMsgPackDelegate,
-                          public corvane::CommonHttpStaticContentsDelegate {
-public:
-    void onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response, int statusCode,
-                                    bool succeeded, std::string json, eng::Ref* parsed) override;
-    void onHttpMsgPackRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response, int statusCode,
-                                       bool succeeded, std::string json, eng::Ref* parsed) override;
-    void onHttpStaticContentsRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response, int statusCode,
-                                              bool succeeded, unsigned char* bytes, long length) override;
-
-    std::vector<Completion> calls;
-    // Which operation was called last: "json", "msgpack" or "static".
-    std::vector<std::string> operations;
-    // Retains every parsed tree it is given (released by the test).
-    bool keepParsed = false;
-    std::vector<eng::Ref*> kept;
-
-private:
-    Completion record(eng::HttpRequest* request, int statusCode, bool succeeded);
-};
 
 // A bare server on 127.0.0.1 that answers every GET and POST with the status
 // and body set last: the answers the stand-in never gives.
