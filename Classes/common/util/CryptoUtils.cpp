@@ -33,6 +33,10 @@ std::string hexDigest(Sha1* sha1)
     return CryptoUtils::getHex(digest, sizeof digest);
 }
 
+// Bytes a form body puts around one percent-encoded field: "json_data=",
+// "&key=" and its key, "&signature=" and 40 hex digits, with room to spare.
+const std::size_t kFramingRoom = 160;
+
 // What urlEncode writes for each byte: the byte itself or "%" and two hex
 // digits, padded to four bytes so that every byte is one fixed-size copy.
 struct PercentTable {
@@ -132,8 +136,13 @@ std::string CryptoUtils::urlEncode(const std::string& text)
     for (std::size_t i = 0; i < count; ++i) {
         size += kPercent.length[bytes[i]];
     }
-    // Three bytes to spare for the last four-byte copy, cut off at the end.
-    std::string encoded(size + 3, '\0');
+    // Three bytes to spare for the last four-byte copy, cut off at the end;
+    // room beyond them for the framing of a form field (its name before the
+    // text, the fields after it), which then moves the text instead of
+    // copying it into a new buffer.
+    std::string encoded;
+    encoded.reserve(size + kFramingRoom);
+    encoded.resize(size + 3);
     char* out = &encoded[0];
     for (std::size_t i = 0; i < count; ++i) {
         // Read once: the copy below could alias the text for all the

@@ -22,7 +22,8 @@ public:
     static std::string getHex(const unsigned char* bytes, std::size_t count);
     // Percent-encoding of every byte (zero bytes included): letters, digits
     // and "-_.~" as they are, every other byte as "%" and two lowercase hex
-    // digits (a blank is "%20").
+    // digits (a blank is "%20"). The result has room for a field's name
+    // before it and a few short fields after it without being copied again.
     static std::string urlEncode(const std::string& text);
     // Base64 (RFC 4648, padded, no line breaks) of every byte of text.
     static std::string base64Encode(const std::string& text);
