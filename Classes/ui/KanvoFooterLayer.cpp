@@ -45,14 +45,9 @@ bool KanvoFooterLayer::init()
         return true;
     }
     for (const auto& button : kButtons) {
-        auto* widget = dynamic_cast<ui::Widget*>(m_layout->getChildByName(button.name));
-        if (widget == nullptr) {
+        if (VelkarisLayerUtils::bindTouch(m_layout, button.name, this, button.handler) == nullptr) {
             eng::log("KanvoFooterLayer::init no button %s", button.name);
-            continue;
         }
-        const Handler handler = button.handler;
-        widget->addTouchEventListener(
-            [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
     }
     return true;
 }
@@ -142,8 +137,7 @@ void KanvoFooterLayer::setFooterVisible(bool visible)
 void KanvoFooterLayer::setFooterTouchEvent(bool enabled)
 {
     for (const auto& button : kButtons) {
-        auto* widget = m_layout == nullptr ? nullptr : dynamic_cast<ui::Widget*>(m_layout->getChildByName(button.name));
-        if (widget != nullptr) {
+        if (ui::Widget* widget = VelkarisLayerUtils::childWidget(m_layout, button.name)) {
             widget->setTouchEnabled(enabled);
         }
     }

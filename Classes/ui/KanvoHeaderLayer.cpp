@@ -5,7 +5,6 @@
 #include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/Helper.h"
 
 namespace velkaris {
 
@@ -25,17 +24,11 @@ bool KanvoHeaderLayer::init()
     }
     m_layout = VelkarisBarUtils::addHeaderLayout(this, m_winSize.height);
     if (m_layout != nullptr) {
-        if (ui::Widget* back = ui::Helper::getChildWidgetByName(m_layout, "back")) {
-            back->addTouchEventListener(
-                [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickBack(sender, type); });
-        }
-        if (ui::Widget* reloadButton = ui::Helper::getChildWidgetByName(m_layout, "reload")) {
+        VelkarisLayerUtils::bindTouch(m_layout, "back", this, &KanvoHeaderLayer::onClickBack);
+        if (ui::Widget* reloadButton = VelkarisLayerUtils::childWidget(m_layout, "reload")) {
             reloadButton->setVisible(false);
         }
-        if (ui::Widget* switchButton = ui::Helper::getChildWidgetByName(m_layout, "switch")) {
-            switchButton->addTouchEventListener(
-                [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickSwitch(sender, type); });
-        }
+        VelkarisLayerUtils::bindTouch(m_layout, "switch", this, &KanvoHeaderLayer::onClickSwitch);
     } else {
         eng::log("KanvoHeaderLayer::init cannot read %s", VelkarisBarUtils::kHeaderLayoutFile);
     }
@@ -138,7 +131,7 @@ HttpDataUserGetHeaderNormalResponse* KanvoHeaderLayer::getResponse() const
 
 void KanvoHeaderLayer::setButtonVisible(const std::string& name, bool visible)
 {
-    if (ui::Widget* button = m_layout == nullptr ? nullptr : ui::Helper::getChildWidgetByName(m_layout, name)) {
+    if (ui::Widget* button = VelkarisLayerUtils::childWidget(m_layout, name.c_str())) {
         button->setVisible(visible);
     }
 }

@@ -17,7 +17,6 @@ namespace velkaris {
 namespace {
 
 using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
-using Handler = void (KanvoMenuLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
 
 const char* const kLayoutFile = "ccs/MenuUi_1/MenuUi_1.json";
 const char* const kLayoutFileName = "MenuUi_1.json";
@@ -53,36 +52,9 @@ bool KanvoMenuLayer::init()
     if (m_layout != nullptr) {
         m_layout->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
         plain->addChild(m_layout);
-        const struct {
-            const char* name;
-            Handler handler;
-        } buttons[] = {
-            {"close", &KanvoMenuLayer::onClickClose},
-            {"title", &KanvoMenuLayer::onClickTitle},
-            {"mydata", &KanvoMenuLayer::onClickMyInfo},
-            {"item", &KanvoMenuLayer::onClickItem},
-            {"present", &KanvoMenuLayer::onClickPresentBox},
-            {"treasure", &KanvoMenuLayer::onClickTreasure},
-            {"battle", &KanvoMenuLayer::onClickBattle},
-            {"friend", &KanvoMenuLayer::onClickFriend},
-            {"albam", &KanvoMenuLayer::onClickLibrary},
-            {"achievement", &KanvoMenuLayer::onClickAchievement},
-            {"trade", &KanvoMenuLayer::onClickTrade},
-            {"help", &KanvoMenuLayer::onClickHelp},
-            {"setting", &KanvoMenuLayer::onClickSettings},
-            {"bbs", &KanvoMenuLayer::onClickBbs},
-            {"info", &KanvoMenuLayer::onClickNews},
-        };
-        eng::Node* base = m_layout->getChildByName("base");
-        for (const auto& button : buttons) {
-            auto* widget = base == nullptr ? nullptr : dynamic_cast<ui::Widget*>(base->getChildByName(button.name));
-            if (widget == nullptr) {
-                eng::log("KanvoMenuLayer::init no button %s", button.name);
-                continue;
-            }
-            const Handler handler = button.handler;
-            widget->addTouchEventListener(
-                [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
+        const eng::Node* base = VelkarisLayerUtils::childWidget(m_layout, "base");
+        for (const char* name : VelkarisLayerUtils::bindMenuButtons(this, base)) {
+            eng::log("KanvoMenuLayer::init no button %s", name);
         }
     } else {
         eng::log("KanvoMenuLayer::init cannot read %s", kLayoutFile);

@@ -48,8 +48,7 @@ bool VelkarisDialogOneBtnLayer::init(std::string text, std::string buttonText)
     m_text = text;
     label->setString(text);
     button->setTitleText(buttonText);
-    button->addTouchEventListener(
-        [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickLeftButton(sender, type); });
+    VelkarisLayerUtils::bindTouch(button, this, &VelkarisDialogOneBtnLayer::onClickLeftButton);
 
     VelkarisLayerUtils::claimTouches(this, -2);
     return true;

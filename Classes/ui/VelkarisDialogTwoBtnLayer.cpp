@@ -58,11 +58,9 @@ bool VelkarisDialogTwoBtnLayer::init(std::string text, std::string leftText, std
     m_text = text;
     label->setString(text);
     left->setTitleText(leftText);
-    left->addTouchEventListener(
-        [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickLeftButton(sender, type); });
+    VelkarisLayerUtils::bindTouch(left, this, &VelkarisDialogTwoBtnLayer::onClickLeftButton);
     right->setTitleText(rightText);
-    right->addTouchEventListener(
-        [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickRightButton(sender, type); });
+    VelkarisLayerUtils::bindTouch(right, this, &VelkarisDialogTwoBtnLayer::onClickRightButton);
 
     VelkarisLayerUtils::claimTouches(this, -2);
 

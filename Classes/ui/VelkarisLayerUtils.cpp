@@ -8,6 +8,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventListenerTouchOneByOne.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/Helper.h"
 
 #include <memory>
 
@@ -26,6 +27,11 @@ bool VelkarisLayerUtils::isTapped(corvane::CommonBaseLayer* layer, ui::Widget::T
     }
     layer->onClickButtonCommonFuncEnded();
     return true;
+}
+
+ui::Widget* VelkarisLayerUtils::childWidget(const eng::Node* parent, const char* name)
+{
+    return parent == nullptr ? nullptr : ui::Helper::getChildWidgetByName(parent, name);
 }
 
 void VelkarisLayerUtils::claimTouches(eng::Node* layer, const std::function<bool(eng::Touch*, eng::Event*)>& began,

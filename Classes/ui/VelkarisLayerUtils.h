@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace corvane {
 class CommonBaseLayer;
@@ -30,6 +31,66 @@ public:
     // layer's began hook); ended, released on the button, calls the ended
     // hook and answers true: the button acts now. Moved and cancelled: false.
     static bool isTapped(corvane::CommonBaseLayer* layer, ui::Widget::TouchEventType type);
+
+    // The widget `name` among parent's own children; null when there is none
+    // (or no parent).
+    static ui::Widget* childWidget(const eng::Node* parent, const char* name);
+    // Makes owner's handler the widget's touch listener.
+    template <class Owner>
+    static void bindTouch(ui::Widget* widget, Owner* owner,
+                          void (Owner::*handler)(eng::Ref*, ui::Widget::TouchEventType))
+    {
+        widget->addTouchEventListener(
+            [owner, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (owner->*handler)(sender, type); });
+    }
+    // The same for the widget `name` among parent's children, returned; null,
+    // nothing bound, when there is none.
+    template <class Owner>
+    static ui::Widget* bindTouch(const eng::Node* parent, const char* name, Owner* owner,
+                                 void (Owner::*handler)(eng::Ref*, ui::Widget::TouchEventType))
+    {
+        ui::Widget* widget = childWidget(parent, name);
+        if (widget != nullptr) {
+            bindTouch(widget, owner, handler);
+        }
+        return widget;
+    }
+    // The fifteen buttons of the pop-up menus (KanvoMenuLayer and
+    // WebViewMenuLayer), children of their layout's "base": each bound to the
+    // menu's handler of the same name, in this order. Returns the names of
+    // the buttons not found, every name when there is no base.
+    template <class Menu>
+    static std::vector<const char*> bindMenuButtons(Menu* menu, const eng::Node* base)
+    {
+        using Handler = void (Menu::*)(eng::Ref*, ui::Widget::TouchEventType);
+        const struct {
+            const char* name;
+            Handler handler;
+        } buttons[] = {
+            {"close", &Menu::onClickClose},
+            {"title", &Menu::onClickTitle},
+            {"mydata", &Menu::onClickMyInfo},
+            {"item", &Menu::onClickItem},
+            {"present", &Menu::onClickPresentBox},
+            {"treasure", &Menu::onClickTreasure},
+            {"battle", &Menu::onClickBattle},
+            {"friend", &Menu::onClickFriend},
+            {"albam", &Menu::onClickLibrary},
+            {"achievement", &Menu::onClickAchievement},
+            {"trade", &Menu::onClickTrade},
+            {"help", &Menu::onClickHelp},
+            {"setting", &Menu::onClickSettings},
+            {"bbs", &Menu::onClickBbs},
+            {"info", &Menu::onClickNews},
+        };
+        std::vector<const char*> missing;
+        for (const auto& button : buttons) {
+            if (bindTouch(base, button.name, menu, button.handler) == nullptr) {
+                missing.push_back(button.name);
+            }
+        }
+        return missing;
+    }
 
     // Makes layer take the touches that reach it: a one-by-one listener that
     // swallows what began claims, registered for layer in scene-graph order

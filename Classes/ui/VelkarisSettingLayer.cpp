@@ -52,14 +52,9 @@ bool VelkarisSettingLayer::init(std::string, std::string)
             {"close", &VelkarisSettingLayer::onClickClose},
         };
         for (const auto& entry : widgets) {
-            auto* widget = dynamic_cast<ui::Widget*>(m_layout->getChildByName(entry.name));
-            if (widget == nullptr) {
+            if (VelkarisLayerUtils::bindTouch(m_layout, entry.name, this, entry.handler) == nullptr) {
                 eng::log("VelkarisSettingLayer::init no widget %s", entry.name);
-                continue;
             }
-            const Handler handler = entry.handler;
-            widget->addTouchEventListener(
-                [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
         }
     } else {
         eng::log("VelkarisSettingLayer::init cannot read %s", getUiJsonFullPath().c_str());

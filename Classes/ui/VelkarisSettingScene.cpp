@@ -79,15 +79,12 @@ bool VelkarisSettingScene::init(KanvoSceneDelegate* delegate)
     };
     for (const auto& entry : sliders) {
         if (auto* slider = dynamic_cast<ui::Slider*>(layoutWidget(entry.name))) {
-            const Handler handler = entry.handler;
-            slider->addTouchEventListener(
-                [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
+            VelkarisLayerUtils::bindTouch(slider, this, entry.handler);
             slider->setPercent(entry.percent);
         }
     }
     if (ui::Widget* change = layoutWidget("cutinChange")) {
-        change->addTouchEventListener(
-            [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickCutinChange(sender, type); });
+        VelkarisLayerUtils::bindTouch(change, this, &VelkarisSettingScene::onClickCutinChange);
     }
 
     m_header = addKanvoHeader(this, this);

@@ -1,7 +1,6 @@
 #include "webview/WebViewFooterLayer.h"
 
 #include "api/SingletonUserCache.h"
-#include "platform/ui/Helper.h"
 #include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewFooterLayerDelegate.h"
@@ -36,11 +35,7 @@ bool WebViewFooterLayer::init()
         {"menu", &WebViewFooterLayer::onClickMenu},
     };
     for (const auto& button : buttons) {
-        if (ui::Widget* widget = ui::Helper::getChildWidgetByName(m_layout, button.name)) {
-            const Handler handler = button.handler;
-            widget->addTouchEventListener(
-                [this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
-        }
+        VelkarisLayerUtils::bindTouch(m_layout, button.name, this, button.handler);
     }
     return true;
 }

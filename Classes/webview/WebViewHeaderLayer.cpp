@@ -2,21 +2,11 @@
 
 #include "api/SingletonUserCache.h"
 #include "api/requests/HttpJsonUserGetHeader.h"
-#include "platform/ui/Helper.h"
 #include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewHeaderLayerDelegate.h"
 
 namespace velkaris {
-
-namespace {
-
-ui::Widget* childOf(const eng::Node* parent, const char* name)
-{
-    return parent != nullptr ? ui::Helper::getChildWidgetByName(parent, name) : nullptr;
-}
-
-} // namespace
 
 WebViewHeaderLayer* WebViewHeaderLayer::create() { return eng::createObject<WebViewHeaderLayer>(); }
 
@@ -32,14 +22,8 @@ bool WebViewHeaderLayer::init()
     m_layout = VelkarisBarUtils::addHeaderLayout(this, m_winSize.height);
     if (m_layout != nullptr) {
         SingletonUserCache::getInstance()->setHeaderHeight(m_layout->getContentSize().height);
-        if (ui::Widget* back = childOf(m_layout, "back")) {
-            back->addTouchEventListener(
-                [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickBack(sender, type); });
-        }
-        if (ui::Widget* reloadButton = childOf(m_layout, "reload")) {
-            reloadButton->addTouchEventListener(
-                [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onClickReload(sender, type); });
-        }
+        VelkarisLayerUtils::bindTouch(m_layout, "back", this, &WebViewHeaderLayer::onClickBack);
+        VelkarisLayerUtils::bindTouch(m_layout, "reload", this, &WebViewHeaderLayer::onClickReload);
     }
 
     m_response.reset();
@@ -99,7 +83,7 @@ void WebViewHeaderLayer::setHeaderVisible(bool visible)
 
 void WebViewHeaderLayer::setChildVisible(const char* name, bool visible)
 {
-    if (ui::Widget* child = childOf(m_layout, name)) {
+    if (ui::Widget* child = VelkarisLayerUtils::childWidget(m_layout, name)) {
         child->setVisible(visible);
     }
 }

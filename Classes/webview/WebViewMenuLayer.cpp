@@ -3,7 +3,6 @@
 #include "common/ui/CommonAnimationManager.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
-#include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewMenuLayerDelegate.h"
@@ -37,37 +36,7 @@ bool WebViewMenuLayer::init()
     if (m_layout != nullptr) {
         m_layout->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
         holder->addChild(m_layout);
-        using Handler = void (WebViewMenuLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
-        const struct {
-            const char* name;
-            Handler handler;
-        } buttons[] = {
-            {"close", &WebViewMenuLayer::onClickClose},
-            {"title", &WebViewMenuLayer::onClickTitle},
-            {"mydata", &WebViewMenuLayer::onClickMyInfo},
-            {"item", &WebViewMenuLayer::onClickItem},
-            {"present", &WebViewMenuLayer::onClickPresentBox},
-            {"treasure", &WebViewMenuLayer::onClickTreasure},
-            {"battle", &WebViewMenuLayer::onClickBattle},
-            {"friend", &WebViewMenuLayer::onClickFriend},
-            {"albam", &WebViewMenuLayer::onClickLibrary},
-            {"achievement", &WebViewMenuLayer::onClickAchievement},
-            {"trade", &WebViewMenuLayer::onClickTrade},
-            {"help", &WebViewMenuLayer::onClickHelp},
-            {"setting", &WebViewMenuLayer::onClickSettings},
-            {"bbs", &WebViewMenuLayer::onClickBbs},
-            {"info", &WebViewMenuLayer::onClickNews},
-        };
-        if (ui::Widget* base = ui::Helper::getChildWidgetByName(m_layout, "base")) {
-            for (const auto& button : buttons) {
-                if (ui::Widget* widget = ui::Helper::getChildWidgetByName(base, button.name)) {
-                    const Handler handler = button.handler;
-                    widget->addTouchEventListener([this, handler](eng::Ref* sender, ui::Widget::TouchEventType type) {
-                        (this->*handler)(sender, type);
-                    });
-                }
-            }
-        }
+        VelkarisLayerUtils::bindMenuButtons(this, VelkarisLayerUtils::childWidget(m_layout, "base"));
     }
     createDebugButton();
 
