@@ -81,7 +81,8 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
         std::string when;
         std::string verb;
         if (!(in >> when) || !parseWhen(when, &step) || !(in >> verb)) {
-            *error = where + "expected \"TIME tap|key|page|background|foreground ...\" (TIME: seconds, or NAME+seconds)";
+            *error = where + "expected \"TIME tap|key|page|background|foreground ...\""
+                     + " (TIME: seconds, or NAME+seconds)";
             return false;
         }
         if (verb == "tap") {
