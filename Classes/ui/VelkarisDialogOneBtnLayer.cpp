@@ -12,12 +12,6 @@
 
 namespace velkaris {
 
-namespace {
-
-const int kLayoutTag = 10002;
-
-} // namespace
-
 VelkarisDialogOneBtnLayer* VelkarisDialogOneBtnLayer::create(std::string text, std::string buttonText)
 {
     return eng::createObject<VelkarisDialogOneBtnLayer>(text, buttonText);
@@ -40,10 +34,7 @@ bool VelkarisDialogOneBtnLayer::init(std::string text, std::string buttonText)
         eng::log("VelkarisDialogOneBtnLayer::init unusable layout %s", getUiJsonFullPath().c_str());
         return false;
     }
-    root->setTag(kLayoutTag);
-    root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root->setPosition(eng::Vec2(m_visibleSize.width * 50 / 100, m_visibleSize.height * 50 / 100));
-    addChild(root, 0);
+    VelkarisLayerUtils::addCentredLayout(this, root, m_visibleSize);
 
     m_text = text;
     label->setString(text);

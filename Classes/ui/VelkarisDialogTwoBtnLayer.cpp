@@ -19,12 +19,6 @@
 
 namespace velkaris {
 
-namespace {
-
-const int kLayoutTag = 10002;
-
-} // namespace
-
 VelkarisDialogTwoBtnLayer* VelkarisDialogTwoBtnLayer::create(std::string text, std::string leftText,
                                                              std::string rightText)
 {
@@ -50,10 +44,7 @@ bool VelkarisDialogTwoBtnLayer::init(std::string text, std::string leftText, std
         return false;
     }
     m_layout = root;
-    root->setTag(kLayoutTag);
-    root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root->setPosition(eng::Vec2(m_visibleSize.width * 50 / 100, m_visibleSize.height * 50 / 100));
-    addChild(root, 0);
+    VelkarisLayerUtils::addCentredLayout(this, root, m_visibleSize);
 
     m_text = text;
     label->setString(text);

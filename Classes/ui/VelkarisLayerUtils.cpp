@@ -34,6 +34,14 @@ ui::Widget* VelkarisLayerUtils::childWidget(const eng::Node* parent, const char*
     return parent == nullptr ? nullptr : ui::Helper::getChildWidgetByName(parent, name);
 }
 
+void VelkarisLayerUtils::addCentredLayout(eng::Node* layer, ui::Widget* layout, const eng::Size& visibleSize)
+{
+    layout->setTag(kDialogLayoutTag);
+    layout->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    layout->setPosition(eng::Vec2(visibleSize.width * 50 / 100, visibleSize.height * 50 / 100));
+    layer->addChild(layout, 0);
+}
+
 void VelkarisLayerUtils::claimTouches(eng::Node* layer, const std::function<bool(eng::Touch*, eng::Event*)>& began,
                                       int priority)
 {

@@ -26,6 +26,8 @@ class VelkarisLayerUtils {
 public:
     // The name of a loading layer's spinner among its children.
     static const char* const kSpinnerName; // "loadingLayer"
+    // The tag of a dialog's layout among its children.
+    static const int kDialogLayoutTag = 10002;
 
     // A button's touch event on layer: began plays the click sound (the
     // layer's began hook); ended, released on the button, calls the ended
@@ -91,6 +93,12 @@ public:
         }
         return missing;
     }
+
+    // A dialog's layout (the dialogs and the settings pop-up): tagged
+    // kDialogLayoutTag, anchored at its centre, placed at the centre of the
+    // visible area (visibleSize, as the layer stored it) and added to layer
+    // at local order 0.
+    static void addCentredLayout(eng::Node* layer, ui::Widget* layout, const eng::Size& visibleSize);
 
     // Makes layer take the touches that reach it: a one-by-one listener that
     // swallows what began claims, registered for layer in scene-graph order

@@ -14,8 +14,6 @@ namespace {
 
 using Handler = void (VelkarisSettingLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
 
-const int kLayoutTag = 10002;
-
 } // namespace
 
 VelkarisSettingLayer* VelkarisSettingLayer::create(std::string title, std::string text)
@@ -37,10 +35,7 @@ bool VelkarisSettingLayer::init(std::string, std::string)
     }
     m_layout = ui::LayoutReader::getInstance()->widgetFromJsonFile(getUiJsonFullPath());
     if (m_layout != nullptr) {
-        m_layout->setTag(kLayoutTag);
-        m_layout->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_layout->setPosition(eng::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2));
-        addChild(m_layout, 0);
+        VelkarisLayerUtils::addCentredLayout(this, m_layout, m_visibleSize);
         const struct {
             const char* name;
             Handler handler;
