@@ -1,26 +1,15 @@
 #pragma once
 
+#include "support/ScreenStage.h"
+
 #include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
-#include "common/ui/CommonAnimationManager.h"
-#include "common/ui/CommonSoundManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/InputDriver.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/TextureCache.h"
-#include "platform/engine/Trace.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Helper.h"
-#include "platform/ui/LayoutAnimationManager.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,9 +29,10 @@ inline void restoreAppFrame()
     eng::FileUtils::getInstance()->setSearchPaths({});
 }
 
-// A running 640x1136 scene on the packaged resources whose whole area is one
-// button of the screen (so a touch that gets past a modal layer is seen),
-// layout animations switched off as at start-up, and empty log and trace.
+// A running scene on the screens' stage (640x1136 on the packaged resources,
+// layout animations switched off as at start-up, empty log and trace) whose
+// whole area is one button of the screen, so that a touch that gets past a
+// modal layer is seen.
 // Base is the test class to build on (the Java side's checked fixture for
 // tests that reach the JVM).
 template <typename Base>
@@ -54,18 +44,7 @@ protected:
         if (::testing::Test::IsSkipped()) {
             return;
         }
-        eng::Director* director = eng::Director::getInstance();
-        director->reset();
-        director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
-        eng::FileUtils::getInstance()->setSearchPaths({});
-        eng::Log::getInstance()->clear();
-        eng::Trace::getInstance()->clear();
-        eng::InputDriver::getInstance()->reset();
-        eng::AudioEngine::getInstance()->reset();
-        corvane::CommonSoundManager::getInstance()->setExtension();
-        corvane::CommonAnimationManager::getInstance()->init(false);
+        screentest::setUpStage();
         m_scene = eng::Scene::create();
         m_screenButton = ui::Button::create();
         m_screenButton->setContentSize(eng::Size(640.0f, 1136.0f));
@@ -76,50 +55,34 @@ protected:
             }
         });
         m_scene->addChild(m_screenButton, -10);
-        director->runWithScene(m_scene);
+        eng::Director::getInstance()->runWithScene(m_scene);
         frame();
     }
 
     void TearDown() override
     {
-        eng::InputDriver::getInstance()->reset();
-        ui::LayoutAnimationManager::getInstance()->releaseActions();
-        eng::Director::getInstance()->reset();
-        eng::AutoreleasePool::getInstance()->clear();
-        eng::TextureCache::getInstance()->removeAllTextures();
-        eng::AudioEngine::getInstance()->reset();
+        screentest::tearDownStage();
         corvane::CommonAnimationManager::getInstance()->init(false);
         corvane::CommonConfigManager::getInstance()->setClickButtonSound(false);
         corvane::CommonConfigManager::getInstance()->setClickButtonSoundPath("");
         Base::TearDown();
     }
 
-    static void frame() { eng::Director::getInstance()->mainLoop(1.0 / 60.0); }
-    // Frames of 1/60 s until at least the given virtual time has passed.
-    static void runFor(double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
-            frame();
-        }
-    }
+    static void frame() { screentest::frame(); }
+    static void runFor(double seconds) { screentest::runFor(seconds); }
 
-    // The world point at the centre of a widget.
-    static eng::Vec2 centreOf(const ui::Widget* widget)
-    {
-        const eng::Size size = widget->getContentSize();
-        return widget->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-    }
+    static eng::Vec2 centreOf(const ui::Widget* widget) { return screentest::centreOf(widget); }
     static ui::Widget* widgetIn(eng::Node* root, const std::string& name)
     {
         return ui::Helper::seekWidgetByName(root, name);
     }
-    static void tap(const eng::Vec2& point) { eng::InputDriver::getInstance()->tap(point.x, point.y); }
-    static void tapWidget(eng::Node* root, const std::string& name) { tap(centreOf(widgetIn(root, name))); }
+    static void tap(const eng::Vec2& point) { screentest::tap(point); }
+    static void tapWidget(eng::Node* root, const std::string& name) { screentest::tapWidget(root, name); }
     // A corner of the screen that no dialog covers.
     static void tapOutside() { tap(eng::Vec2(10.0f, 10.0f)); }
 
     static std::vector<std::string> dialogTrace() { return eng::Trace::getInstance()->getTexts("dialog"); }
-    static bool logged(const std::string& line) { return eng::Log::getInstance()->contains(line); }
+    static bool logged(const std::string& line) { return screentest::logged(line); }
 
     eng::Scene* scene() const { return m_scene; }
     int screenPresses() const { return m_screenPresses; }

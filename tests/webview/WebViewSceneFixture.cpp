@@ -4,31 +4,20 @@
 #include "support/CheckedRun.h"
 #include "support/JavaCallRecord.h"
 #include "support/JavaSideSettings.h"
+#include "support/ScreenStage.h"
 
 #include "api/SingletonUserCache.h"
 #include "app/EAGLViewIF.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "common/ui/CommonAnimationManager.h"
-#include "common/ui/CommonSoundManager.h"
 #include "platform/engine/AudioEngine.h"
-#include "platform/engine/AutoreleasePool.h"
 #include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/InputDriver.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/TextureCache.h"
-#include "platform/engine/Trace.h"
 #include "platform/http/HttpClient.h"
-#include "platform/ui/Helper.h"
-#include "platform/ui/LayoutAnimationManager.h"
-#include "platform/ui/Widget.h"
 #include "platform/webview/WebView.h"
 #include "webview/WebViewScene.h"
-
-#include <cstdlib>
 
 void WebViewSceneFixture::SetUp()
 {
@@ -41,18 +30,9 @@ void WebViewSceneFixture::SetUp()
     if (HasFatalFailure()) {
         return;
     }
+    screentest::setUpStage();
     eng::Director* director = eng::Director::getInstance();
-    director->reset();
     director->setFrameSize(1080.0f, 1920.0f);
-    director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
-    eng::FileUtils::getInstance()->setSearchPaths({});
-    eng::InputDriver::getInstance()->reset();
-    eng::AudioEngine::getInstance()->reset();
-    eng::Trace::getInstance()->clear();
-    corvane::CommonSoundManager::getInstance()->setExtension();
-    corvane::CommonAnimationManager::getInstance()->init(false);
 
     m_webRoot = rootUrl() + "web/";
     corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
@@ -88,12 +68,7 @@ void WebViewSceneFixture::TearDown()
 {
     if (!IsSkipped()) {
         EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
-        eng::InputDriver::getInstance()->reset();
-        ui::LayoutAnimationManager::getInstance()->releaseActions();
-        eng::Director::getInstance()->reset();
-        eng::AutoreleasePool::getInstance()->clear();
-        eng::TextureCache::getInstance()->removeAllTextures();
-        eng::AudioEngine::getInstance()->reset();
+        screentest::tearDownStage();
         velkaris::IF::EAGLViewIF::removeAll();
         javatest::takeCalls();
         ServerFixture::TearDown();
@@ -102,14 +77,9 @@ void WebViewSceneFixture::TearDown()
 
 web::WebView* WebViewSceneFixture::view() const { return m_home != nullptr ? m_home->getWebView() : nullptr; }
 
-void WebViewSceneFixture::frame() { eng::Director::getInstance()->mainLoop(1.0 / 60.0); }
+void WebViewSceneFixture::frame() { screentest::frame(); }
 
-void WebViewSceneFixture::runFor(double seconds)
-{
-    for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
-        frame();
-    }
-}
+void WebViewSceneFixture::runFor(double seconds) { screentest::runFor(seconds); }
 
 void WebViewSceneFixture::handBack(int type, const std::string& query)
 {
@@ -124,16 +94,9 @@ std::vector<std::vector<std::string>> WebViewSceneFixture::javaCalls() { return 
 
 bool WebViewSceneFixture::webTakesTouches() { return velkaris::IF::EAGLViewIF::getTouchEvent(); }
 
-bool WebViewSceneFixture::logged(const std::string& line) { return eng::Log::getInstance()->contains(line); }
+bool WebViewSceneFixture::logged(const std::string& line) { return screentest::logged(line); }
 
-void WebViewSceneFixture::tapWidget(eng::Node* root, const std::string& name)
-{
-    ui::Widget* widget = ui::Helper::seekWidgetByName(root, name);
-    ASSERT_NE(widget, nullptr) << name;
-    const eng::Size size = widget->getContentSize();
-    const eng::Vec2 centre = widget->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-    eng::InputDriver::getInstance()->tap(centre.x, centre.y);
-}
+void WebViewSceneFixture::tapWidget(eng::Node* root, const std::string& name) { screentest::tapWidget(root, name); }
 
 bool WebViewSceneFixture::isGameViewTouchAt(float designX, float designY)
 {
