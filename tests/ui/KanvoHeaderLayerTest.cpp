@@ -1,4 +1,5 @@
 #include "KanvoScreenTestScene.h"
+#include "support/HeaderAnswerValues.h"
 
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/KanvoHeaderLayerDelegate.h"
@@ -137,17 +138,8 @@ TEST_F(KanvoHeaderLayerTest, ShowsCachedValuesThenTheAnswerWhichItStores)
     EXPECT_FLOAT_EQ(after.expPercent, 40.0f);
     EXPECT_EQ(server().getRecords("user/json/get_header").size(), 1u);
 
-    SingletonUserCache* cache = SingletonUserCache::getInstance();
-    EXPECT_EQ(cache->getHeaderUserName(), "テストユーザー");
-    EXPECT_EQ(cache->getHeaderUserLevel(), "12");
-    EXPECT_EQ(cache->getHeaderVitality(), 30);
-    EXPECT_EQ(cache->getHeaderMaxVitality(), 50);
-    EXPECT_EQ(cache->getHeaderNextCurExp(), 120);
-    EXPECT_EQ(cache->getHeaderNextMaxExp(), 300);
-    EXPECT_EQ(cache->getHeaderLeaderImgPath(), "box/");
-    EXPECT_EQ(cache->getHeaderLeaderImgFileName(), "beast_80.png");
+    EXPECT_EQ(screentest::cachedHeaderValues(), screentest::standInHeaderValues(rootUrl() + "media/ios_velka/"));
     const std::string leaderUrl = rootUrl() + "media/ios_velka/box/beast_80.png";
-    EXPECT_EQ(cache->getHeaderLeaderImageUrl(), leaderUrl);
 
     // The answer named a leader card: the picture comes from the media host.
     const std::string key = corvane::FileUtils::getTexutureKeyWithUrl(leaderUrl);

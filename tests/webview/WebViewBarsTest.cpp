@@ -1,5 +1,7 @@
 #include "webview/WebViewSceneFixture.h"
 
+#include "support/HeaderAnswerValues.h"
+
 #include "api/SingletonUserCache.h"
 #include "api/managers/HttpUserGetHeaderManager.h"
 #include "common/ui/CommonAnimationManager.h"
@@ -72,16 +74,7 @@ protected:
 TEST_F(WebViewBarsTest, TheHeaderShowsTheServersAnswerAndKeepsItInTheUserCache)
 {
     // Fetched when the home screen was built (get_header.json of the stand-in).
-    const SingletonUserCache* cache = SingletonUserCache::getInstance();
-    EXPECT_EQ(cache->getHeaderUserName(), "テストユーザー");
-    EXPECT_EQ(cache->getHeaderUserLevel(), "12");
-    EXPECT_EQ(cache->getHeaderVitality(), 30);
-    EXPECT_EQ(cache->getHeaderMaxVitality(), 50);
-    EXPECT_EQ(cache->getHeaderNextCurExp(), 120);
-    EXPECT_EQ(cache->getHeaderNextMaxExp(), 300);
-    EXPECT_EQ(cache->getHeaderLeaderImgPath(), "box/");
-    EXPECT_EQ(cache->getHeaderLeaderImgFileName(), "beast_80.png");
-    EXPECT_EQ(cache->getHeaderLeaderImageUrl(), server().getMediaRootUrl() + "box/beast_80.png");
+    EXPECT_EQ(screentest::cachedHeaderValues(), screentest::standInHeaderValues(server().getMediaRootUrl()));
 
     EXPECT_EQ(textAt(headerLayout(), "nickname"), "テストユーザー");
     EXPECT_FLOAT_EQ(in(headerLayout(), "nickname")->getScale(), 0.85f);
@@ -94,6 +87,7 @@ TEST_F(WebViewBarsTest, TheHeaderShowsTheServersAnswerAndKeepsItInTheUserCache)
     EXPECT_EQ(stamina->getOutlineColor(), eng::Color4B(0, 0, 0, 255));
 
     // The bars' heights on this 640-wide screen, for the request headers.
+    const SingletonUserCache* cache = SingletonUserCache::getInstance();
     EXPECT_FLOAT_EQ(cache->getHeaderHeight(), 150.0f);
     EXPECT_FLOAT_EQ(cache->getFooterHeight(), 110.0f);
     EXPECT_FLOAT_EQ(headerLayout()->getPositionY(), 1136.0f - 150.0f + 45.0f);
