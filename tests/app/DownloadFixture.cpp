@@ -103,10 +103,6 @@ void DownloadFixture::TearDown()
     eng::InputDriver::getInstance()->reset();
     eng::FileUtils::getInstance()->setSearchPaths({});
     ServerFixture::TearDown();
-    if (!m_dataDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
 }
 
 velkaris::DownloadScene* DownloadFixture::runDownloadScene()
@@ -120,22 +116,6 @@ velkaris::DownloadScene* DownloadFixture::runDownloadScene()
     return dynamic_cast<velkaris::DownloadScene*>(scene->getChildren().front());
 }
 
-void DownloadFixture::replaceDocuments(const std::map<std::string, std::string>& documents)
-{
-    if (m_dataDir.empty()) {
-        char pattern[] = "/tmp/velkaris-data-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        m_dataDir = dir;
-        std::filesystem::copy(server().getDataDir(), m_dataDir, std::filesystem::copy_options::recursive);
-    }
-    for (const auto& document : documents) {
-        std::ofstream out(m_dataDir + "/" + document.first, std::ios::binary | std::ios::trunc);
-        out << document.second;
-        ASSERT_TRUE(out.good()) << document.first;
-    }
-    server().setDataDir(m_dataDir);
-}
 
 std::pair<std::string, std::string> DownloadFixture::progressTexts(velkaris::DownloadScene* scene)
 {

@@ -33,9 +33,6 @@ protected:
 
     // Runs a download screen on the road to the title as the first scene.
     velkaris::DownloadScene* runDownloadScene();
-    // The stand-in serves copies of its documents with these replaced (path
-    // below the data folder, e.g. "api/bundle/get_info.json").
-    void replaceDocuments(const std::map<std::string, std::string>& documents);
 
     // Runs frames until done() holds, noting every change of the progress
     // texts; true when done() came to hold.
@@ -57,7 +54,4 @@ protected:
     static void settle(double seconds);
     // The only record of path; a failure when there is not exactly one.
     gameserver::RequestRecord onlyRecord(const std::string& path);
-
-private:
-    std::string m_dataDir;
 };

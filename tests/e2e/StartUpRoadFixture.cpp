@@ -169,10 +169,6 @@ void StartUpRoadFixture::TearDown()
     EXPECT_TRUE(runUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }))
         << "a transfer never ended";
     ServerFixture::TearDown();
-    if (!m_dataDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dataDir, ignored);
-    }
 }
 
 void StartUpRoadFixture::start()
@@ -327,22 +323,6 @@ std::map<std::string, std::string> StartUpRoadFixture::storedValues() const
     return values;
 }
 
-void StartUpRoadFixture::replaceDocuments(const std::map<std::string, std::string>& documents)
-{
-    if (m_dataDir.empty()) {
-        char pattern[] = "/tmp/velkaris-e2e-data-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        m_dataDir = dir;
-        std::filesystem::copy(server().getDataDir(), m_dataDir, std::filesystem::copy_options::recursive);
-    }
-    for (const auto& document : documents) {
-        std::ofstream out(m_dataDir + "/" + document.first, std::ios::binary | std::ios::trunc);
-        out << document.second;
-        ASSERT_TRUE(out.good()) << document.first;
-    }
-    server().setDataDir(m_dataDir);
-}
 
 std::string StartUpRoadFixture::sha1Hex(const std::string& text) { return hexDigest(EVP_sha1(), text); }
 

@@ -93,9 +93,6 @@ protected:
     std::vector<std::string> startUpRecordPaths();
     // The device's key-value store as flushed to its file.
     std::map<std::string, std::string> storedValues() const;
-    // The stand-in serves copies of its documents with these replaced (path
-    // below the data folder, e.g. "api/tutorial/get_info.json").
-    void replaceDocuments(const std::map<std::string, std::string>& documents);
 
     // The device's writable folder, ending with "/".
     const std::string& devicePath() const { return m_devicePath; }
@@ -107,7 +104,6 @@ private:
     void noteFrame();
 
     std::string m_devicePath;
-    std::string m_dataDir;
     std::vector<std::pair<std::string, double>> m_stacks;
     std::vector<std::pair<std::string, std::string>> m_progress;
 };

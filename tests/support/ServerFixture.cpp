@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -47,6 +48,28 @@ void ServerFixture::TearDown()
         eng::FileUtils::getInstance()->removeDirectory(m_writablePath);
         eng::FileUtils::getInstance()->setWritablePath(m_previousWritablePath);
     }
+    if (!m_dataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dataDir, ignored);
+        m_dataDir.clear();
+    }
+}
+
+void ServerFixture::replaceDocuments(const std::map<std::string, std::string>& documents)
+{
+    if (m_dataDir.empty()) {
+        char pattern[] = "/tmp/velkaris-data-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        ASSERT_NE(dir, nullptr);
+        m_dataDir = dir;
+        std::filesystem::copy(m_server.getDataDir(), m_dataDir, std::filesystem::copy_options::recursive);
+    }
+    for (const auto& document : documents) {
+        std::ofstream out(m_dataDir + "/" + document.first, std::ios::binary | std::ios::trunc);
+        out << document.second;
+        ASSERT_TRUE(out.good()) << document.first;
+    }
+    m_server.setDataDir(m_dataDir);
 }
 
 bool ServerFixture::pumpUntil(const std::function<bool()>& done, double seconds)

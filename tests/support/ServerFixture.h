@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 
 // A test against the local game-server stand-in: the settings file loaded,
@@ -41,6 +42,10 @@ protected:
     }
     // The text of a file of the stand-in's data folder; "" when missing.
     std::string dataFile(const std::string& path);
+    // Serves the given documents (path under the data folder -> text) in
+    // place of the stand-in's own, from a copy of its data folder that the
+    // test removes at its end.
+    void replaceDocuments(const std::map<std::string, std::string>& documents);
 
     gameserver::GameServer& server() { return m_server; }
     // "http://127.0.0.1:PORT/".
@@ -52,4 +57,5 @@ private:
     gameserver::GameServer m_server;
     std::string m_writablePath;
     std::string m_previousWritablePath;
+    std::string m_dataDir;
 };
