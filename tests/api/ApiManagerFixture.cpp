@@ -1,4 +1,5 @@
 #include "api/ApiManagerFixture.h"
+#include "support/SourceTree.h"
 
 #include "common/ui/CommonAnimationManager.h"
 #include "platform/engine/AutoreleasePool.h"
@@ -30,8 +31,7 @@ void ApiManagerFixture::SetUp()
     eng::Director* director = eng::Director::getInstance();
     director->reset();
     director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(source != nullptr ? source : ".") + "/Resources/");
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
     eng::FileUtils::getInstance()->setSearchPaths({});
     corvane::CommonAnimationManager::getInstance()->init(false);
     eng::Scene* scene = eng::Scene::create();

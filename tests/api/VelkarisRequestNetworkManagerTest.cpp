@@ -1,4 +1,5 @@
 #include "api/ApiFixture.h"
+#include "support/SourceTree.h"
 #include "api/managers/VelkarisNetworkFunction.h"
 #include "api/managers/VelkarisRequestNetworkManager.h"
 #include "api/requests/HttpJsonDeleteImage.h"
@@ -129,8 +130,7 @@ protected:
         eng::Director* director = eng::Director::getInstance();
         director->reset();
         director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
         eng::FileUtils::getInstance()->setSearchPaths({});
         corvane::CommonAnimationManager::getInstance()->init(false);
         eng::Scene* scene = eng::Scene::create();

@@ -1,4 +1,5 @@
 #include "support/CheckedRun.h"
+#include "support/SourceTree.h"
 #include "support/JavaSideSettings.h"
 #include "support/JniCheckedTest.h"
 #include "support/ServerFixture.h"
@@ -55,8 +56,7 @@ protected:
         eng::Director* director = eng::Director::getInstance();
         director->reset();
         director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+        setResourceRoot(testsupport::sourcePath("Resources/"));
         eng::InputDriver::getInstance()->reset();
         eng::AudioEngine::getInstance()->reset();
         eng::Trace::getInstance()->clear();

@@ -1,4 +1,5 @@
 #include "app/DownloadFixture.h"
+#include "support/SourceTree.h"
 
 #include "support/CheckedRun.h"
 #include "support/JavaSideSettings.h"
@@ -57,8 +58,7 @@ void DownloadFixture::SetUp()
     }
     eng::Director* director = eng::Director::getInstance();
     director->reset();
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(source != nullptr ? source : ".") + "/Resources/");
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
 
     const std::string root = rootUrl();
     const std::string media = server().getMediaRootUrl() + "ios_velka/";

@@ -1,4 +1,5 @@
 #include "app/DownloadFixture.h"
+#include "support/SourceTree.h"
 #include "support/GameServerData.h"
 #include "support/JniCheckedTest.h"
 
@@ -416,8 +417,7 @@ TEST_F(DownloadSceneTest, ServerRowsStayInTheWritableFolderAndTheMediaRootsTextu
 // The screen's one way of showing progress.
 TEST(DownloadSceneProgressTest, TheBarAndTheTextsShowDoneOverTotal)
 {
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(source != nullptr ? source : ".") + "/Resources/");
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
     DownloadScene* scene = DownloadScene::create(velkaris::DOWNLOAD_SCENE_NEXT_TYPE_TITLE, nullptr);
     ASSERT_NE(scene, nullptr);
     scene->retain();

@@ -1,4 +1,5 @@
 #include "support/CheckedRun.h"
+#include "support/SourceTree.h"
 #include "support/JavaCallRecord.h"
 #include "support/JavaSideSettings.h"
 #include "support/JniCheckedTest.h"
@@ -56,8 +57,7 @@ protected:
             return;
         }
         resetEngine();
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
         eng::FileUtils::getInstance()->setSearchPaths({});
         javatest::takeCalls();
         m_application.reset(new GameApplication());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ServerFixture.h"
+#include "support/SourceTree.h"
 
 #include "app/S2logModel.h"
 #include "common/store/CommonConfigManager.h"
@@ -43,8 +44,7 @@ protected:
         config->setMediaRootUrl(server().getMediaRootUrl());
         config->setBakMediaRootUrl(rootUrl() + "static/img/");
         corvane::SingletonCommonCache::getInstance()->init();
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source != nullptr ? source : ".") + "/Resources/");
+        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
         eng::FileUtils::getInstance()->setSearchPaths({});
         eng::Director::getInstance()->reset();
         eng::Log::getInstance()->clear();

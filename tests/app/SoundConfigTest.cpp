@@ -1,4 +1,5 @@
 #include "app/SoundConfig.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ using velkaris::SoundConfig;
 
 std::string packagedFile(const std::string& name)
 {
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/Resources/" + name + ".ogg";
+    return testsupport::sourcePath("Resources/" + name + ".ogg");
 }
 
 bool isFile(const std::string& path)

@@ -1,4 +1,5 @@
 #include "support/CheckedRun.h"
+#include "support/SourceTree.h"
 #include "support/JavaCallRecord.h"
 #include "support/JavaSideSettings.h"
 #include "support/JniCheckedTest.h"
@@ -68,8 +69,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
         corvane::SingletonCommonCache::getInstance()->init();
         SingletonUserCache::getInstance()->init();
         corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();

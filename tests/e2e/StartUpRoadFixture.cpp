@@ -1,4 +1,5 @@
 #include "e2e/StartUpRoadFixture.h"
+#include "support/SourceTree.h"
 
 #include "support/ActivityNatives.h"
 #include "support/CheckedRun.h"
@@ -155,8 +156,7 @@ void StartUpRoadFixture::SetUp()
         // What the device kept from its last start.
         eng::KeyValueStore::purgeInstance();
     }
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(source != nullptr ? source : ".") + "/Resources/");
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
     eng::FileUtils::getInstance()->setSearchPaths({});
     eng::Trace::getInstance()->clear();
 }

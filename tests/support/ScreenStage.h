@@ -8,6 +8,7 @@
 // test_support does not.
 
 #include "common/ui/CommonAnimationManager.h"
+#include "support/SourceTree.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/AutoreleasePool.h"
@@ -34,8 +35,7 @@ inline void setUpStage()
     eng::Director* director = eng::Director::getInstance();
     director->reset();
     director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
     eng::FileUtils::getInstance()->setSearchPaths({});
     eng::Log::getInstance()->clear();
     eng::Trace::getInstance()->clear();

@@ -1,4 +1,5 @@
 #include "support/ServerFixture.h"
+#include "support/SourceTree.h"
 
 #include "platform/engine/AutoreleasePool.h"
 #include "platform/engine/Director.h"
@@ -18,8 +19,7 @@ void ServerFixture::SetUp()
 {
     settings::Settings* settings = settings::Settings::getInstance();
     std::string error;
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    const std::string path = std::string(source != nullptr ? source : ".") + "/" + settings::Settings::defaultPath();
+    const std::string path = testsupport::sourcePath(settings::Settings::defaultPath());
     ASSERT_TRUE(settings->load(path, &error)) << error;
 
     char pattern[] = "/tmp/velkaris-test-XXXXXX";

@@ -1,4 +1,5 @@
 #include "VelkarisDialogTestScene.h"
+#include "support/SourceTree.h"
 #include "support/JniCheckedTest.h"
 
 #include "ui/KanvoSceneDelegate.h"
@@ -84,9 +85,8 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
         m_previousResources = eng::FileUtils::getInstance()->getResourceRoot();
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
     }
 
     void TearDown() override

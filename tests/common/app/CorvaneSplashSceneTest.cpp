@@ -1,4 +1,5 @@
 #include "common/app/CorvaneSplashScene.h"
+#include "support/SourceTree.h"
 
 #include "common/app/CorvaneSplashSceneDelegate.h"
 #include "common/ui/CommonSoundManager.h"
@@ -53,8 +54,7 @@ protected:
         eng::Director* director = eng::Director::getInstance();
         director->reset();
         director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
         eng::FileUtils::getInstance()->setSearchPaths({});
         eng::InputDriver::getInstance()->reset();
         eng::AudioEngine::getInstance()->reset();

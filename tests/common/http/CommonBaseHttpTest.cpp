@@ -1,4 +1,5 @@
 #include "common/http/CommonBaseHttp.h"
+#include "support/SourceTree.h"
 #include "common/http/CommonHttpJson.h"
 #include "common/http/CommonHttpMsgPack.h"
 #include "common/http/CommonHttpStaticContents.h"
@@ -21,8 +22,7 @@ class CommonBaseHttpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        const std::string path = std::string(source ? source : ".") + "/" + settings::Settings::defaultPath();
+        const std::string path = testsupport::sourcePath(settings::Settings::defaultPath());
         std::string error;
         ASSERT_TRUE(settings::Settings::getInstance()->load(path, &error)) << error;
         eng::Log::getInstance()->clear();

@@ -1,4 +1,5 @@
 #include "common/util/CryptoUtils.h"
+#include "support/SourceTree.h"
 
 #include "platform/settings/Settings.h"
 
@@ -68,8 +69,7 @@ class SignatureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        const std::string path = std::string(source ? source : ".") + "/" + settings::Settings::defaultPath();
+        const std::string path = testsupport::sourcePath(settings::Settings::defaultPath());
         std::string error;
         ASSERT_TRUE(settings::Settings::getInstance()->load(path, &error)) << error;
     }

@@ -1,4 +1,5 @@
 #include "EffectTestScene.h"
+#include "support/SourceTree.h"
 
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Texture2D.h"
@@ -153,8 +154,7 @@ struct PackagedEffect {
 
 TEST_F(ResourceManagerTest, PackagedEffectsHoldTheAnimationsTheScreensPlay)
 {
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
     const std::vector<PackagedEffect> effects = {
         {"loading", {"loading_circle/loading_circle", "loading_circle/loading_circle_black"}},
         {"top_visual",

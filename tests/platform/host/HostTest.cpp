@@ -1,4 +1,5 @@
 #include "tools/gameserver/Fault.h"
+#include "support/SourceTree.h"
 #include "tools/gameserver/GameServer.h"
 
 #include <gtest/gtest.h>
@@ -166,8 +167,7 @@ protected:
     }
     HostRun walk()
     {
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        const std::string taps = std::string(source != nullptr ? source : ".") + "/platform/host/startup-road.taps";
+        const std::string taps = testsupport::sourcePath("platform/host/startup-road.taps");
         return run("--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl() +
                    " --taps '" + taps + "' --until-page mypage --until-page tutorial/v2 --server-records '" +
                    m_records + "' --log '" + m_folder + "/host.log'");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/AutoreleasePool.h"
+#include "support/SourceTree.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/EventTouch.h"
@@ -25,8 +26,7 @@ protected:
         eng::Director* director = eng::Director::getInstance();
         director->reset();
         director->setDesignResolutionSize(640.0f, 1136.0f, eng::ResolutionPolicy::EXACT_FIT);
-        const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-        eng::FileUtils::getInstance()->setResourceRoot(std::string(source ? source : ".") + "/Resources/");
+        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
         eng::FileUtils::getInstance()->setSearchPaths({});
         eng::Log::getInstance()->clear();
         m_scene = eng::Scene::create();
