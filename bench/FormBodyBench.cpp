@@ -7,8 +7,8 @@
 
 #include "common/http/CommonBaseHttp.h"
 #include "common/util/CryptoUtils.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Ref.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 #include "FloorTable.h"
 #include "InProcessStart.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/director/Application.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 #include "AnswerTexts.h"
 
 #include "jni/AppInit.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/director/Application.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/nodes/Scene.h"
 #include "platform/settings/Settings.h"
 
 #include <chrono>

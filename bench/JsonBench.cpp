@@ -5,7 +5,7 @@
 #include "FloorTable.h"
 
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/base/Ref.h"
 
 #include <benchmark/benchmark.h>
 #include <picojson.h>

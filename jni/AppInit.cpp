@@ -1,7 +1,7 @@
 #include "jni/AppInit.h"
 
 #include "app/GameApplication.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 extern "C" {
 

@@ -1,6 +1,6 @@
 #include "api/SingletonUserCache.h"
 
-#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/files/KeyValueStore.h"
 
 namespace velkaris {
 

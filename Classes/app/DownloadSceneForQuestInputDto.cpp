@@ -1,6 +1,6 @@
 #include "app/DownloadSceneForQuestInputDto.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 #include <utility>
 

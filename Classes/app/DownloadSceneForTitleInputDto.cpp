@@ -2,7 +2,7 @@
 
 #include "app/TitleScene.h"
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/Director.h"
+#include "platform/engine/director/Director.h"
 #include "webview/WebViewScene.h"
 
 namespace velkaris {

@@ -1,9 +1,9 @@
 #include "app/ForceUpdateScene.h"
 
-#include "platform/engine/Color4B.h"
-#include "platform/engine/LayerColor.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/base/Color4B.h"
+#include "platform/engine/nodes/LayerColor.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
 
 namespace velkaris {
 

@@ -10,9 +10,9 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/base/Log.h"
 #include "platform/settings/Settings.h"
 
 #include <string>

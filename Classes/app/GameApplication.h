@@ -2,7 +2,7 @@
 
 #include "common/app/CommonAppManagerDelegate.h"
 #include "common/app/CorvaneSplashSceneDelegate.h"
-#include "platform/engine/ApplicationDelegate.h"
+#include "platform/engine/director/ApplicationDelegate.h"
 
 namespace eng {
 class Scene;

@@ -5,7 +5,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpRequest.h"
 
 namespace velkaris {

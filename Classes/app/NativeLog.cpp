@@ -1,6 +1,6 @@
 #include "app/NativeLog.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 namespace velkaris {
 

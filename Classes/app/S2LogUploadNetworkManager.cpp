@@ -3,8 +3,8 @@
 #include "api/requests/HttpJsonS2Log.h"
 #include "app/S2LogUploadNetworkManagerDelegate.h"
 #include "app/S2logModel.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 #include "platform/http/HttpRequest.h"
 
 namespace velkaris {

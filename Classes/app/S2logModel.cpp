@@ -2,10 +2,10 @@
 
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/base/String.h"
 
 namespace velkaris {
 

@@ -1,11 +1,11 @@
 #include "app/S2logSendScene.h"
 
 #include "app/S2LogUploadNetworkManager.h"
-#include "platform/engine/Color3B.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/TransitionFade.h"
+#include "platform/engine/base/Color3B.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
+#include "platform/engine/director/TransitionFade.h"
 #include "ui/VelkarisLoadingLayer.h"
 
 namespace velkaris {

@@ -4,8 +4,8 @@
 #include "ui/KanvoMenuLayer.h"
 #include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisLayerUtils.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/base/Log.h"
 
 namespace velkaris {
 

@@ -3,11 +3,11 @@
 #include "common/ui/CommonAnimationManager.h"
 #include "ui/KanvoMenuLayerDelegate.h"
 #include "ui/VelkarisLayerUtils.h"
-#include "platform/engine/CallFunc.h"
-#include "platform/engine/DelayTime.h"
-#include "platform/engine/Layer.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Sequence.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/actions/DelayTime.h"
+#include "platform/engine/nodes/Layer.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/actions/Sequence.h"
 #include "platform/ui/LayoutReader.h"
 
 #include <functional>

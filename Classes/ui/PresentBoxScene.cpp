@@ -2,9 +2,9 @@
 
 #include "common/ui/CommonAnimationManager.h"
 #include "ui/KanvoHeaderLayer.h"
-#include "platform/engine/Color3B.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Color3B.h"
+#include "platform/engine/textures/Label.h"
+#include "platform/engine/base/Log.h"
 
 namespace velkaris {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Size.h"
+#include "platform/engine/base/Size.h"
 
 #include <functional>
 #include <memory>

@@ -3,11 +3,11 @@
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonBaseLayer.h"
 #include "common/ui/CommonLoadingLayer.h"
-#include "platform/engine/CallFunc.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/nodes/Node.h"
 #include "platform/ui/Helper.h"
 
 #include <memory>

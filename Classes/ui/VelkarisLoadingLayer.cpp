@@ -8,8 +8,8 @@
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/base/Log.h"
 
 #include <string>
 

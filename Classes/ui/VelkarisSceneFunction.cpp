@@ -3,8 +3,8 @@
 #include "common/app/CommonAppManager.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
 
 #include <sstream>
 

@@ -1,8 +1,8 @@
 #include "webview/WebViewLoadingLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewLoadingLayerDelegate.h"

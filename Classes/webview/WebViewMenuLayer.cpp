@@ -1,8 +1,8 @@
 #include "webview/WebViewMenuLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/Layer.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/nodes/Layer.h"
+#include "platform/engine/base/Log.h"
 #include "platform/ui/LayoutReader.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewMenuLayerDelegate.h"

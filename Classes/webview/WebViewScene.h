@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/KeyCode.h"
+#include "platform/engine/input/KeyCode.h"
 #include "ui/KanvoSceneDelegate.h"
 #include "webview/VelkarisWebViewLayer.h"
 #include "webview/VelkarisWebViewManager.h"

@@ -1,7 +1,7 @@
 #include "platform/effects/Player.h"
 
 #include "platform/effects/ResourceManager.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 namespace fx {
 

@@ -2,7 +2,7 @@
 
 #include "platform/effects/EffectData.h"
 #include "platform/effects/UserData.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/nodes/Node.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "platform/effects/ResourceManager.h"
 
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/textures/Texture2D.h"
 
 #include <algorithm>
 

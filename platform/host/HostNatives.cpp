@@ -1,6 +1,6 @@
 #include "HostNatives.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 bool HostNatives::bindActivityNatives(JNIEnv* env)
 {

@@ -3,8 +3,8 @@
 #include "HttpRequest.h"
 #include "HttpResponse.h"
 
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/scheduling/MainThreadQueue.h"
+#include "platform/engine/base/Trace.h"
 
 #include <curl/curl.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "JniSupport.h"
 
 #include "JavaVirtualMachine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 namespace eng {
 

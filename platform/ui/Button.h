@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Color3B.h"
+#include "platform/engine/base/Color3B.h"
 #include "platform/ui/Widget.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/ui/Helper.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/ImageView.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/textures/Texture2D.h"
 #include "platform/ui/Helper.h"
 
 namespace ui {

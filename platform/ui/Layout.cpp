@@ -1,6 +1,6 @@
 #include "platform/ui/Layout.h"
 
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/textures/Texture2D.h"
 #include "platform/ui/Helper.h"
 
 namespace ui {

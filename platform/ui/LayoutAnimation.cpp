@@ -1,7 +1,7 @@
 #include "platform/ui/LayoutAnimation.h"
 
-#include "platform/engine/Director.h"
-#include "platform/engine/Scheduler.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/scheduling/Scheduler.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Widget.h"
 

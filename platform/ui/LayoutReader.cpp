@@ -1,7 +1,7 @@
 #include "platform/ui/LayoutReader.h"
 
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/ImageView.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/LoadingBar.h"
 
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/textures/Texture2D.h"
 #include "platform/ui/Helper.h"
 
 #include <cstdio>

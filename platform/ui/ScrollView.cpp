@@ -1,6 +1,6 @@
 #include "platform/ui/ScrollView.h"
 
-#include "platform/engine/Touch.h"
+#include "platform/engine/input/Touch.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/Touch.h"
+#include "platform/engine/textures/Texture2D.h"
+#include "platform/engine/input/Touch.h"
 #include "platform/ui/Helper.h"
 
 #include <cmath>

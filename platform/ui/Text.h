@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Color4B.h"
-#include "platform/engine/Size.h"
-#include "platform/engine/TextHAlignment.h"
-#include "platform/engine/TextVAlignment.h"
+#include "platform/engine/base/Color4B.h"
+#include "platform/engine/base/Size.h"
+#include "platform/engine/textures/TextHAlignment.h"
+#include "platform/engine/textures/TextVAlignment.h"
 #include "platform/ui/Widget.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "platform/webview/WebView.h"
 
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scheduler.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/scheduling/Scheduler.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/base/Trace.h"
 
 const char* const ApiFixture::kAppName = "VelkarisApiTest";
 const char* const ApiFixture::kAppVersion = "3.1.0";

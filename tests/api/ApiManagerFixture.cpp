@@ -2,12 +2,12 @@
 #include "support/SourceTree.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Ref.h"
+#include "platform/engine/nodes/Scene.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/ui/LayoutAnimationManager.h"
 
 #include <cstdlib>

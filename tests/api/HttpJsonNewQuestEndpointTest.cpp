@@ -4,7 +4,7 @@
 #include "api/requests/HttpJsonNewQuestInfoProgress.h"
 #include "api/requests/HttpJsonNewQuestMissionProgress.h"
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 #include <functional>
 #include <string>

@@ -2,8 +2,8 @@
 #include "api/requests/HttpJsonS2Log.h"
 #include "app/S2logModel.h"
 #include "common/http/CommonHttpMsgPackDelegate.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpRequest.h"
 
 #include <picojson.h>

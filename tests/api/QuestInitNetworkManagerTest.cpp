@@ -2,7 +2,7 @@
 #include "api/managers/QuestDeckInitNetworkManager.h"
 #include "api/managers/QuestFriendInitNetworkManager.h"
 #include "api/managers/QuestMapInitNetworkManager.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/base/Trace.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "api/managers/QuestSelectInitNetworkManager.h"
 #include "api/requests/HttpJsonNewQuestInfoProgress.h"
 #include "app/QuestInfoSettingManager.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/base/Trace.h"
 
 #include <memory>
 #include <string>

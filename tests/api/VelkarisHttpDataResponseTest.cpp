@@ -11,8 +11,8 @@
 #include "api/requests/HttpJsonSettingUpdateAppSettings.h"
 #include "api/requests/HttpJsonUserGetHeader.h"
 #include "common/store/CommonSettingManager.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 #include <string>
 

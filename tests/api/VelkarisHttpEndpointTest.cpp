@@ -15,8 +15,8 @@
 #include "api/requests/VelkarisHttpEndpoint.h"
 #include "common/app/CommonAppManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/base/Log.h"
 
 #include <picojson.h>
 

@@ -6,7 +6,7 @@
 #include "common/http/CommonHttpJson.h"
 #include "common/http/CommonHttpMsgPack.h"
 #include "common/native/CommonNativeInfoManager.h"
-#include "platform/engine/Clock.h"
+#include "platform/engine/scheduling/Clock.h"
 
 #include <string>
 #include <utility>

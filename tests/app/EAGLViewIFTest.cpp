@@ -4,10 +4,10 @@
 
 #include "app/EAGLViewIF.h"
 #include "app/EAGLViewIFJni.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Node.h"
 
 #include <gtest/gtest.h>
 

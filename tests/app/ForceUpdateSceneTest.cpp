@@ -1,12 +1,12 @@
 #include "app/ForceUpdateScene.h"
 
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/LayerColor.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/LayerColor.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
 

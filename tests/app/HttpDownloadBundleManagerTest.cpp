@@ -4,8 +4,8 @@
 
 #include "app/HttpDownloadBundleManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 #include "tools/gameserver/Fault.h"
 
 #include <gtest/gtest.h>

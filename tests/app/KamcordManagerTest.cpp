@@ -5,7 +5,7 @@
 #include "app/KamcordIF.h"
 #include "app/KamcordIFJni.h"
 #include "app/KamcordManager.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 #include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
 

@@ -1,6 +1,6 @@
 #include "app/NativeLogManager.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/S2LogUploadNetworkManager.h"
 #include "app/S2LogUploadNetworkManagerDelegate.h"
 #include "app/S2logModel.h"
-#include "platform/engine/FileUtils.h"
+#include "platform/engine/files/FileUtils.h"
 #include "platform/http/HttpRequest.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "app/S2logModel.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpClient.h"
 
 #include <gtest/gtest.h>

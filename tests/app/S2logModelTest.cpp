@@ -4,12 +4,12 @@
 
 #include "app/S2logModel.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/files/KeyValueStore.h"
 #include "common/native/CommonNativeInfoManager.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

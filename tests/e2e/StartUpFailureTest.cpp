@@ -3,7 +3,7 @@
 #include "support/CheckedRun.h"
 #include "support/JavaCallRecord.h"
 
-#include "platform/engine/Director.h"
+#include "platform/engine/director/Director.h"
 
 #include <gtest/gtest.h>
 

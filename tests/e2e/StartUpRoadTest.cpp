@@ -4,8 +4,8 @@
 #include "support/GameServerData.h"
 
 #include "common/native/CommonNativeInfoManager.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/FileUtils.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/files/FileUtils.h"
 #include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 

@@ -7,9 +7,9 @@
 #include "common/http/CommonHttpJsonDelegate.h"
 #include "common/http/CommonHttpMsgPackDelegate.h"
 #include "common/http/CommonHttpStaticContentsDelegate.h"
-#include "platform/engine/Array.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 #include "platform/http/HttpRequest.h"
 
 #include <cstddef>

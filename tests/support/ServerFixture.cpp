@@ -1,11 +1,11 @@
 #include "support/ServerFixture.h"
 #include "support/SourceTree.h"
 
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/files/KeyValueStore.h"
+#include "platform/engine/base/Log.h"
 #include "platform/settings/Settings.h"
 
 #include <chrono>

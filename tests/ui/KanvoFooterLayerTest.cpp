@@ -4,7 +4,7 @@
 #include "ui/KanvoMenuLayer.h"
 #include "ui/PresentBoxScene.h"
 
-#include "platform/engine/InputDriver.h"
+#include "platform/engine/input/InputDriver.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/Log.h"
 
 #include <string>
 #include <vector>

@@ -9,9 +9,9 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonSoundManager.h"
 #include "ui/KanvoSceneDelegate.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Scene.h"
 #include "platform/http/HttpClient.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/PresentBoxScene.h"
 
-#include "platform/engine/Label.h"
+#include "platform/engine/textures/Label.h"
 
 #include <algorithm>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/Platform.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/base/Platform.h"
+#include "platform/engine/nodes/Scene.h"
 #include "platform/ui/Button.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayerDelegate.h"
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/scheduling/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutAnimation.h"
 #include "platform/ui/Text.h"

@@ -11,7 +11,7 @@
 #include "common/ui/CommonLoadingLayer.h"
 #include "platform/effects/Player.h"
 #include "platform/ui/Button.h"
-#include "platform/engine/FileUtils.h"
+#include "platform/engine/files/FileUtils.h"
 #include "platform/ui/Text.h"
 
 #include <cstdlib>

@@ -5,8 +5,8 @@
 #include "ui/KanvoSceneDelegate.h"
 #include "ui/VelkarisSceneFunction.h"
 
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Layer.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/nodes/Layer.h"
 
 #include <gtest/gtest.h>
 

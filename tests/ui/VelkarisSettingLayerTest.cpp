@@ -9,8 +9,8 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/InputDriver.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/input/InputDriver.h"
 #include "platform/ui/Slider.h"
 
 #include <string>

@@ -8,8 +8,8 @@
 
 #include "api/requests/HttpJsonSettingGetAppSettings.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/InputDriver.h"
-#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/input/InputDriver.h"
+#include "platform/engine/files/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

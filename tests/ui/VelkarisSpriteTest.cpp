@@ -5,10 +5,10 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/CommonSettingManager.h"
 #include "common/util/FileUtils.h"
-#include "platform/engine/CallFunc.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
+#include "platform/engine/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "app/S2logModel.h"
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Array.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 
 #include <dirent.h>
 

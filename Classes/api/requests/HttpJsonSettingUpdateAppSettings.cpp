@@ -1,6 +1,6 @@
 #include "api/requests/HttpJsonSettingUpdateAppSettings.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 namespace velkaris {
 

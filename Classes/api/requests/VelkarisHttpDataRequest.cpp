@@ -1,7 +1,7 @@
 #include "api/requests/VelkarisHttpDataRequest.h"
 
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 #include <cstdio>
 

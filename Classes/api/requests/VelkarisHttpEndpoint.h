@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/requests/VelkarisHttpJson.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/base/Ref.h"
 
 #include <string>
 #include <utility>

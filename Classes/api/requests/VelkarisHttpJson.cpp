@@ -1,7 +1,7 @@
 #include "api/requests/VelkarisHttpJson.h"
 
 #include "api/requests/VelkarisDeviceHeaders.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/base/Ref.h"
 
 namespace velkaris {
 

@@ -1,9 +1,9 @@
 #include "api/requests/VelkarisResponseValue.h"
 
 #include "common/util/StringUtils.h"
-#include "platform/engine/Array.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 namespace velkaris {
 

@@ -7,10 +7,10 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Platform.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Platform.h"
 
 #include <limits>
 #include <vector>

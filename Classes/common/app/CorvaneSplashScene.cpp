@@ -1,13 +1,13 @@
 #include "common/app/CorvaneSplashScene.h"
 
 #include "common/app/CorvaneSplashSceneDelegate.h"
-#include "platform/engine/Color3B.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/TransitionFade.h"
+#include "platform/engine/base/Color3B.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/nodes/Scene.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/director/TransitionFade.h"
 
 namespace corvane {
 

@@ -4,8 +4,8 @@
 #include "common/http/CommonHttpStaticContents.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 
 namespace corvane {
 

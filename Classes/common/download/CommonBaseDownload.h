@@ -2,7 +2,7 @@
 
 #include "common/http/CommonHttpBinaryDelegate.h"
 #include "common/http/CommonHttpStaticContentsDelegate.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/nodes/Node.h"
 
 #include <string>
 

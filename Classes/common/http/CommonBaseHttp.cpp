@@ -6,8 +6,8 @@
 #include "common/util/CryptoUtils.h"
 #include "common/util/ImageUtils.h"
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Ref.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpResponse.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Sprite.h"
+#include "platform/engine/nodes/Sprite.h"
 #include "platform/http/HttpRequest.h"
 
 #include <functional>

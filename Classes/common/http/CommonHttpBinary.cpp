@@ -1,7 +1,7 @@
 #include "common/http/CommonHttpBinary.h"
 
 #include "common/http/CommonHttpBinaryDelegate.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 
 namespace corvane {
 

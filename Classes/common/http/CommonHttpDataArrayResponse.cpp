@@ -1,8 +1,8 @@
 #include "common/http/CommonHttpDataArrayResponse.h"
 
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Array.h"
-#include "platform/engine/Dictionary.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/Dictionary.h"
 
 namespace corvane {
 

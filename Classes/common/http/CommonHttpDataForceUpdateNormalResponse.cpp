@@ -1,6 +1,6 @@
 #include "common/http/CommonHttpDataForceUpdateNormalResponse.h"
 
-#include "platform/engine/Dictionary.h"
+#include "platform/engine/base/Dictionary.h"
 
 namespace corvane {
 

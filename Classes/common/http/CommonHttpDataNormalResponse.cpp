@@ -1,7 +1,7 @@
 #include "common/http/CommonHttpDataNormalResponse.h"
 
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Dictionary.h"
+#include "platform/engine/base/Dictionary.h"
 
 namespace corvane {
 

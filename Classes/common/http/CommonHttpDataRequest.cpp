@@ -2,7 +2,7 @@
 
 #include "common/store/CommonConfigManager.h"
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Dictionary.h"
+#include "platform/engine/base/Dictionary.h"
 
 namespace corvane {
 

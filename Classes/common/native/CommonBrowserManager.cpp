@@ -2,10 +2,10 @@
 
 #include "common/native/BrowserLauncher.h"
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Array.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/base/String.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "common/store/CommonCacheManager.h"
 
-#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/files/KeyValueStore.h"
 
 namespace corvane {
 

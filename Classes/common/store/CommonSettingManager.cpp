@@ -2,9 +2,9 @@
 
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/JsonUtils.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/base/String.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #include "common/store/SingletonCommonCache.h"
 
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/files/KeyValueStore.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "common/ui/CommonAnimationManager.h"
 
-#include "platform/engine/CallFunc.h"
+#include "platform/engine/actions/CallFunc.h"
 #include "platform/ui/LayoutAnimationManager.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Label.h"
+#include "platform/engine/textures/Label.h"
 
 #include <string>
 

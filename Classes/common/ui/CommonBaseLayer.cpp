@@ -2,7 +2,7 @@
 
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/Director.h"
+#include "platform/engine/director/Director.h"
 
 namespace corvane {
 

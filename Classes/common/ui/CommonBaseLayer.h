@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Layer.h"
-#include "platform/engine/Size.h"
-#include "platform/engine/Vec2.h"
+#include "platform/engine/nodes/Layer.h"
+#include "platform/engine/base/Size.h"
+#include "platform/engine/base/Vec2.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #include "common/ui/CommonBaseScrollMenu.h"
 
-#include "platform/engine/Touch.h"
+#include "platform/engine/input/Touch.h"
 #include "platform/ui/Widget.h"
 
 namespace corvane {

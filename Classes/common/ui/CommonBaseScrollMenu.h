@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Menu.h"
+#include "platform/engine/nodes/Menu.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "common/ui/CommonBaseScrollMenuView.h"
 
 #include "common/ui/CommonBaseScrollMenu.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Touch.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/input/Touch.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Vec2.h"
+#include "platform/engine/base/Vec2.h"
 #include "platform/ui/ScrollView.h"
 
 namespace eng {

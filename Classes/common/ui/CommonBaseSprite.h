@@ -2,7 +2,7 @@
 
 #include "common/http/CommonHttpBinaryDelegate.h"
 #include "common/http/CommonHttpBinaryFetchList.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/nodes/Sprite.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "common/store/CommonConfigManager.h"
 #include "common/util/FileUtils.h"
-#include "platform/engine/CallFunc.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/ui/ImageView.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/http/CommonHttpBinaryDelegate.h"
 #include "common/http/CommonHttpBinaryFetchList.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/nodes/Node.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #include "platform/effects/Player.h"
 #include "platform/effects/ResourceManager.h"
 #include "platform/effects/UserData.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "common/ui/CommonSoundManager.h"
 
 #include "common/app/CommonAppManager.h"
-#include "platform/engine/AudioEngine.h"
+#include "platform/engine/audio/AudioEngine.h"
 
 #include <utility>
 

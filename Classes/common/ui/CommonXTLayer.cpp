@@ -1,12 +1,12 @@
 #include "common/ui/CommonXTLayer.h"
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchAllAtOnce.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Touch.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchAllAtOnce.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/input/Touch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/ui/CommonFrameLayer.h"
-#include "platform/engine/TouchDispatchMode.h"
-#include "platform/engine/Vec2.h"
+#include "platform/engine/input/TouchDispatchMode.h"
+#include "platform/engine/base/Vec2.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "common/util/StringUtils.h"
 
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/textures/Image.h"
+#include "platform/engine/textures/TextureCache.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "common/util/ImageUtils.h"
 
-#include "platform/engine/Image.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/textures/Image.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/textures/Texture2D.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 #include "common/util/JsonUtils.h"
 
-#include "platform/engine/Array.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,12 +8,12 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Platform.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/files/KeyValueStore.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Platform.h"
 #include "platform/settings/Settings.h"
 
 #include <gtest/gtest.h>

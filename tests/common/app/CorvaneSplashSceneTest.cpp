@@ -3,17 +3,17 @@
 
 #include "common/app/CorvaneSplashSceneDelegate.h"
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/InputDriver.h"
-#include "platform/engine/Layer.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/TextureCache.h"
-#include "platform/engine/TransitionFade.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/input/InputDriver.h"
+#include "platform/engine/nodes/Layer.h"
+#include "platform/engine/nodes/Scene.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/textures/TextureCache.h"
+#include "platform/engine/director/TransitionFade.h"
 
 #include <gtest/gtest.h>
 

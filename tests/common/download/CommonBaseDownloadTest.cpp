@@ -2,9 +2,9 @@
 
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpClient.h"
 #include "support/GameServerData.h"
 #include "support/ServerFixture.h"

@@ -3,7 +3,7 @@
 #include "common/http/CommonHttpJson.h"
 #include "common/http/CommonHttpMsgPack.h"
 #include "common/http/CommonHttpStaticContents.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
 #include "platform/settings/Settings.h"

@@ -2,7 +2,7 @@
 
 #include "common/http/CommonHttpBinary.h"
 #include "common/http/CommonHttpBinaryDelegate.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "support/GameServerData.h"

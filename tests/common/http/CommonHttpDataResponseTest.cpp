@@ -3,10 +3,10 @@
 #include "common/http/CommonHttpDataNormalResponse.h"
 #include "common/http/CommonHttpDataRequest.h"
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/Array.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "common/http/CommonHttpJson.h"
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpClient.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "common/http/CommonHttpMsgPack.h"
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpClient.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "common/http/CommonHttpStaticContents.h"
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 

@@ -3,7 +3,7 @@
 #include "support/JniCheckedTest.h"
 
 #include "common/native/CommonJni.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 #include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/native/NativeInfo.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/base/Log.h"
 #include "platform/java/JavaString.h"
 #include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"

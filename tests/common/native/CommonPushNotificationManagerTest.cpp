@@ -4,7 +4,7 @@
 #include "common/native/CommonPushNotificationManager.h"
 #include "common/native/PushNotification.h"
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/Log.h"
 #include "platform/settings/Settings.h"
 
 #include <gtest/gtest.h>

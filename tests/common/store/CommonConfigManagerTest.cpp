@@ -1,8 +1,8 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/CommonSettingManager.h"
 
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 #include "StoreFixture.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/files/KeyValueStore.h"
+#include "platform/engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CommonBaseLayerTestScene.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/CallFunc.h"
+#include "platform/engine/actions/CallFunc.h"
 #include "platform/ui/LayoutAnimation.h"
 #include "platform/ui/LayoutAnimationManager.h"
 #include "platform/ui/LayoutReader.h"

@@ -1,6 +1,6 @@
 #include "common/ui/CommonBaseLabel.h"
 
-#include "platform/engine/AutoreleasePool.h"
+#include "platform/engine/base/AutoreleasePool.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include "common/store/CommonConfigManager.h"
 #include "support/SourceTree.h"
 #include "common/ui/CommonSoundManager.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/InputDriver.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/input/InputDriver.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
+#include "platform/engine/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "common/ui/CommonBaseScrollMenuView.h"
 
 #include "CommonBaseLayerTestScene.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/InputDriver.h"
-#include "platform/engine/MenuItem.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/input/InputDriver.h"
+#include "platform/engine/nodes/MenuItem.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "common/ui/CommonLoadingLayerDelegate.h"
 #include "platform/effects/Player.h"
 #include "platform/effects/ResourceManager.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
 #include "platform/engine/FileTestFolder.h"
-#include "platform/engine/InputDriver.h"
+#include "platform/engine/input/InputDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "common/ui/CommonSoundManager.h"
 
-#include "platform/engine/AudioEngine.h"
+#include "platform/engine/audio/AudioEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "common/ui/CommonXTLayer.h"
 
 #include "CommonBaseLayerTestScene.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/InputDriver.h"
-#include "platform/engine/Touch.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/input/InputDriver.h"
+#include "platform/engine/input/Touch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "common/util/FileUtils.h"
 
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/textures/Texture2D.h"
+#include "platform/engine/textures/TextureCache.h"
 #include "support/GameServerData.h"
 
 #include <gtest/gtest.h>

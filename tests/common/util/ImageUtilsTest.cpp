@@ -1,10 +1,10 @@
 #include "common/util/ImageUtils.h"
 
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/textures/Texture2D.h"
+#include "platform/engine/textures/TextureCache.h"
 #include "support/GameServerData.h"
 
 #include <gtest/gtest.h>

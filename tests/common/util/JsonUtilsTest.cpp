@@ -1,9 +1,9 @@
 #include "common/util/JsonUtils.h"
 
-#include "platform/engine/Array.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 #include <gtest/gtest.h>
 #include <picojson.h>

@@ -1,6 +1,6 @@
 #include "common/util/StringUtils.h"
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/scheduling/Clock.h"
 
 #include <gtest/gtest.h>
 

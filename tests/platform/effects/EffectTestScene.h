@@ -2,10 +2,10 @@
 
 #include "platform/effects/Player.h"
 #include "platform/effects/ResourceManager.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
 #include "platform/engine/FileTestFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "EffectTestScene.h"
 #include "support/SourceTree.h"
 
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/textures/Texture2D.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,6 @@
-#include "platform/engine/Array.h"
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/Array.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/String.h"
 
 #include <gtest/gtest.h>
 

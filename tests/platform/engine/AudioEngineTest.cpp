@@ -1,5 +1,5 @@
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FileTestFolder.h"
 
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Dictionary.h"
-#include "platform/engine/String.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Dictionary.h"
+#include "platform/engine/base/String.h"
 
 #include <gtest/gtest.h>
 

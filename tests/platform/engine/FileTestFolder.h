@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/FileUtils.h"
+#include "platform/engine/files/FileUtils.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "FileTestFolder.h"
 
-#include "platform/engine/FileUtils.h"
+#include "platform/engine/files/FileUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestImages.h"
 
-#include "platform/engine/Image.h"
+#include "platform/engine/textures/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FileTestFolder.h"
 
-#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/files/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/textures/Label.h"
+#include "platform/engine/base/Log.h"
 
 #include <gtest/gtest.h>
 

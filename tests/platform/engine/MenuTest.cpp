@@ -1,10 +1,10 @@
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/InputDriver.h"
-#include "platform/engine/Menu.h"
-#include "platform/engine/MenuItem.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/InputDriver.h"
+#include "platform/engine/nodes/Menu.h"
+#include "platform/engine/nodes/MenuItem.h"
+#include "platform/engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Clock.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Layer.h"
-#include "platform/engine/Node.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Scheduler.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/nodes/Layer.h"
+#include "platform/engine/nodes/Node.h"
+#include "platform/engine/nodes/Scene.h"
+#include "platform/engine/scheduling/Scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 

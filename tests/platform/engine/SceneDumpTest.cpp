@@ -1,10 +1,10 @@
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/ClippingNode.h"
-#include "platform/engine/DrawNode.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/LayerColor.h"
-#include "platform/engine/SceneDump.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/nodes/ClippingNode.h"
+#include "platform/engine/nodes/DrawNode.h"
+#include "platform/engine/textures/Label.h"
+#include "platform/engine/nodes/LayerColor.h"
+#include "platform/engine/nodes/SceneDump.h"
+#include "platform/engine/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Scheduler.h"
+#include "platform/engine/scheduling/Scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "FileTestFolder.h"
 #include "TestImages.h"
 
-#include "platform/engine/Image.h"
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/textures/Image.h"
+#include "platform/engine/textures/Texture2D.h"
+#include "platform/engine/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
 

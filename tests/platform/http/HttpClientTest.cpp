@@ -1,5 +1,5 @@
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/scheduling/MainThreadQueue.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"

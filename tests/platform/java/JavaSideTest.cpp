@@ -1,6 +1,6 @@
 #include "JavaSideCalls.h"
 
-#include "platform/engine/Clock.h"
+#include "platform/engine/scheduling/Clock.h"
 #include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
 

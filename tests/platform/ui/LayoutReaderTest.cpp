@@ -1,9 +1,9 @@
 #include "UiTestScene.h"
 
-#include "platform/engine/Image.h"
-#include "platform/engine/SceneDump.h"
-#include "platform/engine/Texture2D.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/textures/Image.h"
+#include "platform/engine/nodes/SceneDump.h"
+#include "platform/engine/textures/Texture2D.h"
+#include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/ImageView.h"

@@ -1,6 +1,6 @@
 #include "UiTestScene.h"
 
-#include "platform/engine/Image.h"
+#include "platform/engine/textures/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/ImageView.h"

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/engine/AutoreleasePool.h"
+#include "platform/engine/base/AutoreleasePool.h"
 #include "support/SourceTree.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/EventDispatcher.h"
-#include "platform/engine/EventTouch.h"
-#include "platform/engine/FileUtils.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/TextureCache.h"
-#include "platform/engine/Touch.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/input/EventDispatcher.h"
+#include "platform/engine/input/EventTouch.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
+#include "platform/engine/textures/TextureCache.h"
+#include "platform/engine/input/Touch.h"
 #include "platform/ui/LayoutAnimationManager.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
 
-#include "platform/engine/EventListenerTouchOneByOne.h"
-#include "platform/engine/Layer.h"
+#include "platform/engine/input/EventListenerTouchOneByOne.h"
+#include "platform/engine/nodes/Layer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"

@@ -1,8 +1,8 @@
-#include "platform/engine/AutoreleasePool.h"
-#include "platform/engine/Director.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/director/Director.h"
 #include "platform/engine/FileTestFolder.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/Scene.h"
 #include "platform/webview/WebView.h"
 
 #include <gtest/gtest.h>

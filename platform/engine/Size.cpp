@@ -1,7 +1,0 @@
-#include "Size.h"
-
-namespace eng {
-
-const Size Size::ZERO(0.0f, 0.0f);
-
-} // namespace eng

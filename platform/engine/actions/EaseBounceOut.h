@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine/actions/ActionEase.h"
+
+namespace eng {
+
+// Bounces at the end like a dropped ball.
+class EaseBounceOut : public ActionEase {
+public:
+    static EaseBounceOut* create(ActionInterval* action);
+
+    bool init(ActionInterval* action);
+
+    EaseBounceOut* clone() const override;
+
+protected:
+    float ease(float t) const override;
+};
+
+} // namespace eng

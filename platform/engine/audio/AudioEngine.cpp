@@ -1,0 +1,120 @@
+#include "platform/engine/audio/AudioEngine.h"
+
+#include "platform/engine/base/Trace.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+
+float clampVolume(float volume)
+{
+    if (std::isnan(volume) || volume < 0.0f) {
+        return 0.0f;
+    }
+    return volume > 1.0f ? 1.0f : volume;
+}
+
+std::string formatVolume(float volume)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof(buffer), "%.2f", static_cast<double>(volume));
+    return buffer;
+}
+
+} // namespace
+
+AudioEngine* AudioEngine::getInstance()
+{
+    static AudioEngine instance;
+    return &instance;
+}
+
+void AudioEngine::record(const std::string& call) { m_calls.push_back(call); }
+
+void AudioEngine::preloadBackgroundMusic(const std::string& path) { record("preloadBackgroundMusic " + path); }
+
+void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
+{
+    const std::string call = "playBackgroundMusic " + path + " " + formatVolume(m_musicVolume) + (loop ? " loop" : "");
+    record(call);
+    Trace::getInstance()->record("sound", call);
+    m_musicPath = path;
+    m_musicPlaying = true;
+    m_musicPaused = false;
+}
+
+void AudioEngine::stopBackgroundMusic(bool releaseData)
+{
+    record(releaseData ? "stopBackgroundMusic release" : "stopBackgroundMusic");
+    m_musicPlaying = false;
+    m_musicPaused = false;
+}
+
+void AudioEngine::pauseBackgroundMusic()
+{
+    record("pauseBackgroundMusic");
+    if (m_musicPlaying) {
+        m_musicPlaying = false;
+        m_musicPaused = true;
+    }
+}
+
+void AudioEngine::resumeBackgroundMusic()
+{
+    record("resumeBackgroundMusic");
+    if (m_musicPaused) {
+        m_musicPlaying = true;
+        m_musicPaused = false;
+    }
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const { return m_musicPlaying; }
+
+void AudioEngine::setBackgroundMusicVolume(float volume)
+{
+    m_musicVolume = clampVolume(volume);
+    record("setBackgroundMusicVolume " + formatVolume(m_musicVolume));
+}
+
+float AudioEngine::getBackgroundMusicVolume() const { return m_musicVolume; }
+
+void AudioEngine::preloadEffect(const std::string& path) { record("preloadEffect " + path); }
+
+unsigned int AudioEngine::playEffect(const std::string& path, bool loop)
+{
+    const std::string call = "playEffect " + path + " " + formatVolume(m_effectsVolume) + (loop ? " loop" : "");
+    record(call);
+    Trace::getInstance()->record("sound", call);
+    const unsigned int soundId = m_nextEffectId++;
+    if (m_nextEffectId == 0) {
+        m_nextEffectId = 1;
+    }
+    return soundId;
+}
+
+void AudioEngine::stopEffect(unsigned int soundId) { record("stopEffect " + std::to_string(soundId)); }
+
+void AudioEngine::pauseAllEffects() { record("pauseAllEffects"); }
+
+void AudioEngine::resumeAllEffects() { record("resumeAllEffects"); }
+
+void AudioEngine::stopAllEffects() { record("stopAllEffects"); }
+
+void AudioEngine::setEffectsVolume(float volume)
+{
+    m_effectsVolume = clampVolume(volume);
+    record("setEffectsVolume " + formatVolume(m_effectsVolume));
+}
+
+float AudioEngine::getEffectsVolume() const { return m_effectsVolume; }
+
+void AudioEngine::unloadEffect(const std::string& path) { record("unloadEffect " + path); }
+
+void AudioEngine::clearCalls() { m_calls.clear(); }
+
+void AudioEngine::reset() { *this = AudioEngine(); }
+
+} // namespace eng

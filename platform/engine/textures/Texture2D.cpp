@@ -1,0 +1,23 @@
+#include "platform/engine/textures/Texture2D.h"
+
+#include "platform/engine/textures/Image.h"
+
+namespace eng {
+
+bool Texture2D::initWithImage(const Image* image)
+{
+    if (image == nullptr || image->getWidth() <= 0 || image->getHeight() <= 0) {
+        return false;
+    }
+    m_pixelsWide = image->getWidth();
+    m_pixelsHigh = image->getHeight();
+    m_hasAlpha = image->hasAlpha();
+    return true;
+}
+
+Size Texture2D::getContentSize() const
+{
+    return Size(static_cast<float>(m_pixelsWide), static_cast<float>(m_pixelsHigh));
+}
+
+} // namespace eng
