@@ -2,6 +2,8 @@
 
 #include "platform/effects/ResourceManager.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/scheduling/Scheduler.h"
 
 namespace fx {
 
@@ -23,6 +25,8 @@ Player* Player::create(ResourceManager* resourceManager)
     delete player;
     return nullptr;
 }
+
+Player::~Player() { eng::Director::getInstance()->getScheduler()->unscheduleUpdate(&m_frameClock); }
 
 bool Player::initWithResourceManager(ResourceManager* resourceManager)
 {
@@ -95,7 +99,40 @@ bool Player::isPlaying() const { return m_state == State::Playing; }
 
 const std::string& Player::getPlayAnimeName() const { return m_animationName; }
 
+std::string Player::getPlayPackName() const
+{
+    const std::size_t slash = m_animationName.find('/');
+    return slash == std::string::npos ? std::string() : m_animationName.substr(0, slash);
+}
+
+std::string Player::getPlayAnimeNameInPack() const
+{
+    const std::size_t slash = m_animationName.find('/');
+    return slash == std::string::npos ? m_animationName : m_animationName.substr(slash + 1);
+}
+
 int Player::getMaxFrame() const { return m_animation ? m_animation->frameCount : 0; }
+
+double Player::getFps() const { return m_animation ? m_animation->fps : 0.0; }
+
+void Player::setFlip(bool flipX, bool flipY)
+{
+    m_flipX = flipX;
+    m_flipY = flipY;
+}
+
+bool Player::isFlipX() const { return m_flipX; }
+
+bool Player::isFlipY() const { return m_flipY; }
+
+void Player::setAlpha(int alpha) { m_alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha; }
+
+int Player::getAlpha() const { return m_alpha; }
+
+eng::Texture2D* Player::getCellMapTexture(const std::string& cellMapName) const
+{
+    return m_data ? m_resourceManager->getTexture(m_dataKey, cellMapName) : nullptr;
+}
 
 int Player::getFrameNo() const { return m_frameNo; }
 
@@ -106,7 +143,14 @@ void Player::setPlayEndCallback(const PlayEndCallback& callback) { m_playEndCall
 void Player::onEnter()
 {
     Node::onEnter();
-    scheduleUpdate();
+    eng::Director::getInstance()->getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, &m_frameClock, 0,
+                                                                 false);
+}
+
+void Player::onExit()
+{
+    eng::Director::getInstance()->getScheduler()->unscheduleUpdate(&m_frameClock);
+    Node::onExit();
 }
 
 void Player::update(float dt)

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+class Texture2D;
+}
+
 namespace fx {
 
 class ResourceManager;
@@ -16,7 +20,9 @@ class ResourceManager;
 // clock. Nothing is drawn: the player keeps the frame it is on, calls back
 // with the user data of each frame it reaches, and reports the end of a
 // play. Frames advance only while the node is running (in the running scene)
-// and not paused; show and hide (setVisible) do not stop it.
+// and the animation is not paused (pauseAnimation); show and hide
+// (setVisible) do not stop it, and neither does the node's pause(), which
+// holds only the node's actions, schedules and listeners.
 class Player : public eng::Node {
 public:
     using UserDataCallback = std::function<void(Player*, const UserData*)>;
@@ -25,6 +31,7 @@ public:
     // A player on `resourceManager` (null: ResourceManager::getInstance()),
     // autoreleased, with no data selected.
     static Player* create(ResourceManager* resourceManager = nullptr);
+    ~Player() override;
 
     // Selects the effect registered under `dataKey` and stops what was
     // playing. False and a log line when no such effect is registered; the
@@ -50,13 +57,33 @@ public:
     // True from play() until the play has ended or been stopped.
     bool isPlaying() const;
 
-    // The animation last asked for ("" before the first play); still set
-    // when the play-end callback runs.
+    // The animation last asked for, whole ("pack/anime"; "" before the first
+    // play); still set when the play-end callback runs.
     const std::string& getPlayAnimeName() const;
+    // Its two parts: before the first "/" ("" when it has none), and after it
+    // (the whole name when it has none). The quest map tells which animation
+    // ended by the second ("anime_start").
+    std::string getPlayPackName() const;
+    std::string getPlayAnimeNameInPack() const;
     // Frame count of that animation (0 when the effect lacks it).
     int getMaxFrame() const;
+    // Its frames per second (0 when the effect lacks it).
+    double getFps() const;
     // The frame the player is on.
     int getFrameNo() const;
+
+    // What a porter's player would draw with; nothing here changes the timing.
+    // Mirroring (the game also mirrors with a negative x scale).
+    void setFlip(bool flipX, bool flipY);
+    bool isFlipX() const;
+    bool isFlipY() const;
+    // 0 (transparent) to 255 (opaque), kept within that range; applied on top
+    // of the node's opacity.
+    void setAlpha(int alpha);
+    int getAlpha() const;
+    // The texture put in place of the cell map's picture of the selected
+    // effect (ResourceManager::changeTexture), or null.
+    eng::Texture2D* getCellMapTexture(const std::string& cellMapName) const;
 
     // Called for each user-data entry of each frame reached, in frame order;
     // may play, stop or remove the player.
@@ -66,6 +93,8 @@ public:
     void setPlayEndCallback(const PlayEndCallback& callback);
 
     void onEnter() override;
+    void onExit() override;
+    // One engine frame of the animation (the player's own clock schedules it).
     void update(float dt) override;
     std::string describe() const override;
 
@@ -81,6 +110,9 @@ private:
     bool advanceOneFrame();
     void finish();
 
+    // The scheduler target of the frame advance: apart from the node's own,
+    // so that pause() of the node leaves the animation running.
+    char m_frameClock = 0;
     ResourceManager* m_resourceManager = nullptr;
     std::string m_dataKey;
     std::shared_ptr<const EffectData> m_data;
@@ -96,6 +128,9 @@ private:
     double m_timeInFrame = 0.0;
     // Changes with every play and stop, so a callback's change is noticed.
     unsigned int m_playId = 0;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    int m_alpha = 255;
     UserDataCallback m_userDataCallback;
     PlayEndCallback m_playEndCallback;
 };

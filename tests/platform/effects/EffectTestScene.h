@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/effects/ArmatureDataManager.h"
 #include "platform/effects/Player.h"
 #include "platform/effects/ResourceManager.h"
 #include "platform/engine/base/AutoreleasePool.h"
@@ -13,8 +14,8 @@
 #include <memory>
 #include <string>
 
-// A running scene, an empty effect registry, and effect files written into a
-// temporary resource folder.
+// A running scene, empty effect and armature registries, and description
+// files written into a temporary resource folder.
 class EffectTestScene : public ::testing::Test {
 protected:
     void SetUp() override
@@ -22,6 +23,7 @@ protected:
         m_folder = std::make_unique<FileTestFolder>();
         eng::Director::getInstance()->reset();
         fx::ResourceManager::getInstance()->removeAllData();
+        fx::ArmatureDataManager::getInstance()->removeAllArmatureFileInfo();
         eng::Log::getInstance()->clear();
         m_scene = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(m_scene);
@@ -33,6 +35,7 @@ protected:
         eng::Director::getInstance()->reset();
         eng::AutoreleasePool::getInstance()->clear();
         fx::ResourceManager::getInstance()->removeAllData();
+        fx::ArmatureDataManager::getInstance()->removeAllArmatureFileInfo();
         m_folder.reset();
     }
 
@@ -47,8 +50,13 @@ protected:
     // Writes effects/ssbp/<name>/<name>.ssbp and returns that relative path.
     std::string writeEffect(const std::string& name, const std::string& json) const
     {
-        const std::string path = "effects/ssbp/" + name + "/" + name + ".ssbp";
-        FileTestFolder::put(m_folder->resources() + path, json);
+        return writeResource("effects/ssbp/" + name + "/" + name + ".ssbp", json);
+    }
+
+    // Writes a file under the resource folder and returns its relative path.
+    std::string writeResource(const std::string& path, const std::string& text) const
+    {
+        FileTestFolder::put(m_folder->resources() + path, text);
         return path;
     }
 

@@ -1,5 +1,10 @@
 #include "EffectTestScene.h"
 
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/actions/RemoveSelf.h"
+#include "platform/engine/actions/Sequence.h"
+#include "platform/engine/textures/Texture2D.h"
+
 #include <string>
 #include <vector>
 
@@ -224,6 +229,80 @@ TEST_F(PlayerTest, TwoPlayersOfOneEffectAreIndependent)
     EXPECT_EQ(first->getFrameNo(), 3);
     EXPECT_EQ(second->getFrameNo(), 2);
     EXPECT_EQ(fx::ResourceManager::getInstance()->getDataKeys(), std::vector<std::string>{"counter"});
+}
+
+TEST_F(PlayerTest, TheNodesPauseHoldsItsActionsButNotItsFrames)
+{
+    // The battle's way: the player's "go on" action waits, paused, until the
+    // play-end callback resumes the node.
+    fx::Player* player = recordingPlayer();
+    player->setPlayEndCallback([this](fx::Player* ended) {
+        note("end");
+        ended->resume();
+    });
+    player->play("count/count", 1, 0);
+    player->runAction(eng::Sequence::create(eng::CallFunc::create([this] { note("next"); }),
+                                            eng::RemoveSelf::create(), nullptr));
+    player->pause();
+    run(30);
+    EXPECT_EQ(m_events, "zero@1 two@12 7@18 end@24 next@25");
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+}
+
+struct NameCase {
+    const char* asked;
+    const char* pack;
+    const char* inPack;
+};
+
+TEST_F(PlayerTest, TheAnimationNameSplitsIntoPackAndAnimation)
+{
+    writeEffect("clear", effect(R"({"name": "missionclear_item02_start/anime_start", "frames": 2},
+        {"name": "single", "frames": 2}, {"name": "a/b/c", "frames": 2})"));
+    ASSERT_EQ(fx::ResourceManager::getInstance()->addData("effects/ssbp/clear/clear.ssbp"), "clear");
+    const std::vector<NameCase> cases = {
+        {"missionclear_item02_start/anime_start", "missionclear_item02_start", "anime_start"},
+        {"single", "", "single"},
+        {"a/b/c", "a", "b/c"},
+        {"missing/anime", "missing", "anime"},
+    };
+    fx::Player* player = fx::Player::create();
+    player->setData("clear");
+    std::string endedAs;
+    player->setPlayEndCallback([&endedAs](fx::Player* ended) { endedAs = ended->getPlayAnimeNameInPack(); });
+    scene()->addChild(player);
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.asked);
+        endedAs.clear();
+        player->play(c.asked, 1, 0);
+        EXPECT_EQ(player->getPlayAnimeName(), c.asked);
+        EXPECT_EQ(player->getPlayPackName(), c.pack);
+        run(10);
+        EXPECT_EQ(endedAs, c.inPack) << "still named when its end is reported";
+    }
+}
+
+TEST_F(PlayerTest, APlayerShowsTheTextureGivenToItsEffectsCellMap)
+{
+    writeEffect("wave", R"({"format": "velkaris-effect", "version": 1,
+        "animations": [{"name": "n/n", "frames": 3, "fps": 60}],
+        "cellMaps": [{"name": "num1", "image": "img/n1.png"}]})");
+    fx::ResourceManager* manager = fx::ResourceManager::getInstance();
+    ASSERT_EQ(manager->addData("effects/ssbp/wave/wave.ssbp"), "wave");
+    fx::Player* player = fx::Player::create();
+    EXPECT_EQ(player->getCellMapTexture("num1"), nullptr) << "no data selected";
+    player->setData("wave");
+    EXPECT_EQ(player->getCellMapTexture("num1"), nullptr) << "nothing replaced yet";
+
+    // Replaced after the player was made, as the wave banner does.
+    eng::Texture2D* number = new eng::Texture2D();
+    ASSERT_TRUE(manager->changeTexture("wave", "num1", number));
+    EXPECT_EQ(player->getCellMapTexture("num1"), number);
+    EXPECT_EQ(player->getCellMapTexture("num2"), nullptr);
+    player->play("n/n", 1, 0);
+    EXPECT_EQ(player->getMaxFrame(), 3);
+    EXPECT_DOUBLE_EQ(player->getFps(), 60.0);
+    number->release();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/textures/Texture2D.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -149,26 +150,71 @@ TEST_F(ResourceManagerTest, CellMapTexturesCanBeReplaced)
 
 struct PackagedEffect {
     const char* name;
-    std::vector<const char*> animations;
+    std::vector<std::string> animations;
+    std::vector<std::string> cellMaps;
 };
+
+// The three animations of each clear presentation pack ("<prefix>_start/
+// anime_start", ...), for the given pack numbers.
+std::vector<std::string> clearPacks(const char* format, int first, int last)
+{
+    std::vector<std::string> animations;
+    for (int n = first; n <= last; ++n) {
+        char prefix[64];
+        std::snprintf(prefix, sizeof(prefix), format, n);
+        for (const char* part : {"_start/anime_start", "_loop/anime_loop", "_end/anime_end"}) {
+            animations.push_back(prefix + std::string(part));
+        }
+    }
+    return animations;
+}
+
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 
 TEST_F(ResourceManagerTest, PackagedEffectsHoldTheAnimationsTheScreensPlay)
 {
     eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
+    const std::vector<std::string> items = {"item00", "item01", "item02"};
     const std::vector<PackagedEffect> effects = {
-        {"loading", {"loading_circle/loading_circle", "loading_circle/loading_circle_black"}},
+        {"loading", {"loading_circle/loading_circle", "loading_circle/loading_circle_black", "loading_txt/loading_txt"}, {}},
         {"top_visual",
          {"top_visual_640_1136/anime", "top_visual_640x960/anime", "top_visual_640_1136_tap/anime",
-          "top_visual_640x960_tap/anime"}},
+          "top_visual_640x960_tap/anime"},
+         {}},
+        {"battle_wave",
+         {"battle_phase/player_phase", "battle_phase/enemy_phase", "battle_stage_battle_num/battle_num",
+          "battle_stage_last_battle/last_battle", "battle_result_quest_clear/quest_clear",
+          "battle_result_game_over/game_over", "battle_result_quest_failed/quest_failed",
+          "battle_result_level_up/Level_up"},
+         {"battle_wave_num1", "battle_wave_num2"}},
+        {"battle_card_frame_emission", {"player", "enemy"}, {}},
+        {"battle_range", {"battle_range_heal/heal", "battle_range_attack/attack"}, {}},
+        {"battle_effect_mu", {"critical/critical"}, {}},
+        {"battle_tutorial",
+         joined({"tutorial_operation/swipe1", "tutorial_operation/swipe2", "tutorial_operation/long_tap"},
+                clearPacks("tutorial_clear%02d", 1, 3)),
+         items},
+        {"battle_mission_clear", clearPacks("missionclear_item%02d", 0, 3), items},
+        {"battle_quest", {"map/icon", "quest/new", "party/arrow"}, {}},
+        {"battle_result", {"treasure_box_normal/stop", "treasure_box_normal/open"}, {}},
     };
     for (const PackagedEffect& packaged : effects) {
         SCOPED_TRACE(packaged.name);
         const std::string path = std::string("effects/ssbp/") + packaged.name + "/" + packaged.name + ".ssbp";
         ASSERT_EQ(manager()->addData(path), packaged.name);
-        for (const char* animation : packaged.animations) {
+        for (const std::string& animation : packaged.animations) {
             EXPECT_NE(manager()->getData(packaged.name)->findAnimation(animation), nullptr) << animation;
         }
+        for (const std::string& cellMap : packaged.cellMaps) {
+            EXPECT_NE(manager()->getData(packaged.name)->findCellMap(cellMap), nullptr) << cellMap;
+        }
     }
+    // The treasure box starts at frame 10.
+    EXPECT_GT(manager()->getData("battle_result")->findAnimation("treasure_box_normal/stop")->frameCount, 10);
     // The title's tap animation runs once and reports its end.
     fx::Player* title = fx::Player::create();
     title->setData("top_visual");
