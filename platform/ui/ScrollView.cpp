@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollView.h"
 
+#include "platform/engine/actions/ActionInterval.h"
 #include "platform/engine/input/Touch.h"
 
 #include <algorithm>
@@ -297,6 +298,7 @@ void ScrollView::startAutoScroll(const eng::Vec2& target, float seconds, bool at
         return;
     }
     m_autoScrolling = true;
+    ++m_autoRun;
     m_autoAttenuated = attenuated;
     m_autoStart = m_inner->getPosition();
     m_autoTarget = clampInner(target);
@@ -308,12 +310,17 @@ void ScrollView::startAutoScroll(const eng::Vec2& target, float seconds, bool at
 void ScrollView::stepAutoScroll(float dt)
 {
     m_autoElapsed += dt;
-    const float t = std::min(1.0f, m_autoElapsed / m_autoDuration);
+    // The same rule as the engine's actions: frames of 1/60 s do not add up
+    // to a round duration exactly.
+    const bool done = m_autoElapsed + eng::ActionInterval::kTimeEpsilon >= m_autoDuration;
+    const float t = done ? 1.0f : static_cast<float>(m_autoElapsed / m_autoDuration);
     const float u = 1.0f - t;
     const float progress = m_autoAttenuated ? 1.0f - u * u * u : t;
+    const unsigned int run = m_autoRun;
     retain();
-    moveInner(t >= 1.0f ? m_autoTarget : m_autoStart + (m_autoTarget - m_autoStart) * progress, true);
-    if (t >= 1.0f && m_autoScrolling) {
+    moveInner(done ? m_autoTarget : m_autoStart + (m_autoTarget - m_autoStart) * progress, true);
+    // The scroll events may have stopped this scroll or started another.
+    if (done && m_autoScrolling && m_autoRun == run) {
         stopAutoScroll();
         report(EventType::AUTOSCROLL_ENDED);
     }

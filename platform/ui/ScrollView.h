@@ -124,11 +124,12 @@ private:
     bool m_dragging = false;
     ScrollViewCallback m_scrollCallback;
     bool m_autoScrolling = false;
+    unsigned int m_autoRun = 0;
     bool m_autoAttenuated = false;
     eng::Vec2 m_autoStart;
     eng::Vec2 m_autoTarget;
-    float m_autoDuration = 0.0f;
-    float m_autoElapsed = 0.0f;
+    double m_autoDuration = 0.0;
+    double m_autoElapsed = 0.0;
 };
 
 } // namespace ui
