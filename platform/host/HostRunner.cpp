@@ -19,6 +19,7 @@
 #include "platform/java/JniSupport.h"
 #include "platform/json/JsonReader.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/EditBox.h"
 #include "platform/webview/WebView.h"
 
 #include <chrono>
@@ -320,6 +321,16 @@ void HostRunner::runStep(const TapScript::Step& step)
             m_pageMessageHandler(step.text);
         } else {
             eng::log("host: no web view, page message dropped: %s", step.text.c_str());
+        }
+        break;
+    case TapScript::Kind::Type:
+        // The phone's keyboard: the text, then its return key.
+        if (ui::EditBox* box = ui::EditBox::getEditing()) {
+            eng::Trace::getInstance()->record("input", "type " + step.text);
+            box->insertText(step.text);
+            box->closeKeyboard();
+        } else {
+            eng::Trace::getInstance()->record("input", "type " + step.text + ": no edit box has the keyboard");
         }
         break;
     case TapScript::Kind::Background:

@@ -140,12 +140,15 @@ TEST_F(HostTest, ATapScriptPlaysItsStepsOnTime)
                                    "0.50 page android://foo({})\n"
                                    "0.25 tap 320 480\n"
                                    "0.30 key back\n"
+                                   "0.35 type kanvo_debug/appli_get\n"
                                    "0.40 background\n"
                                    "0.45 foreground\n");
     const HostRun result = run("--seconds 1 --taps '" + taps + "'");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("host: no web view, page message dropped: android://foo({})"), std::string::npos)
         << result.err;
+    EXPECT_NE(result.out.find("input    type kanvo_debug/appli_get: no edit box has the keyboard"), std::string::npos)
+        << result.out;
 }
 
 TEST_F(HostTest, RecordLinesThatAreNotJsonAreNamedAndSkipped)
