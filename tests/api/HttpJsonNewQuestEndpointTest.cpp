@@ -162,7 +162,7 @@ TEST_F(HttpJsonNewQuestEndpointTest, GettersReadTheServersDocuments)
     EXPECT_EQ(result.getLowerLimitExp(0), 6520000);
     EXPECT_EQ(result.getHigherLimitExp(0), 6940000);
     EXPECT_EQ(result.getProgressExp(0), 6600000);
-    EXPECT_EQ(result.getCharKeyCnt(), 4);
+    EXPECT_EQ(result.getCharKeyCnt(), 5);
     EXPECT_EQ(result.getImgPath(1), "box/");
     EXPECT_EQ(result.getImgFile(1), "68710.png");
     EXPECT_EQ(result.getCardName(3), "リ稲");
@@ -177,12 +177,16 @@ TEST_F(HttpJsonNewQuestEndpointTest, GettersReadTheServersDocuments)
     EXPECT_EQ(result.getItemName(1), "体力回復");
     EXPECT_EQ(result.getItemImgPath(2), "box/");
     EXPECT_EQ(result.getItemImgFile(2), "dragon_40.png");
-    EXPECT_EQ(result.getMissionClearKeyCnt(), 1);
+    EXPECT_EQ(result.getMissionClearKeyCnt(), 2);
     EXPECT_EQ(result.getMissionItemName(0), "初回クリア報酬");
     EXPECT_EQ(result.getMissionItemImgPath(0), "box/");
     EXPECT_EQ(result.getMissionItemImgFile(0), "silver_80.png");
     EXPECT_EQ(result.getMissionItemCount(0), 1);
-    EXPECT_EQ(result.getCardName(4), "");
+    EXPECT_EQ(result.getMissionItemImgPath(1), "mission_clear/");
+    EXPECT_EQ(result.getMissionItemImgFile(1), "ticket_80.png");
+    EXPECT_EQ(result.getMissionItemCount(1), 3);
+    EXPECT_EQ(result.getCardName(4), "天使");
+    EXPECT_EQ(result.getCardName(5), "");
     EXPECT_EQ(result.getAfterCardLovePt(-1), 0);
 }
 
