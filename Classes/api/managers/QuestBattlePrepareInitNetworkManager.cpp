@@ -116,7 +116,8 @@ void QuestBattlePrepareInitNetworkManager::onHttpJsonRequestCompleted(eng::HttpR
                                                                       bool succeeded, std::string json,
                                                                       eng::Ref* /*parsed*/)
 {
-    if (request == nullptr || m_awaited == nullptr || request->getTarget() != m_awaited) {
+    if (request == nullptr || m_awaited == nullptr || request->getTarget() != m_awaited ||
+        !isTag(request, m_awaitedTag)) {
         return;
     }
     m_awaited = nullptr;
@@ -218,6 +219,7 @@ template <class Node, class... Arguments>
 void QuestBattlePrepareInitNetworkManager::sendInChain(const std::string& tag, Arguments... arguments)
 {
     m_awaited = send<Node>(tag, arguments...);
+    m_awaitedTag = tag;
     if (m_awaited == nullptr) {
         // Nothing would ever answer: the layer must not stay up.
         failChain(0);

@@ -94,8 +94,10 @@ private:
     std::vector<HttpDataNewQuestEnemyArrayResponse*> m_enemies;
     HttpDataNewQuestStoryArrayResponse* m_storyBeforeBattle = nullptr;
     HttpDataNewQuestStoryArrayResponse* m_storyWinBattle = nullptr;
-    // The request node whose answer the chain waits for; null between runs.
+    // The request node whose answer the chain waits for (null between runs)
+    // and its tag.
     const eng::Ref* m_awaited = nullptr;
+    std::string m_awaitedTag;
 };
 
 } // namespace velkaris

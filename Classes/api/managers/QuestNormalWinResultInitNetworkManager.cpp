@@ -53,7 +53,7 @@ void QuestNormalWinResultInitNetworkManager::execute(const std::string& battleId
     }
     upload->setDelegate(static_cast<corvane::CommonHttpMsgPackDelegate*>(this));
     upload->execute(kUploadTag);
-    m_awaited = upload;
+    awaitAnswer(upload, kUploadTag);
 }
 
 void QuestNormalWinResultInitNetworkManager::onHttpMsgPackRequestCompleted(eng::HttpRequest* request,
@@ -73,9 +73,10 @@ void QuestNormalWinResultInitNetworkManager::onHttpMsgPackRequestCompleted(eng::
     }
     // A refused upload keeps the records for a later one; the result goes
     // all the same.
-    m_awaited = send<HttpJsonNewQuestResultSetting>(kResultTag, m_battleId, m_questId, m_friendUserId, m_questResult,
+    awaitAnswer(send<HttpJsonNewQuestResultSetting>(kResultTag, m_battleId, m_questId, m_friendUserId, m_questResult,
                                                     m_waveResults[0], m_waveResults[1], m_waveResults[2],
-                                                    m_waveResults[3], m_waveResults[4], m_waveResults[5]);
+                                                    m_waveResults[3], m_waveResults[4], m_waveResults[5]),
+                kResultTag);
     if (m_awaited == nullptr) {
         failChain(0);
     }
@@ -91,9 +92,6 @@ void QuestNormalWinResultInitNetworkManager::onHttpJsonRequestCompleted(eng::Htt
     }
     if (!succeeded) {
         failChain(statusCode);
-        return;
-    }
-    if (!isTag(request, kResultTag)) {
         return;
     }
     dropResultResponse();
@@ -114,9 +112,6 @@ void QuestNormalWinResultInitNetworkManager::onHttpBinaryRequestCompleted(eng::H
     if (!takeAwaited(request)) {
         return;
     }
-    if (!isTag(request, kImageTag + std::to_string(m_rewardIndex))) {
-        return;
-    }
     // No bytes is as good as no image: the page would find no file.
     if (!succeeded || m_rewardFileNames.empty() ||
         !VelkarisRewardImageFile::save(kMissionClearFolder, m_rewardFileNames.back(), bytes, length)) {
@@ -126,9 +121,16 @@ void QuestNormalWinResultInitNetworkManager::onHttpBinaryRequestCompleted(eng::H
     requestImage(m_rewardIndex + 1);
 }
 
+void QuestNormalWinResultInitNetworkManager::awaitAnswer(const eng::Ref* node, const std::string& tag)
+{
+    m_awaited = node;
+    m_awaitedTag = tag;
+}
+
 bool QuestNormalWinResultInitNetworkManager::takeAwaited(const eng::HttpRequest* request)
 {
-    if (request == nullptr || m_awaited == nullptr || request->getTarget() != m_awaited) {
+    if (request == nullptr || m_awaited == nullptr || request->getTarget() != m_awaited ||
+        !isTag(request, m_awaitedTag)) {
         return false;
     }
     m_awaited = nullptr;
@@ -156,8 +158,9 @@ void QuestNormalWinResultInitNetworkManager::requestImage(int index)
             return;
         }
         download->setDelegate(this);
-        download->execute(url, std::string(), kImageTag + std::to_string(m_rewardIndex));
-        m_awaited = download;
+        const std::string tag = kImageTag + std::to_string(m_rewardIndex);
+        download->execute(url, std::string(), tag);
+        awaitAnswer(download, tag);
         return;
     }
     finishChain();

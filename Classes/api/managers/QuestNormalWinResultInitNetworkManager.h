@@ -54,8 +54,10 @@ public:
                                       bool succeeded, unsigned char* bytes, long length) override;
 
 private:
-    // False (and nothing more to do) unless request is the one awaited and
-    // the page is still there.
+    // The node just sent, whose answer the chain waits for, under tag.
+    void awaitAnswer(const eng::Ref* node, const std::string& tag);
+    // False (and nothing more to do) unless request is the one awaited,
+    // under its tag, and the page is still there.
     bool takeAwaited(const eng::HttpRequest* request);
     // The image of the first reward row from index on with a plain file
     // name; finishes when there is none.
@@ -75,6 +77,7 @@ private:
     int m_questResult = 0;
     int m_waveResults[6] = {};
     const eng::Ref* m_awaited = nullptr;
+    std::string m_awaitedTag;
 };
 
 } // namespace velkaris
