@@ -528,11 +528,19 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
         }
     }
 
+    // Documents may depend on a field of the request (the enemies per
+    // "enemy_id", the story per "story_id").
+    std::map<std::string, std::string> fields;
+    for (const auto& member : value.get<picojson::object>()) {
+        if (member.second.is<std::string>()) {
+            fields[member.first] = member.second.get<std::string>();
+        }
+    }
     std::string document;
     bool found = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        found = data.readDocument(path, &document);
+        found = data.readDocument(path, fields, &document);
     }
     if (!found) {
         refuse(404, "gameserver: no document for " + path, record, response);

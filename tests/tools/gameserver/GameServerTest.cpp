@@ -340,6 +340,7 @@ TEST_F(GameServerTest, PlaysEachAnswerFaultOnItsPathOnly)
         { "not json", Fault::notJson(), 200 },
         { "number", Fault::nonStringScalar(), 200 },
         { "empty", Fault::emptyArray(), 200 },
+        { "result", Fault::resultType("2"), 200 },
     };
     for (const Case& c : cases) {
         m_server.clearRecords();
@@ -365,6 +366,11 @@ TEST_F(GameServerTest, PlaysEachAnswerFaultOnItsPathOnly)
             ASSERT_TRUE(parseError.empty()) << c.name;
             EXPECT_TRUE(value.get("tutorial_progress").is<double>()) << c.name;
             break;
+        case Fault::FAULT_RESULT_TYPE:
+            ASSERT_TRUE(parseError.empty()) << c.name;
+            EXPECT_EQ("2", value.get("result_type").get<std::string>()) << c.name;
+            EXPECT_EQ("1", value.get("tutorial_progress").get<std::string>()) << c.name;
+            break;
         default:
             EXPECT_EQ("[]", faulty->body) << c.name;
             break;
@@ -381,6 +387,41 @@ TEST_F(GameServerTest, PlaysEachAnswerFaultOnItsPathOnly)
     ASSERT_TRUE(healed);
     EXPECT_EQ(200, healed->status);
     EXPECT_EQ(document("tutorial/get_info"), healed->body);
+}
+
+// A request whose field names a document of its own gets that document;
+// other texts, and texts that are no plain segment, get the endpoint's.
+TEST_F(GameServerTest, AnswersFromTheDocumentOfARequestField)
+{
+    struct Case {
+        const char* json;
+        std::string expected;
+    };
+    const Case cases[] = {
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"12500001\"}", document("newquest/enemy/enemy_id/12500001") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"14100003\"}", document("newquest/enemy/enemy_id/14100003") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"0\"}", document("newquest/enemy") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"../enemy\"}", document("newquest/enemy") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"..\"}", document("newquest/enemy") },
+        { "{\"battle_id\":\"1\"}", document("newquest/enemy") },
+    };
+    for (const Case& c : cases) {
+        const auto result = post("newquest/enemy", signedBody(c.json));
+        ASSERT_TRUE(result) << c.json;
+        EXPECT_EQ(200, result->status) << c.json;
+        EXPECT_FALSE(c.expected.empty()) << c.json;
+        EXPECT_EQ(c.expected, result->body) << c.json;
+    }
+    const auto tutorial = post("newquest/deck", signedBody("{\"battle_id\":\"7\",\"deck_id\":\"tutorial\"}"));
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(document("newquest/deck/deck_id/tutorial"), tutorial->body);
+    EXPECT_NE(document("newquest/deck"), tutorial->body);
+
+    // Faults play on top of the field's document.
+    m_server.setFault("newquest/story", Fault::emptyArray());
+    const auto story = post("newquest/story", signedBody("{\"story_id\":\"1001\"}"));
+    ASSERT_TRUE(story);
+    EXPECT_EQ("[]", story->body);
 }
 
 TEST_F(GameServerTest, AFaultWithACountEndsAfterThatManyRequests)
