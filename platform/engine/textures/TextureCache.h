@@ -25,6 +25,8 @@ public:
     Texture2D* addImage(const Image* image, const std::string& key);
     // Null when nothing is cached under key.
     Texture2D* getTextureForKey(const std::string& key) const;
+    // The key the texture is cached under; "" when it is not cached.
+    std::string getKeyForTexture(const Texture2D* texture) const;
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
     // Cached keys, sorted.
