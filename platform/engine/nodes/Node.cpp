@@ -401,9 +401,14 @@ void Node::visitInto(RenderTexture* target, const float parent[6], int depth) co
     float m[6];
     nodeToParent(m);
     multiply(parent, m, m);
+    // Children below z 0 are drawn behind the node's own content.
+    std::size_t next = 0;
+    while (next < m_children.size() && m_children[next]->m_localZOrder < 0) {
+        m_children[next++]->visitInto(target, m, depth + 1);
+    }
     target->recordDraw(this, depth, transformRect(m, getDrawnRect()));
-    for (const Node* child : m_children) {
-        child->visitInto(target, m, depth + 1);
+    while (next < m_children.size()) {
+        m_children[next++]->visitInto(target, m, depth + 1);
     }
 }
 

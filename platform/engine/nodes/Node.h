@@ -110,8 +110,9 @@ public:
     // Draws the node and its shown descendants into the render texture that
     // is open for drawing (RenderTexture::begin), placed by the node's own
     // transform in the texture's space (its parents do not count); nothing
-    // when none is open or the node is hidden. Headless: the texture records
-    // one draw per node (see RenderTexture).
+    // when none is open or the node is hidden. Children below z 0 are drawn
+    // before the node, the others after it. Headless: the texture records one
+    // draw per node (see RenderTexture).
     virtual void visit();
 
     // --- display state ----------------------------------------------------

@@ -73,6 +73,14 @@ void TextureCache::removeTextureForKey(const std::string& key)
     texture->release();
 }
 
+void TextureCache::removeTexture(const Texture2D* texture)
+{
+    const std::string key = getKeyForTexture(texture);
+    if (texture && getTextureForKey(key) == texture) {
+        removeTextureForKey(key);
+    }
+}
+
 void TextureCache::removeAllTextures()
 {
     std::map<std::string, Texture2D*> textures;

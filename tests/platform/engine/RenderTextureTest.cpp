@@ -98,6 +98,22 @@ TEST_F(RenderTextureTest, NodesVisitedBetweenBeginAndEndAreRecordedInTheTextures
     shade->beginWithClear(1.0f, 1.0f, 1.0f, 1.0f);
     shade->end();
     EXPECT_EQ(shade->getDrawListText(), "clear 1 1 1 1\n");
+
+    // A child at z -1 goes behind its parent's own content.
+    Node* cutIn = Node::create();
+    Node* flash = Node::create();
+    flash->setName("flash");
+    Node* text = Node::create();
+    text->setName("text");
+    cutIn->addChild(text, 1);
+    cutIn->addChild(flash, -1);
+    shade->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    cutIn->visit();
+    shade->end();
+    ASSERT_EQ(shade->getDrawList().size(), 4u);
+    EXPECT_EQ(shade->getDrawList()[1].line.substr(0, 17), "Node name=\"flash\"");
+    EXPECT_EQ(shade->getDrawList()[2].line.substr(0, 8), "Node pos");
+    EXPECT_EQ(shade->getDrawList()[3].line.substr(0, 16), "Node name=\"text\"");
 }
 
 TEST_F(RenderTextureTest, TheMapBlurDrawsOneTextureIntoAnotherThroughItsSprite)
