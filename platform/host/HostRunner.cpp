@@ -121,7 +121,7 @@ std::map<std::string, std::vector<std::string>> readSentJson(const std::string& 
 // inside a handler.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
-extern "C" void noteStopSignal(int signal) { g_stopSignal = signal; }
+void noteStopSignal(int signal) { g_stopSignal = signal; }
 
 const char* signalName(int signal)
 {
@@ -213,6 +213,7 @@ void HostRunner::setPageMessageHandler(std::function<void(const std::string&)> h
 
 int HostRunner::run(const HostOptions& options)
 {
+    installStopHandlers();
     if (!options.logPath.empty()) {
         m_log = std::fopen(options.logPath.c_str(), "w");
         if (m_log == nullptr) {
@@ -225,7 +226,6 @@ int HostRunner::run(const HostOptions& options)
         writeNewLogLines();
         return kExitBadSetup;
     }
-    installStopHandlers();
     startApplication();
     const double start = eng::Clock::getInstance()->now();
     const End end = loop(options);

@@ -173,8 +173,13 @@ TEST_F(HostTest, AStopSignalEndsTheRunAtTheNextFrameWithTheTrace)
 {
     for (const int signal : {SIGINT, SIGTERM}) {
         const pid_t host = start("--speed 1 --seconds 60 --until NoSuchScene");
-        // The trace begins with the first frame; give the host that long.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        // The engine log goes to stderr. Once the app-init hook has run, the
+        // JVM has started too: it must have left the signals to the host.
+        for (int i = 0; i < 500 && readFile(m_folder + "/err.txt").find("velkaris_app_init") == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const auto sent = std::chrono::steady_clock::now();
         kill(host, signal);
         const HostRun result = finish(host);
