@@ -206,4 +206,9 @@ std::string Fault::describe() const
     }
 }
 
+std::string Fault::describeWithTimes() const
+{
+    return m_times > 0 ? describe() + "*" + std::to_string(m_times) : describe();
+}
+
 } // namespace gameserver

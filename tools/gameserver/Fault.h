@@ -53,6 +53,9 @@ public:
     std::string alterBody(const std::string& body) const;
     // Short text for records and logs, e.g. "503", "delay:12000", "close".
     std::string describe() const;
+    // The same with the requests still to fail, in the option form
+    // ("503*2"), when the fault is limited.
+    std::string describeWithTimes() const;
 
 private:
     Kind m_kind = FAULT_NONE;
