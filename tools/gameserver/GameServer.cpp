@@ -1,6 +1,7 @@
 #include "tools/gameserver/GameServer.h"
 
 #include "platform/settings/Settings.h"
+#include "platform/json/JsonReader.h"
 #include "tools/gameserver/DataDirectory.h"
 #include "tools/gameserver/FormBody.h"
 #include "tools/gameserver/ScalarCheck.h"
@@ -582,7 +583,7 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
         return;
     }
     picojson::value value;
-    if (!picojson::parse(value, json).empty() || !value.is<picojson::object>()) {
+    if (!json::JsonReader::parse(json, &value, nullptr) || !value.is<picojson::object>()) {
         refuse(400, "gameserver: json_data is not a JSON object", record, response);
         return;
     }
@@ -593,7 +594,7 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     }
     if (path == kBattleRecordUploadPath && !form.get("mp").empty()) {
         picojson::value records;
-        if (!picojson::parse(records, form.get("mp")).empty() || !records.is<picojson::array>()) {
+        if (!json::JsonReader::parse(form.get("mp"), &records, nullptr) || !records.is<picojson::array>()) {
             refuse(400, "gameserver: mp is not a JSON array", record, response);
             return;
         }

@@ -181,6 +181,10 @@ TEST_F(GameServerTest, RefusesRequestsThatTheClientMustNotSend)
             "battle_reward_settings.love_pt is not a JSON string" },
         { "json_data not JSON", "setting/get_info", signedBody("{last_version_no}"), kForm, "not a JSON object" },
         { "json_data an array", "setting/get_info", signedBody("[]"), kForm, "not a JSON object" },
+        // A number beyond a double or deep nesting is refused, not thrown on.
+        { "json_data with 1e999", "setting/get_info", signedBody("{\"a\":1e999}"), kForm, "not a JSON object" },
+        { "json_data nested deep", "setting/get_info", signedBody(std::string(5000, '[') + std::string(5000, ']')), kForm,
+            "not a JSON object" },
         { "content type", "setting/get_info", signedBody(json), "application/json", "Content-Type" },
         { "no signature", "setting/get_info", "json_data=" + urlEncode(json), kForm, "form fields" },
         { "signature first", "setting/get_info", "signature=" + signature + "&json_data=" + urlEncode(json), kForm,
