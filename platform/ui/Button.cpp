@@ -5,9 +5,10 @@
 
 namespace ui {
 
-Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled)
+Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                       TextureResType type)
 {
-    return eng::createObject<Button>(normal, pressed, disabled);
+    return eng::createObject<Button>(normal, pressed, disabled, type);
 }
 
 Button::~Button()
@@ -24,43 +25,45 @@ bool Button::init()
     return init("", "", "");
 }
 
-bool Button::init(const std::string& normal, const std::string& pressed, const std::string& disabled)
+bool Button::init(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                  TextureResType type)
 {
     if (!Widget::init()) {
         return false;
     }
     setTouchEnabled(true);
-    loadTextures(normal, pressed, disabled);
+    loadTextures(normal, pressed, disabled, type);
     return true;
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled)
+void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                          TextureResType type)
 {
-    loadTextureNormal(normal);
-    loadTexturePressed(pressed);
-    loadTextureDisabled(disabled);
+    loadTextureNormal(normal, type);
+    loadTexturePressed(pressed, type);
+    loadTextureDisabled(disabled, type);
 }
 
-void Button::loadTextureNormal(const std::string& fileName)
+void Button::loadTextureNormal(const std::string& fileName, TextureResType type)
 {
-    loadPicture(m_normal, fileName);
+    loadPicture(m_normal, fileName, type);
     const eng::Size& size = getContentSize();
     if (m_normal.texture && size.width == 0.0f && size.height == 0.0f) {
         setContentSize(m_normal.texture->getContentSize());
     }
 }
 
-void Button::loadTexturePressed(const std::string& fileName)
+void Button::loadTexturePressed(const std::string& fileName, TextureResType type)
 {
-    loadPicture(m_pressed, fileName);
+    loadPicture(m_pressed, fileName, type);
 }
 
-void Button::loadTextureDisabled(const std::string& fileName)
+void Button::loadTextureDisabled(const std::string& fileName, TextureResType type)
 {
-    loadPicture(m_disabled, fileName);
+    loadPicture(m_disabled, fileName, type);
 }
 
-void Button::loadPicture(Picture& picture, const std::string& fileName)
+void Button::loadPicture(Picture& picture, const std::string& fileName, TextureResType type)
 {
     if (picture.texture) {
         picture.texture->release();
@@ -68,11 +71,17 @@ void Button::loadPicture(Picture& picture, const std::string& fileName)
     }
     picture.file = fileName;
     if (!fileName.empty()) {
-        picture.texture = Helper::loadTexture(fileName, "Button");
+        picture.texture = Helper::loadTexture(fileName, type, "Button");
         if (picture.texture) {
             picture.texture->retain();
         }
     }
+}
+
+void Button::copyPicture(Picture& to, const Picture& from)
+{
+    Helper::keepTexture(to.texture, from.texture);
+    to.file = from.file;
 }
 
 const std::string& Button::getNormalFile() const
@@ -92,7 +101,7 @@ const std::string& Button::getDisabledFile() const
 
 eng::Texture2D* Button::getCurrentTexture() const
 {
-    if (!isEnabled() && m_disabled.texture) {
+    if (!isBright() && m_disabled.texture) {
         return m_disabled.texture;
     }
     if (isHighlighted() && m_pressed.texture) {
@@ -139,6 +148,25 @@ void Button::setTitleColor(const eng::Color3B& color)
 const eng::Color3B& Button::getTitleColor() const
 {
     return m_titleColor;
+}
+
+Widget* Button::createCloneInstance() const
+{
+    return Button::create();
+}
+
+void Button::copySpecialProperties(const Widget* model)
+{
+    Widget::copySpecialProperties(model);
+    if (const auto* button = dynamic_cast<const Button*>(model)) {
+        copyPicture(m_normal, button->m_normal);
+        copyPicture(m_pressed, button->m_pressed);
+        copyPicture(m_disabled, button->m_disabled);
+        m_titleText = button->m_titleText;
+        m_titleFontName = button->m_titleFontName;
+        m_titleFontSize = button->m_titleFontSize;
+        m_titleColor = button->m_titleColor;
+    }
 }
 
 std::string Button::getDescription() const

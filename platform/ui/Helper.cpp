@@ -1,6 +1,7 @@
 #include "platform/ui/Helper.h"
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/textures/Texture2D.h"
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
@@ -93,6 +94,26 @@ eng::Texture2D* Helper::loadTexture(const std::string& fileName, const char* who
         eng::log("%s: cannot load texture %s", who, fileName.c_str());
     }
     return texture;
+}
+
+eng::Texture2D* Helper::loadTexture(const std::string& fileName, Widget::TextureResType type, const char* who)
+{
+    if (type != Widget::TextureResType::LOCAL) {
+        eng::log("%s: sprite sheet textures are not supported (%s)", who, fileName.c_str());
+        return nullptr;
+    }
+    return loadTexture(fileName, who);
+}
+
+void Helper::keepTexture(eng::Texture2D*& slot, eng::Texture2D* texture)
+{
+    if (texture) {
+        texture->retain();
+    }
+    if (slot) {
+        slot->release();
+    }
+    slot = texture;
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Widget.h"
+
 #include <string>
 
 namespace eng {
@@ -8,8 +10,6 @@ class Texture2D;
 } // namespace eng
 
 namespace ui {
-
-class Widget;
 
 // Lookups in widget trees and the picture loading that the widgets share.
 class Helper {
@@ -25,6 +25,12 @@ public:
     // A picture by texture-cache key or by file name; null (and a log line
     // naming `who`) when neither gives one.
     static eng::Texture2D* loadTexture(const std::string& fileName, const char* who);
+    // The same for LOCAL; a sprite-frame name (PLIST) gives null and the log
+    // line "<who>: sprite sheet textures are not supported (<name>)".
+    static eng::Texture2D* loadTexture(const std::string& fileName, Widget::TextureResType type, const char* who);
+    // Puts the texture (may be null) in a slot that holds a reference:
+    // retains it and releases the one the slot held.
+    static void keepTexture(eng::Texture2D*& slot, eng::Texture2D* texture);
 };
 
 } // namespace ui

@@ -1,6 +1,5 @@
 #include "platform/ui/ImageView.h"
 
-#include "platform/engine/base/Log.h"
 #include "platform/engine/textures/Texture2D.h"
 #include "platform/ui/Helper.h"
 
@@ -36,11 +35,7 @@ bool ImageView::init(const std::string& fileName, TextureResType type)
 
 bool ImageView::loadTexture(const std::string& fileName, TextureResType type)
 {
-    if (type != TextureResType::LOCAL) {
-        eng::log("ImageView: sprite sheet textures are not supported (%s)", fileName.c_str());
-        return false;
-    }
-    eng::Texture2D* texture = Helper::loadTexture(fileName, "ImageView");
+    eng::Texture2D* texture = Helper::loadTexture(fileName, type, "ImageView");
     if (!texture) {
         return false;
     }
@@ -65,6 +60,20 @@ const std::string& ImageView::getTextureFile() const
 eng::Texture2D* ImageView::getTexture() const
 {
     return m_texture;
+}
+
+Widget* ImageView::createCloneInstance() const
+{
+    return ImageView::create();
+}
+
+void ImageView::copySpecialProperties(const Widget* model)
+{
+    Widget::copySpecialProperties(model);
+    if (const auto* image = dynamic_cast<const ImageView*>(model)) {
+        Helper::keepTexture(m_texture, image->m_texture);
+        m_file = image->m_file;
+    }
 }
 
 std::string ImageView::getDescription() const

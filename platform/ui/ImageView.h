@@ -16,8 +16,6 @@ namespace ui {
 // takes the picture's size while it has none.
 class ImageView : public Widget {
 public:
-    enum class TextureResType { LOCAL = 0, PLIST = 1 };
-
     static ImageView* create(const std::string& fileName = "", TextureResType type = TextureResType::LOCAL);
 
     ~ImageView() override;
@@ -34,6 +32,8 @@ public:
 
 protected:
     std::string describeKind() const override;
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
 
 private:
     std::string m_file;

@@ -93,6 +93,25 @@ bool Layout::isClippingForTouches() const
     return m_clipping;
 }
 
+Widget* Layout::createCloneInstance() const
+{
+    return Layout::create();
+}
+
+void Layout::copySpecialProperties(const Widget* model)
+{
+    Widget::copySpecialProperties(model);
+    if (const auto* layout = dynamic_cast<const Layout*>(model)) {
+        m_backGroundColor = layout->m_backGroundColor;
+        m_backGroundColorEnabled = layout->m_backGroundColorEnabled;
+        m_backGroundColorOpacity = layout->m_backGroundColorOpacity;
+        m_backGroundImageFile = layout->m_backGroundImageFile;
+        // The same texture, not a new load: it may be a cached download.
+        Helper::keepTexture(m_backGroundImage, layout->m_backGroundImage);
+        m_clipping = layout->m_clipping;
+    }
+}
+
 std::string Layout::getDescription() const
 {
     return "Layout";

@@ -39,6 +39,8 @@ public:
 
 protected:
     std::string describeKind() const override;
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
 
 private:
     eng::Color3B m_backGroundColor;

@@ -3,6 +3,7 @@
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EditBox.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutAnimation.h"
@@ -114,6 +115,24 @@ public:
         return value->get<bool>();
     }
 
+    // One of the names (its index); `fallback` when the key is missing.
+    int choice(const Object& object, const std::string& key, const std::vector<std::string>& names, int fallback,
+               const std::string& where)
+    {
+        const std::string value = text(object, key, names[static_cast<std::size_t>(fallback)], where);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == value) {
+                return static_cast<int>(i);
+            }
+        }
+        std::string list;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            list += (i == 0 ? "" : (i + 1 == names.size() ? " or " : ", ")) + names[i];
+        }
+        fail(where, "\"" + key + "\" must be " + list);
+        return fallback;
+    }
+
     // A list of `count` numbers (or of `count` or `count2`).
     std::vector<double> numbers(const picojson::value& value, std::size_t count, std::size_t count2,
                                 const std::string& what, const std::string& where)
@@ -175,6 +194,7 @@ private:
     void common(Widget* widget, const Object& object, const std::string& where);
     void panel(Layout* layout, const Object& object, const std::string& where);
     void text(Text* widget, const Object& object, const std::string& where);
+    void editBox(EditBox* box, const Object& object, const std::string& where);
     LayoutAnimation* animation(const picojson::value& value, Widget* root, const std::string& where);
 
     std::string m_error;
@@ -279,26 +299,42 @@ void Parser::text(Text* widget, const Object& object, const std::string& where)
         widget->enableShadow(eng::Color4B(c[0], c[1], c[2], c[3]), eng::Size(offset[0], offset[1]),
                              integer(s, "blur", 0, where + " shadow"));
     }
-    const std::string h = Parser::text(object, "hAlign", "left", where);
-    if (h == "left") {
-        widget->setTextHorizontalAlignment(eng::TextHAlignment::LEFT);
-    } else if (h == "center") {
-        widget->setTextHorizontalAlignment(eng::TextHAlignment::CENTER);
-    } else if (h == "right") {
-        widget->setTextHorizontalAlignment(eng::TextHAlignment::RIGHT);
-    } else {
-        fail(where, "\"hAlign\" must be left, center or right");
+    const eng::TextHAlignment hAlignments[] = {eng::TextHAlignment::LEFT, eng::TextHAlignment::CENTER,
+                                               eng::TextHAlignment::RIGHT};
+    widget->setTextHorizontalAlignment(hAlignments[choice(object, "hAlign", {"left", "center", "right"}, 0, where)]);
+    const eng::TextVAlignment vAlignments[] = {eng::TextVAlignment::TOP, eng::TextVAlignment::CENTER,
+                                               eng::TextVAlignment::BOTTOM};
+    widget->setTextVerticalAlignment(vAlignments[choice(object, "vAlign", {"top", "center", "bottom"}, 0, where)]);
+}
+
+void Parser::editBox(EditBox* box, const Object& object, const std::string& where)
+{
+    box->loadBackgrounds(text(object, "normal", "", where), text(object, "pressed", "", where),
+                         text(object, "disabled", "", where));
+    box->setFont(text(object, "fontName", "", where),
+                 static_cast<float>(ranged(object, "fontSize", 20.0, 0.0, 1000.0, where)));
+    box->setPlaceholderFont(text(object, "placeholderFontName", "", where),
+                            static_cast<float>(ranged(object, "placeholderFontSize", 20.0, 0.0, 1000.0, where)));
+    unsigned char rgba[4];
+    if (colour(object, "fontColor", rgba, true, where)) {
+        box->setFontColor(eng::Color4B(rgba[0], rgba[1], rgba[2], rgba[3]));
     }
-    const std::string v = Parser::text(object, "vAlign", "top", where);
-    if (v == "top") {
-        widget->setTextVerticalAlignment(eng::TextVAlignment::TOP);
-    } else if (v == "center") {
-        widget->setTextVerticalAlignment(eng::TextVAlignment::CENTER);
-    } else if (v == "bottom") {
-        widget->setTextVerticalAlignment(eng::TextVAlignment::BOTTOM);
-    } else {
-        fail(where, "\"vAlign\" must be top, center or bottom");
+    if (colour(object, "placeholderFontColor", rgba, true, where)) {
+        box->setPlaceholderFontColor(eng::Color4B(rgba[0], rgba[1], rgba[2], rgba[3]));
     }
+    const int maxLength = integer(object, "maxLength", 0, where);
+    if (maxLength < 0) {
+        fail(where, "\"maxLength\" must not be negative");
+    }
+    box->setMaxLength(maxLength);
+    box->setInputMode(static_cast<EditBox::InputMode>(
+        choice(object, "inputMode", {"any", "email", "numeric", "phone", "url", "decimal", "singleLine"}, 6, where)));
+    box->setInputFlag(static_cast<EditBox::InputFlag>(choice(
+        object, "inputFlag", {"password", "sensitive", "capsWord", "capsSentence", "capsAll"}, 1, where)));
+    box->setReturnType(static_cast<EditBox::KeyboardReturnType>(
+        choice(object, "returnType", {"default", "done", "send", "search", "go"}, 0, where)));
+    box->setText(text(object, "text", "", where));
+    box->setPlaceHolder(text(object, "placeholder", "", where));
 }
 
 Widget* Parser::widget(const picojson::value& value, const std::string& parentWhere)
@@ -320,7 +356,7 @@ Widget* Parser::widget(const picojson::value& value, const std::string& parentWh
         widget = Layout::create();
     } else if (kind == "button") {
         checkKeys(object, keysOf({kCommonKeys, {"title", "titleFontName", "titleFontSize", "titleColor", "normal",
-                                                "pressed", "disabled"}}),
+                                                "pressed", "disabled", "bright"}}),
                   where);
         widget = Button::create();
         touchDefault = true;
@@ -344,8 +380,17 @@ Widget* Parser::widget(const picojson::value& value, const std::string& parentWh
         widget = ScrollView::create();
         touchDefault = true;
     } else if (kind == "listView") {
-        checkKeys(object, keysOf({kCommonKeys, kPanelKeys, {"itemsMargin"}}), where);
+        checkKeys(object, keysOf({kCommonKeys, kPanelKeys, {"itemsMargin", "itemModel"}}), where);
         widget = ListView::create();
+        touchDefault = true;
+    } else if (kind == "editBox") {
+        checkKeys(object,
+                  keysOf({kCommonKeys, {"text", "placeholder", "fontName", "fontSize", "fontColor",
+                                        "placeholderFontName", "placeholderFontSize", "placeholderFontColor",
+                                        "maxLength", "inputMode", "inputFlag", "returnType", "normal", "pressed",
+                                        "disabled"}}),
+                  where);
+        widget = EditBox::create(eng::Size(), "");
         touchDefault = true;
     } else {
         fail(where, "unknown kind \"" + kind + "\"");
@@ -367,6 +412,10 @@ Widget* Parser::widget(const picojson::value& value, const std::string& parentWh
         if (colour(object, "titleColor", rgba, false, where)) {
             button->setTitleColor(eng::Color3B(rgba[0], rgba[1], rgba[2]));
         }
+        // After "enabled", which sets the bright state too.
+        button->setBright(boolean(object, "bright", button->isEnabled(), where));
+    } else if (auto* box = dynamic_cast<EditBox*>(widget)) {
+        editBox(box, object, where);
     } else if (auto* label = dynamic_cast<Text*>(widget)) {
         Parser::text(label, object, where);
     } else if (auto* image = dynamic_cast<ImageView*>(widget)) {
@@ -380,12 +429,8 @@ Widget* Parser::widget(const picojson::value& value, const std::string& parentWh
             bar->loadTexture(file);
         }
         bar->setPercent(static_cast<float>(ranged(object, "percent", 0.0, 0.0, 100.0, where)));
-        const std::string direction = text(object, "direction", "left", where);
-        if (direction == "right") {
-            bar->setDirection(LoadingBar::Direction::RIGHT);
-        } else if (direction != "left") {
-            fail(where, "\"direction\" must be left or right");
-        }
+        const LoadingBar::Direction directions[] = {LoadingBar::Direction::LEFT, LoadingBar::Direction::RIGHT};
+        bar->setDirection(directions[choice(object, "direction", {"left", "right"}, 0, where)]);
     } else if (auto* slider = dynamic_cast<Slider*>(widget)) {
         const std::string barFile = text(object, "bar", "", where);
         const std::string progressFile = text(object, "progressBar", "", where);
@@ -405,17 +450,15 @@ Widget* Parser::widget(const picojson::value& value, const std::string& parentWh
         if (auto* scroll = dynamic_cast<ScrollView*>(widget)) {
             if (auto* list = dynamic_cast<ListView*>(widget)) {
                 list->setItemsMargin(static_cast<float>(ranged(object, "itemsMargin", 0.0, 0.0, 100000.0, where)));
-            } else {
-                const std::string direction = text(object, "direction", "vertical", where);
-                if (direction == "vertical") {
-                    scroll->setDirection(ScrollView::Direction::VERTICAL);
-                } else if (direction == "horizontal") {
-                    scroll->setDirection(ScrollView::Direction::HORIZONTAL);
-                } else if (direction == "both") {
-                    scroll->setDirection(ScrollView::Direction::BOTH);
-                } else {
-                    fail(where, "\"direction\" must be vertical, horizontal or both");
+                if (const picojson::value* model = find(object, "itemModel")) {
+                    list->setItemModel(this->widget(*model, where + " itemModel"));
                 }
+            } else {
+                const ScrollView::Direction directions[] = {ScrollView::Direction::VERTICAL,
+                                                            ScrollView::Direction::HORIZONTAL,
+                                                            ScrollView::Direction::BOTH};
+                scroll->setDirection(
+                    directions[choice(object, "direction", {"vertical", "horizontal", "both"}, 0, where)]);
                 float inner[2];
                 if (pair(object, "innerSize", inner, where)) {
                     scroll->setInnerContainerSize(eng::Size(inner[0], inner[1]));

@@ -1,10 +1,35 @@
 #include "platform/ui/ListView.h"
 
+#include "platform/engine/base/Log.h"
 #include "platform/engine/input/Touch.h"
 
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// True when a disabled widget lies under the point: the widget itself, or one
+// inside it (a disabled widget takes no touch, nor anything inside it).
+bool disabledAt(const Widget* widget, const eng::Vec2& worldPoint, bool ancestorDisabled)
+{
+    if (!widget->isVisible()) {
+        return false;
+    }
+    const bool disabled = ancestorDisabled || !widget->isEnabled();
+    if (disabled && widget->hitTest(worldPoint)) {
+        return true;
+    }
+    for (const eng::Node* child : widget->getChildren()) {
+        const auto* inner = dynamic_cast<const Widget*>(child);
+        if (inner && disabledAt(inner, worldPoint, disabled)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 ListView* ListView::create()
 {
@@ -15,6 +40,9 @@ ListView::~ListView()
 {
     for (Widget* item : m_items) {
         item->release();
+    }
+    if (m_itemModel) {
+        m_itemModel->release();
     }
 }
 
@@ -38,9 +66,43 @@ void ListView::insertCustomItem(Widget* item, std::size_t index)
         return;
     }
     item->retain();
-    m_items.insert(m_items.begin() + static_cast<long>(std::min(index, m_items.size())), item);
+    const std::size_t at = std::min(index, m_items.size());
+    m_items.insert(m_items.begin() + static_cast<long>(at), item);
+    if (m_curSelectedIndex >= static_cast<long>(at)) {
+        ++m_curSelectedIndex;
+    }
     ScrollView::addChild(item, 0, item->getTag());
     refreshView();
+}
+
+void ListView::setItemModel(Widget* model)
+{
+    if (model) {
+        model->retain();
+    }
+    if (m_itemModel) {
+        m_itemModel->release();
+    }
+    m_itemModel = model;
+}
+
+Widget* ListView::getItemModel() const
+{
+    return m_itemModel;
+}
+
+void ListView::pushBackDefaultItem()
+{
+    insertDefaultItem(m_items.size());
+}
+
+void ListView::insertDefaultItem(std::size_t index)
+{
+    if (!m_itemModel) {
+        eng::log("ListView: no item model");
+        return;
+    }
+    insertCustomItem(m_itemModel->clone(), index);
 }
 
 void ListView::removeItem(std::size_t index)
@@ -54,8 +116,10 @@ void ListView::removeItem(std::size_t index)
         ScrollView::removeChild(item, true);
     }
     item->release();
-    if (m_curSelectedIndex >= static_cast<long>(m_items.size())) {
+    if (m_curSelectedIndex == static_cast<long>(index)) {
         m_curSelectedIndex = -1;
+    } else if (m_curSelectedIndex > static_cast<long>(index)) {
+        --m_curSelectedIndex;
     }
     refreshView();
 }
@@ -132,6 +196,29 @@ void ListView::addEventListener(const ListViewCallback& callback)
     m_callback = callback;
 }
 
+void ListView::jumpToItem(std::size_t index)
+{
+    if (index < m_items.size()) {
+        stopAutoScroll();
+        setInnerContainerPosition(eng::Vec2(getInnerContainerPosition().x, innerYForItem(m_items[index])));
+    }
+}
+
+void ListView::scrollToItem(std::size_t index, float seconds, bool attenuated)
+{
+    if (index >= m_items.size()) {
+        return;
+    }
+    startAutoScroll(eng::Vec2(getInnerContainerPosition().x, innerYForItem(m_items[index])), seconds, attenuated);
+}
+
+float ListView::innerYForItem(const Widget* item) const
+{
+    const float height = item->getContentSize().height * item->getScaleY();
+    const float top = item->getPositionY() + height * (1.0f - item->getAnchorPoint().y);
+    return getContentSize().height - top;
+}
+
 void ListView::setContentSize(const eng::Size& size)
 {
     ScrollView::setContentSize(size);
@@ -181,7 +268,7 @@ long ListView::itemIndexAt(const eng::Vec2& worldPoint) const
 {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         if (m_items[i]->hitTest(worldPoint)) {
-            return static_cast<long>(i);
+            return disabledAt(m_items[i], worldPoint, false) ? -1 : static_cast<long>(i);
         }
     }
     return -1;
@@ -210,6 +297,34 @@ void ListView::report(EventType type)
         const ListViewCallback callback = m_callback;
         callback(this, type);
     }
+}
+
+Widget* ListView::createCloneInstance() const
+{
+    return ListView::create();
+}
+
+void ListView::copySpecialProperties(const Widget* model)
+{
+    ScrollView::copySpecialProperties(model);
+    if (const auto* list = dynamic_cast<const ListView*>(model)) {
+        m_itemsMargin = list->m_itemsMargin;
+        m_callback = list->m_callback;
+        setItemModel(list->m_itemModel ? list->m_itemModel->clone() : nullptr);
+    }
+}
+
+void ListView::copyClonedWidgetChildren(const Widget* model)
+{
+    const auto* list = dynamic_cast<const ListView*>(model);
+    if (!list) {
+        ScrollView::copyClonedWidgetChildren(model);
+        return;
+    }
+    for (const Widget* item : list->m_items) {
+        pushBackCustomItem(item->clone());
+    }
+    placeInnerContainer(list->getInnerContainerPosition());
 }
 
 std::string ListView::getDescription() const

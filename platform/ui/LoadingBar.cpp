@@ -57,14 +57,14 @@ LoadingBar::Direction LoadingBar::getDirection() const
     return m_direction;
 }
 
-void LoadingBar::loadTexture(const std::string& fileName)
+void LoadingBar::loadTexture(const std::string& fileName, TextureResType type)
 {
     if (m_texture) {
         m_texture->release();
         m_texture = nullptr;
     }
     m_file = fileName;
-    m_texture = Helper::loadTexture(fileName, "LoadingBar");
+    m_texture = Helper::loadTexture(fileName, type, "LoadingBar");
     if (m_texture) {
         m_texture->retain();
         const eng::Size& size = getContentSize();
@@ -77,6 +77,22 @@ void LoadingBar::loadTexture(const std::string& fileName)
 const std::string& LoadingBar::getTextureFile() const
 {
     return m_file;
+}
+
+Widget* LoadingBar::createCloneInstance() const
+{
+    return LoadingBar::create();
+}
+
+void LoadingBar::copySpecialProperties(const Widget* model)
+{
+    Widget::copySpecialProperties(model);
+    if (const auto* bar = dynamic_cast<const LoadingBar*>(model)) {
+        Helper::keepTexture(m_texture, bar->m_texture);
+        m_file = bar->m_file;
+        m_percent = bar->m_percent;
+        m_direction = bar->m_direction;
+    }
 }
 
 std::string LoadingBar::getDescription() const

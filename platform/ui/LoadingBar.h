@@ -10,8 +10,8 @@ class Texture2D;
 
 namespace ui {
 
-// A progress bar that fills its box from the left (or the right) to a
-// percentage.
+// A progress bar that fills its box from the left (or, with direction RIGHT,
+// from the right) to a percentage.
 class LoadingBar : public Widget {
 public:
     enum class Direction { LEFT, RIGHT };
@@ -27,14 +27,16 @@ public:
     float getPercent() const;
     void setDirection(Direction direction);
     Direction getDirection() const;
-    // A missing picture is logged and leaves none.
-    void loadTexture(const std::string& fileName);
+    // A missing picture (or a sprite-frame name) is logged and leaves none.
+    void loadTexture(const std::string& fileName, TextureResType type = TextureResType::LOCAL);
     const std::string& getTextureFile() const;
 
     std::string getDescription() const override;
 
 protected:
     std::string describeKind() const override;
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
 
 private:
     float m_percent = 0.0f;

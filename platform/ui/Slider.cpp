@@ -5,6 +5,7 @@
 #include "platform/ui/Helper.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -126,6 +127,26 @@ void Slider::setPercentFromTouch(const eng::Touch* touch)
     if (m_percent != before && m_percentCallback) {
         const PercentCallback callback = m_percentCallback;
         callback(this, EventType::ON_PERCENTAGE_CHANGED);
+    }
+}
+
+Widget* Slider::createCloneInstance() const
+{
+    return Slider::create();
+}
+
+void Slider::copySpecialProperties(const Widget* model)
+{
+    Widget::copySpecialProperties(model);
+    if (const auto* slider = dynamic_cast<const Slider*>(model)) {
+        for (const auto& pair : {std::make_pair(&m_bar, &slider->m_bar),
+                                 std::make_pair(&m_progressBar, &slider->m_progressBar),
+                                 std::make_pair(&m_ball, &slider->m_ball)}) {
+            Helper::keepTexture(pair.first->texture, pair.second->texture);
+            pair.first->file = pair.second->file;
+        }
+        m_percent = slider->m_percent;
+        m_percentCallback = slider->m_percentCallback;
     }
 }
 

@@ -46,6 +46,8 @@ protected:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     std::string describeKind() const override;
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
 
 private:
     struct Picture {

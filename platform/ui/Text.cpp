@@ -142,6 +142,31 @@ eng::TextVAlignment Text::getTextVerticalAlignment() const
     return m_vAlignment;
 }
 
+Widget* Text::createCloneInstance() const
+{
+    return Text::create();
+}
+
+void Text::copySpecialProperties(const Widget* model)
+{
+    Widget::copySpecialProperties(model);
+    if (const auto* text = dynamic_cast<const Text*>(model)) {
+        m_text = text->m_text;
+        m_fontName = text->m_fontName;
+        m_fontSize = text->m_fontSize;
+        m_textColor = text->m_textColor;
+        m_outline = text->m_outline;
+        m_outlineColor = text->m_outlineColor;
+        m_outlineSize = text->m_outlineSize;
+        m_shadow = text->m_shadow;
+        m_shadowColor = text->m_shadowColor;
+        m_shadowOffset = text->m_shadowOffset;
+        m_shadowBlur = text->m_shadowBlur;
+        m_hAlignment = text->m_hAlignment;
+        m_vAlignment = text->m_vAlignment;
+    }
+}
+
 std::string Text::getDescription() const
 {
     return "Text";

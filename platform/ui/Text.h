@@ -49,6 +49,8 @@ public:
 
 protected:
     std::string describeKind() const override;
+    Widget* createCloneInstance() const override;
+    void copySpecialProperties(const Widget* model) override;
 
 private:
     std::string m_text;

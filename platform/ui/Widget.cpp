@@ -65,9 +65,20 @@ bool Widget::isTouchEnabled() const
 void Widget::setEnabled(bool enabled)
 {
     m_enabled = enabled;
+    m_bright = enabled;
     if (!enabled) {
         setHighlighted(false);
     }
+}
+
+void Widget::setBright(bool bright)
+{
+    m_bright = bright;
+}
+
+bool Widget::isBright() const
+{
+    return m_bright;
 }
 
 bool Widget::isEnabled() const
@@ -158,6 +169,57 @@ Widget* Widget::getWidgetParent() const
     return dynamic_cast<Widget*>(getParent());
 }
 
+Widget* Widget::clone() const
+{
+    Widget* copy = createCloneInstance();
+    copy->copySpecialProperties(this);
+    copy->copyClonedWidgetChildren(this);
+    return copy;
+}
+
+Widget* Widget::createCloneInstance() const
+{
+    return Widget::create();
+}
+
+void Widget::copySpecialProperties(const Widget* model)
+{
+    setName(model->getName());
+    setTag(model->getTag());
+    setLocalZOrder(model->getLocalZOrder());
+    setIgnoreAnchorPointForPosition(model->isIgnoreAnchorPointForPosition());
+    setAnchorPoint(model->getAnchorPoint());
+    setContentSize(model->getContentSize());
+    setPosition(model->getPosition());
+    setScale(model->getScaleX(), model->getScaleY());
+    setRotation(model->getRotation());
+    setVisible(model->isVisible());
+    setOpacity(model->getOpacity());
+    setCascadeOpacityEnabled(model->isCascadeOpacityEnabled());
+    setColor(model->getColor());
+    setCascadeColorEnabled(model->isCascadeColorEnabled());
+    setSwallowTouches(model->m_swallow);
+    setTouchEnabled(model->m_touchEnabled);
+    setEnabled(model->m_enabled);
+    m_bright = model->m_bright;
+    m_callback = model->m_callback;
+}
+
+void Widget::copyClonedWidgetChildren(const Widget* model)
+{
+    addClonesOfWidgetChildren(model);
+}
+
+void Widget::addClonesOfWidgetChildren(const eng::Node* from)
+{
+    for (eng::Node* child : from->getChildren()) {
+        if (const auto* widget = dynamic_cast<const Widget*>(child)) {
+            Widget* copy = widget->clone();
+            addChild(copy, copy->getLocalZOrder(), copy->getTag());
+        }
+    }
+}
+
 std::string Widget::getDescription() const
 {
     return "Widget";
@@ -171,6 +233,8 @@ std::string Widget::describe() const
     }
     if (!m_enabled) {
         text += text.empty() ? "disabled" : " disabled";
+    } else if (!m_bright) {
+        text += text.empty() ? "dimmed" : " dimmed";
     }
     return text;
 }
@@ -178,6 +242,11 @@ std::string Widget::describe() const
 std::string Widget::describeKind() const
 {
     return std::string();
+}
+
+bool Widget::isTouchTakenByAncestor() const
+{
+    return m_touchTaken;
 }
 
 void Widget::cancelTouchForAncestor()

@@ -22,6 +22,9 @@ namespace ui {
 class Widget : public eng::Node {
 public:
     enum class TouchEventType { BEGAN = 0, MOVED = 1, ENDED = 2, CANCELED = 3 };
+    // Where a picture comes from: a file or texture-cache key (LOCAL), or a
+    // sprite-frame name (PLIST; the stand-in has no sprite sheets).
+    enum class TextureResType { LOCAL = 0, PLIST = 1 };
     using TouchCallback = std::function<void(eng::Ref* sender, TouchEventType type)>;
 
     // An empty widget, autoreleased.
@@ -34,9 +37,14 @@ public:
     // Registers (true) or drops (false) the widget's touch listener.
     virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const;
-    // A disabled widget, and every widget below it, takes no touch.
+    // A disabled widget, and every widget below it, takes no touch. It also
+    // sets the bright state to the same value.
     virtual void setEnabled(bool enabled);
     bool isEnabled() const;
+    // Bright (the default) or dimmed: a dimmed button shows its disabled
+    // picture. Only the look; touches follow setEnabled.
+    void setBright(bool bright);
+    bool isBright() const;
     // Claimed touches go no further (default true).
     void setSwallowTouches(bool swallow);
     bool isSwallowTouches() const;
@@ -63,6 +71,14 @@ public:
     // The nearest ancestor that is a widget (null at the root of a tree).
     Widget* getWidgetParent() const;
 
+    // A deep copy, autoreleased: the widget's kind and state (node state,
+    // touch and enabled switches, the touch callback, pictures, texts) and, in
+    // order, a clone of every child that is a widget. Nodes that are not
+    // widgets (sprites a screen added), actions, schedules and layout
+    // animations are not copied. A subclass is cloned as itself when it
+    // overrides createCloneInstance.
+    Widget* clone() const;
+
     std::string getDescription() const override;
     std::string describe() const override;
 
@@ -84,6 +100,16 @@ protected:
     void dispatchTouchEvent(TouchEventType type);
     // The dump fields of the kind ("" for a plain widget).
     virtual std::string describeKind() const;
+    // True when a scrolling ancestor took the current touch over.
+    bool isTouchTakenByAncestor() const;
+
+    // Cloning: a new empty widget of the same kind; the kind's own state
+    // copied from the model (overrides call the base first); the children.
+    virtual Widget* createCloneInstance() const;
+    virtual void copySpecialProperties(const Widget* model);
+    virtual void copyClonedWidgetChildren(const Widget* model);
+    // Adds a clone of each widget among the node's children, in order.
+    void addClonesOfWidgetChildren(const eng::Node* from);
 
 private:
     void propagateTouchEvent(TouchEventType type, eng::Touch* touch);
@@ -93,6 +119,7 @@ private:
     TouchCallback m_callback;
     bool m_touchEnabled = false;
     bool m_enabled = true;
+    bool m_bright = true;
     bool m_swallow = true;
     bool m_highlighted = false;
     bool m_touchTaken = false;

@@ -177,4 +177,39 @@ TEST_F(LayoutReaderTest, DumpShowsKindNameAndText)
     EXPECT_NE(dump.find("title=\"OK\" touch"), std::string::npos) << dump;
 }
 
+TEST_F(LayoutReaderTest, ButtonBrightnessAndListTemplates)
+{
+    ui::Widget* root = read(R"({"kind": "panel", "children": [
+        {"kind": "button", "name": "dim", "normal": "images/balloon.png", "disabled": "images/caution_1.png",
+         "bright": false},
+        {"kind": "button", "name": "off", "normal": "images/balloon.png", "disabled": "images/caution_1.png",
+         "enabled": false},
+        {"kind": "listView", "name": "list", "size": [300, 200],
+         "itemModel": {"kind": "panel", "name": "row", "size": [300, 50], "children": [{"kind": "text", "name": "num"}]}}
+    ]})");
+    ASSERT_NE(root, nullptr);
+    auto* dim = dynamic_cast<ui::Button*>(root->getChildByName("dim"));
+    auto* off = dynamic_cast<ui::Button*>(root->getChildByName("off"));
+    ASSERT_TRUE(dim && off);
+    EXPECT_TRUE(dim->isEnabled());
+    EXPECT_FALSE(dim->isBright());
+    EXPECT_EQ(dim->getCurrentTexture()->getContentSize(), eng::Size(64, 96)) << "the disabled picture";
+    EXPECT_FALSE(off->isBright()) << "a disabled button is dimmed too";
+    off->setEnabled(true);
+    EXPECT_EQ(off->getCurrentTexture()->getContentSize(), eng::Size(48, 32));
+
+    auto* list = dynamic_cast<ui::ListView*>(root->getChildByName("list"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getItems().empty()) << "the template is not an item";
+    list->pushBackDefaultItem();
+    list->pushBackDefaultItem();
+    ASSERT_EQ(list->getItems().size(), 2u);
+    EXPECT_NE(ui::Helper::seekWidgetByPath(root, "list/row/num"), nullptr);
+    EXPECT_NE(list->getItem(0), list->getItem(1));
+
+    eng::Log::getInstance()->clear();
+    EXPECT_EQ(read(R"({"kind": "scrollView", "direction": "diagonal"})"), nullptr);
+    EXPECT_TRUE(eng::Log::getInstance()->contains("\"direction\" must be vertical, horizontal or both"));
+}
+
 } // namespace

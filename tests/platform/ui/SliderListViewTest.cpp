@@ -4,6 +4,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <utility>
@@ -139,6 +140,91 @@ TEST_F(SliderListViewTest, ListViewReportsSelectionOfTheTouchedItem)
     touchMoved(250, 420);
     touchEnded(250, 420);
     EXPECT_EQ(events, (std::vector<std::pair<int, long>>{{0, 0}})) << "a drag selects nothing";
+}
+
+TEST_F(SliderListViewTest, ADisabledRowCannotBeChosen)
+{
+    ui::ListView* list = ui::ListView::create();
+    list->setContentSize(eng::Size(300, 400));
+    list->setPosition(100, 100);
+    scene()->addChild(list);
+    // Rows as the quest list builds them: a plain wrapper holding the row;
+    // a row without vitality is disabled (and greyed).
+    for (int i = 0; i < 3; ++i) {
+        ui::Layout* wrapper = item(100);
+        wrapper->setName(std::to_string(100 + i));
+        ui::Layout* row = item(100);
+        row->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        row->setPosition(100, 50);
+        row->setEnabled(i != 1);
+        wrapper->addChild(row);
+        list->pushBackCustomItem(wrapper);
+    }
+    std::vector<std::pair<int, long>> events;
+    list->addEventListener([&](eng::Ref* sender, ui::ListView::EventType type) {
+        events.emplace_back(static_cast<int>(type), static_cast<ui::ListView*>(sender)->getCurSelectedIndex());
+    });
+    tap(250, 350);
+    EXPECT_TRUE(events.empty()) << "the grey row takes no touch";
+    EXPECT_EQ(list->getCurSelectedIndex(), -1);
+    tap(250, 250);
+    EXPECT_EQ(events, (std::vector<std::pair<int, long>>{{0, 2}, {1, 2}}));
+    EXPECT_EQ(list->getItem(static_cast<std::size_t>(list->getCurSelectedIndex()))->getName(), "102");
+}
+
+TEST_F(SliderListViewTest, ListViewItemsFromATemplateAndASelectionThatFollowsItsItem)
+{
+    ui::ListView* list = ui::ListView::create();
+    list->setContentSize(eng::Size(300, 250));
+    list->setPosition(100, 100);
+    scene()->addChild(list);
+    list->pushBackDefaultItem();
+    EXPECT_TRUE(eng::Log::getInstance()->contains("ListView: no item model"));
+    EXPECT_TRUE(list->getItems().empty());
+
+    ui::Layout* model = item(100);
+    model->setName("row");
+    ui::Text* label = ui::Text::create("-");
+    label->setName("num");
+    model->addChild(label);
+    list->setItemModel(model);
+    for (int i = 0; i < 4; ++i) {
+        list->pushBackDefaultItem();
+        dynamic_cast<ui::Text*>(list->getItems().back()->getChildByName("num"))->setString(std::to_string(i));
+    }
+    list->insertDefaultItem(0);
+    ASSERT_EQ(list->getItems().size(), 5u);
+    EXPECT_EQ(dynamic_cast<ui::Text*>(list->getItem(0)->getChildByName("num"))->getString(), "-");
+    EXPECT_EQ(dynamic_cast<ui::Text*>(list->getItem(4)->getChildByName("num"))->getString(), "3");
+    EXPECT_EQ(label->getString(), "-") << "the template stays as it was";
+    EXPECT_EQ(list->getInnerContainerSize(), eng::Size(300, 500));
+
+    // Items from the top of the view (y 350): item 1 at 150..250.
+    tap(250, 200);
+    EXPECT_EQ(list->getCurSelectedIndex(), 1);
+    ui::Widget* chosen = list->getItem(1);
+    list->insertCustomItem(item(100), 0);
+    EXPECT_EQ(list->getItem(static_cast<std::size_t>(list->getCurSelectedIndex())), chosen);
+    list->removeItem(0);
+    list->removeItem(0);
+    EXPECT_EQ(list->getItem(static_cast<std::size_t>(list->getCurSelectedIndex())), chosen);
+    list->removeItem(0);
+    EXPECT_EQ(list->getCurSelectedIndex(), -1) << "its item is gone";
+
+    // Scrolled to an item: its top edge at the view's top, within bounds.
+    for (int i = 0; i < 3; ++i) {
+        list->pushBackDefaultItem();
+    }
+    ASSERT_EQ(list->getItems().size(), 6u); // 600 high in a 250 high view
+    list->jumpToItem(2);
+    EXPECT_EQ(list->getInnerContainerPosition(), eng::Vec2(0, -150));
+    list->jumpToItem(5);
+    EXPECT_EQ(list->getInnerContainerPosition(), eng::Vec2(0, 0)) << "the last items cannot reach the top";
+    list->scrollToItem(0, 0.5f, false);
+    frames(30);
+    EXPECT_EQ(list->getInnerContainerPosition(), eng::Vec2(0, -350));
+    list->jumpToItem(9);
+    EXPECT_EQ(list->getInnerContainerPosition(), eng::Vec2(0, -350));
 }
 
 } // namespace
