@@ -207,7 +207,9 @@ void DownloadScene::downloadRetryPoint(float dt)
 void DownloadScene::onEnterDownloadSetting(float)
 {
     outProgressRateText("ダウンロードの準備をしています", 0, kSettingStepTotal);
-    // A retry makes a new layer; the one whose dialog answered has no more to do.
+    // A retry makes a new layer; the one whose dialog answered has no more to
+    // do. Kept, it would stay in the scene visible and swallowing touches,
+    // one more with every retry, while only the newest is ever hidden.
     if (m_loadingLayer != nullptr) {
         m_loadingLayer->removeFromParentAndCleanup(true);
         m_loadingLayer = nullptr;

@@ -59,6 +59,8 @@ public:
     DownloadScene();
     ~DownloadScene() override;
 
+    // The base's init stays in view beside this one.
+    using corvane::CommonFrameLayer::init;
     // The layer base, the type and input object, the progress layout
     // "ccs/LoadingUi_1/LoadingUi_1.json" 20 % up the visible height (plus
     // the ad banner's height). False when the layer base cannot initialise.

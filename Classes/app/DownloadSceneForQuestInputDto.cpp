@@ -26,4 +26,20 @@ void DownloadSceneForQuestInputDto::replaceScene()
              m_mapId, m_missionId, m_questId);
 }
 
+KanvoSceneDelegate* DownloadSceneForQuestInputDto::getDelegate() const { return m_delegate; }
+
+int DownloadSceneForQuestInputDto::getMapId() const { return m_mapId; }
+
+int DownloadSceneForQuestInputDto::getMissionId() const { return m_missionId; }
+
+int DownloadSceneForQuestInputDto::getQuestId() const { return m_questId; }
+
+int DownloadSceneForQuestInputDto::getProgressType() const { return m_progressType; }
+
+const std::string& DownloadSceneForQuestInputDto::getFriendUserId() const { return m_friendUserId; }
+
+const std::string& DownloadSceneForQuestInputDto::getDeckId() const { return m_deckId; }
+
+bool DownloadSceneForQuestInputDto::isTutorial() const { return m_tutorial; }
+
 } // namespace velkaris

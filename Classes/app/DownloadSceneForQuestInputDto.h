@@ -19,6 +19,16 @@ public:
     // screen exists, logs that it is missing.
     void replaceScene() override;
 
+    // The stored values, as handed to the battle preparation.
+    KanvoSceneDelegate* getDelegate() const;
+    int getMapId() const;
+    int getMissionId() const;
+    int getQuestId() const;
+    int getProgressType() const;
+    const std::string& getFriendUserId() const;
+    const std::string& getDeckId() const;
+    bool isTutorial() const;
+
 private:
     KanvoSceneDelegate* m_delegate;
     int m_mapId;

@@ -34,7 +34,7 @@ bool GameApplication::applicationDidFinishLaunching()
 {
     eng::Director* director = eng::Director::getInstance();
     if (!director->hasOpenGLView()) {
-        director->createOpenGLView();
+        director->createOpenGLView("My Game");
     }
     const eng::Size frameSize = director->getFrameSize();
     eng::log("frameSize.width:%f frameSize.height=%f", frameSize.width, frameSize.height);
@@ -63,6 +63,8 @@ bool GameApplication::applicationDidFinishLaunching()
     }
     eng::log("aWidth=%d aHeight=%d", static_cast<int>(frameSize.width / divisor),
              static_cast<int>(frameSize.height / divisor));
+
+    director->setClearColor(eng::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
 
     director->runWithScene(corvane::CorvaneSplashScene::createScene(this));
     return true;

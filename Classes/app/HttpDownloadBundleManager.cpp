@@ -111,18 +111,29 @@ void HttpDownloadBundleManager::startDownloads(const HttpDataDownloadBundleArray
 {
     const corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
     int version = 0;
+    bool refused = false;
     for (int i = 0; i < rows.getDictsSize(); ++i) {
         const int rowVersion = rows.getLastVersionNo(i);
         version = (i == 0 || rowVersion > version) ? rowVersion : version;
-
         const std::string path = rows.getPath(i);
         const std::string dir = rows.getDir(i);
         const std::string fileName = rows.getFileName(i);
         if (!isConfinedRow(path, dir, fileName)) {
             eng::log("HttpDownloadBundleManager refused a row outside the writable path: path=%s dir=%s file_name=%s",
                      path.c_str(), dir.c_str(), fileName.c_str());
-            continue;
+            refused = true;
         }
+    }
+    m_downloadCnt = rows.getDictsSize();
+    m_lastVersionNo = version;
+    // A row that cannot be fetched is a failed download: the step ends in
+    // error (the retry question) and the version is not stored, or that row
+    // would never be asked for again.
+    if (refused) {
+        fail(0);
+        return;
+    }
+    for (int i = 0; i < rows.getDictsSize(); ++i) {
         const bool isStaticContents = rows.getHostType(i) == kWebHostType;
         const std::string root = isStaticContents ? config->getWebStaticJsonRootUrl() : config->getBundleRootUrl();
         const std::string bakRoot = isStaticContents ? std::string() : config->getBakMediaRootUrl();
@@ -136,10 +147,8 @@ void HttpDownloadBundleManager::startDownloads(const HttpDataDownloadBundleArray
         }
         download->retain();
         m_downloads.push_back(download);
-        download->execute(isStaticContents, root, bakRoot, path, dir, fileName, kind);
+        download->execute(isStaticContents, root, bakRoot, rows.getPath(i), rows.getDir(i), rows.getFileName(i), kind);
     }
-    m_downloadCnt = static_cast<int>(m_downloads.size());
-    m_lastVersionNo = version;
 }
 
 void HttpDownloadBundleManager::dropRequest()

@@ -22,7 +22,9 @@ namespace velkaris {
 // drops the downloads of the one before (a dropped download that is still in
 // flight is detached and writes nothing), so a retry never has two writers
 // on one file. A row whose dir, file name or path would leave the writable
-// path or the server root is logged and not fetched.
+// path or the server root is logged and fails the step like a failed
+// download (status 0): nothing of that list is fetched and the version is
+// not stored.
 class HttpDownloadBundleManager : public HttpDownloadListManager<HttpJsonDownloadBundle> {
 public:
     static HttpDownloadBundleManager* getInstance();

@@ -37,6 +37,8 @@ public:
     // reaches this screen.
     ~S2logSendScene() override;
 
+    // The base's init stays in view beside this one.
+    using corvane::CommonFrameLayer::init;
     // The frame layer's init (false ends it); keeps delegate (not owned)
     // and schedules the upload 0.5 s later.
     virtual bool init(KanvoSceneDelegate* delegate);

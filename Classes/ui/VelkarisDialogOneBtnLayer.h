@@ -41,6 +41,8 @@ public:
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
     virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
+    // The base's init stays in view beside this one.
+    using corvane::CommonBaseLayer::init;
     virtual bool init(std::string text, std::string buttonText);
     // Hides (remove option 1) or removes the dialog at once.
     virtual void removeDialog();

@@ -48,6 +48,8 @@ public:
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
     virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
+    // The base's init stays in view beside this one.
+    using corvane::CommonBaseLayer::init;
     virtual bool init(std::string text, std::string leftText, std::string rightText);
     // The close: 0.1 s fade-out and shrink, then hide or remove, then the
     // delegate's operation for the button.

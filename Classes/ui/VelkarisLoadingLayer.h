@@ -54,6 +54,8 @@ public:
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
     virtual void onTouchCancelled(eng::Touch* touch, eng::Event* event);
 
+    // The base's init stays in view beside this one.
+    using corvane::CommonBaseLayer::init;
     virtual bool init(int requestType);
     // Calls the delegate's onStartLoading(request type) when one is set.
     virtual void startAnimation();

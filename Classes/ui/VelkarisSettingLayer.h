@@ -32,6 +32,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // The base's init stays in view beside this one.
+    using corvane::CommonBaseLayer::init;
     virtual bool init(std::string title, std::string text);
     // Removes the layer from its parent.
     virtual void removeDialog();

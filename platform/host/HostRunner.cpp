@@ -427,18 +427,18 @@ std::string HostRunner::shownPage()
 
 void HostRunner::writeNewLogLines()
 {
-    const std::vector<std::string>& lines = eng::Log::getInstance()->getLines();
-    if (m_loggedLines > lines.size()) {
+    // Called every frame, long before the log drops a line it keeps.
+    const eng::Log* log = eng::Log::getInstance();
+    if (m_loggedLines > log->getWrittenCount()) {
         m_loggedLines = 0;
     }
-    if (m_log == nullptr) {
-        m_loggedLines = lines.size();
-        return;
+    if (m_log != nullptr) {
+        for (const std::string& line : log->getLinesSince(m_loggedLines)) {
+            std::fprintf(m_log, "%s\n", line.c_str());
+        }
+        std::fflush(m_log);
     }
-    for (; m_loggedLines < lines.size(); ++m_loggedLines) {
-        std::fprintf(m_log, "%s\n", lines[m_loggedLines].c_str());
-    }
-    std::fflush(m_log);
+    m_loggedLines = log->getWrittenCount();
 }
 
 std::string HostRunner::formatRequest(const std::string& traced, const std::string& sentJson)

@@ -71,6 +71,70 @@ std::string pathOf(const std::string& url)
     return path;
 }
 
+// Drives one transfer to its end: libcurl's result, or a read time-out or
+// abort of ours (its text written to errorBuffer). data and header are what
+// the write callbacks have received so far.
+CURLcode runTransfer(CURLM* multi, CURL* handle, int readTimeout, const std::vector<char>& data,
+                     const std::vector<char>& header, const std::atomic<bool>& abort, char* errorBuffer)
+{
+    // The read time-out is ours, not libcurl's low-speed check: that one
+    // averages the speed over a few seconds, so the bytes of a request body
+    // just sent kept a silent answer alive seconds past the limit.
+    using SteadyClock = std::chrono::steady_clock;
+    const auto readLimit = std::chrono::seconds(readTimeout);
+    SteadyClock::time_point lastActivity = SteadyClock::now();
+    bool connected = false;
+    curl_off_t sent = 0;
+    std::size_t seen = 0;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            return CURLE_FAILED_INIT;
+        }
+        if (running == 0) {
+            int queued = 0;
+            const CURLMsg* message = curl_multi_info_read(multi, &queued);
+            return message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_OK;
+        }
+        if (abort.load()) {
+            return CURLE_ABORTED_BY_CALLBACK;
+        }
+        const SteadyClock::time_point now = SteadyClock::now();
+        // Silence counts once the request may go out: after the connection
+        // (and its TLS handshake), which has its own limit.
+        curl_off_t pretransfer = 0;
+        curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+        curl_off_t uploaded = 0;
+        curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+        const std::size_t downloaded = data.size() + header.size();
+        if (!connected && (pretransfer > 0 || uploaded > 0 || downloaded > 0)) {
+            connected = true;
+            lastActivity = now;
+        }
+        if (uploaded != sent || downloaded != seen) {
+            sent = uploaded;
+            seen = downloaded;
+            lastActivity = now;
+        }
+        int waitMilliseconds = 50;
+        if (connected && readTimeout > 0) {
+            const auto left = lastActivity + readLimit - now;
+            if (left <= SteadyClock::duration::zero()) {
+                std::snprintf(errorBuffer, CURL_ERROR_SIZE,
+                              "Operation timed out after %d seconds without a byte, %zu bytes received",
+                              readTimeout, downloaded);
+                return CURLE_OPERATION_TIMEDOUT;
+            }
+            const auto leftMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
+            if (leftMilliseconds < waitMilliseconds) {
+                waitMilliseconds = static_cast<int>(leftMilliseconds);
+            }
+        }
+        // Wakes at socket activity, libcurl's own timers or the time-out.
+        curl_multi_poll(multi, nullptr, 0, waitMilliseconds, nullptr);
+    }
+}
+
 } // namespace
 
 HttpClient* HttpClient::getInstance()
@@ -164,8 +228,11 @@ void HttpClient::perform(Transfer& transfer)
 {
     const auto start = std::chrono::steady_clock::now();
     CURL* handle = curl_easy_init();
-    if (handle == nullptr) {
+    CURLM* multi = curl_multi_init();
+    if (handle == nullptr || multi == nullptr) {
         transfer.error = "curl_easy_init failed";
+        curl_easy_cleanup(handle);
+        curl_multi_cleanup(multi);
         return;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -190,10 +257,6 @@ void HttpClient::perform(Transfer& transfer)
     if (transfer.connectTimeout > 0) {
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(transfer.connectTimeout));
     }
-    if (transfer.readTimeout > 0) {
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(transfer.readTimeout));
-    }
     if (transfer.post) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
@@ -209,12 +272,16 @@ void HttpClient::perform(Transfer& transfer)
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &checkAbort);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &m_abort);
 
-    const CURLcode result = curl_easy_perform(handle);
+    curl_multi_add_handle(multi, handle);
+    const CURLcode result =
+        runTransfer(multi, handle, transfer.readTimeout, transfer.data, transfer.header, m_abort, errorBuffer);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &transfer.code);
     transfer.completed = result == CURLE_OK;
     if (!transfer.completed) {
         transfer.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
     }
+    curl_multi_remove_handle(multi, handle);
+    curl_multi_cleanup(multi);
     curl_easy_cleanup(handle);
     curl_slist_free_all(headers);
     transfer.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

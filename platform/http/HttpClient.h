@@ -37,13 +37,14 @@ public:
     // it. A null request is ignored.
     void send(HttpRequest* request);
 
-    // Client-wide time-outs in whole seconds, taken by each send(). Connect:
-    // the limit on setting up the connection (CURLOPT_CONNECTTIMEOUT).
+    // Client-wide time-outs in whole seconds, taken by each send(), measured
+    // in real time by the worker (a transfer on the wire takes real time).
+    // Connect: the limit on setting up the connection (CURLOPT_CONNECTTIMEOUT).
     // Read: the limit on a silence once connected, while the request goes out
-    // and the answer comes in (no byte for that long fails the transfer;
-    // libcurl's low-speed limit of 1 byte/s over that many seconds), not a
-    // limit on the whole transfer. 0 or less: no limit of ours (libcurl keeps
-    // its own 300 s connect limit). Defaults: 30 and 60.
+    // and the answer comes in: no byte sent or received for that long fails
+    // the transfer at that moment (to within a few milliseconds); not a limit
+    // on the whole transfer. 0 or less: no limit of ours (libcurl keeps its
+    // own 300 s connect limit). Defaults: 30 and 60.
     void setTimeoutForConnect(int seconds);
     int getTimeoutForConnect() const;
     void setTimeoutForRead(int seconds);

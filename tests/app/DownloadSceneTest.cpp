@@ -1,6 +1,7 @@
 #include "app/DownloadFixture.h"
 #include "support/SourceTree.h"
 #include "support/GameServerData.h"
+#include "support/JavaCallRecord.h"
 #include "support/JniCheckedTest.h"
 
 #include "api/SingletonUserCache.h"
@@ -301,6 +302,48 @@ const RetriedStep kRetriedSteps[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, DownloadSceneRetryTest, ::testing::ValuesIn(kRetriedSteps));
 
+// A force update whose address is not a web address must not leave the
+// button an address an older answer stored.
+TEST_F(DownloadSceneTest, AForceUpdateWithoutAWebAddressOpensNothingAnOlderAnswerNamed)
+{
+    corvane::SingletonCommonCache::getInstance()->setForceUpdateUrl("https://127.0.0.1/update/old.html");
+    server().setFault(kTutorial, gameserver::Fault::status(412, "javascript:alert(1)"));
+    DownloadScene* scene = runDownloadScene();
+    ASSERT_NE(scene, nullptr);
+    javatest::takeCalls();
+    ASSERT_TRUE(answerDialog(scene, "button1"));
+    settle(0.3);
+    EXPECT_EQ(dialogs(), std::vector<std::string>({kForceUpdateText, "アプリケーションを終了します"}));
+    EXPECT_EQ(corvane::SingletonCommonCache::getInstance()->getForceUpdateUrl(), "");
+    for (const std::vector<std::string>& call : javatest::takeCalls()) {
+        EXPECT_NE(call.empty() ? std::string() : call[0], "launchUrl");
+    }
+}
+
+// A retry from the first two steps makes a new loading layer and drops the
+// one whose dialog answered: kept, each retry would leave one more visible
+// layer in the scene that swallows touches.
+TEST_F(DownloadSceneTest, ARetryFromTheFirstTwoStepsLeavesOneLoadingLayer)
+{
+    gameserver::Fault fault = gameserver::Fault::status(500);
+    fault.setTimes(2);
+    server().setFault(kTutorial, fault);
+    DownloadScene* scene = runDownloadScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(answerDialog(scene, "button1"));
+    ASSERT_TRUE(pumpUntil([] { return dialogs().size() >= 2; }, 20.0));
+    const velkaris::VelkarisLoadingLayer* second = scene->getLoadingLayer();
+    std::vector<const velkaris::VelkarisLoadingLayer*> layers;
+    for (const eng::Node* child : scene->getChildren()) {
+        if (const auto* layer = dynamic_cast<const velkaris::VelkarisLoadingLayer*>(child)) {
+            layers.push_back(layer);
+        }
+    }
+    EXPECT_EQ(layers, std::vector<const velkaris::VelkarisLoadingLayer*>({second}));
+    ASSERT_TRUE(answerDialog(scene, "button1"));
+    ASSERT_TRUE(pumpUntil(isHandedOver, 20.0));
+}
+
 TEST_F(DownloadSceneTest, DecliningTheRetryEndsTheApplication)
 {
     server().setFault(kQuest, gameserver::Fault::status(500));
@@ -361,8 +404,10 @@ TEST_F(DownloadSceneTest, ARestartSendsTheStoredVersions)
     EXPECT_EQ(velkaris::SingletonUserCache::getInstance()->getTutorialCompleteFlag(), 1);
 }
 
-TEST_F(DownloadSceneTest, ServerRowsStayInTheWritableFolderAndTheMediaRootsTextures)
+TEST_F(DownloadSceneTest, ServerRowsThatLeaveTheWritableFolderOrTheMediaRootAreRefused)
 {
+    const std::string goodList = dataFile("api/bundle/get_info.json");
+    corvane::SingletonCommonCache::getInstance()->setJsonBundleLastVersionNo(1);
     replaceDocuments({{"api/bundle/get_info.json", R"([
   {"host_type": "media", "path": "top/type1/sp/", "dir": "sp", "file_name": "01.jpg", "file_kind_type": "1", "last_version_no": "2"},
   {"host_type": "media", "path": "top/type1/sp/", "dir": "../outside", "file_name": "02.jpg", "file_kind_type": "1", "last_version_no": "2"},
@@ -388,12 +433,18 @@ TEST_F(DownloadSceneTest, ServerRowsStayInTheWritableFolderAndTheMediaRootsTextu
               nullptr);
     const std::string parent = writablePath().substr(0, writablePath().rfind('/', writablePath().size() - 2) + 1);
 
-    ASSERT_NE(runDownloadScene(), nullptr);
-    ASSERT_TRUE(pumpUntil(isHandedOver, 20.0));
-
-    EXPECT_EQ(fileText(writablePath() + "sp/01.jpg"), text(gameServerMediaFile("top/type1/sp/01.jpg")));
-    std::vector<std::string> entries = eng::FileUtils::getInstance()->listFiles(writablePath() + "sp");
-    EXPECT_EQ(entries, std::vector<std::string>({"01.jpg"}));
+    DownloadScene* scene = runDownloadScene();
+    ASSERT_NE(scene, nullptr);
+    // A refused row is a failed download: the retry question, no hand-over,
+    // and the old bundle version stays so that the list is asked for again.
+    ASSERT_TRUE(pumpUntil([] { return !dialogs().empty(); }, 20.0));
+    settle(0.3);
+    EXPECT_EQ(dialogs(), std::vector<std::string>({kRetryText}));
+    EXPECT_EQ(progressTexts(scene).first, "ダウンロードエラーが発生しました");
+    EXPECT_FALSE(isHandedOver());
+    EXPECT_EQ(corvane::SingletonCommonCache::getInstance()->getJsonBundleLastVersionNo(), 1);
+    EXPECT_TRUE(server().getRecords("media/ios_velka/top/type1/sp/01.jpg").empty());
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writablePath() + "sp/01.jpg"));
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(parent + "outside/02.jpg"));
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(parent + "escape.jpg"));
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist("/tmp/velkaris-absolute/04.jpg"));
@@ -404,6 +455,9 @@ TEST_F(DownloadSceneTest, ServerRowsStayInTheWritableFolderAndTheMediaRootsTextu
     EXPECT_TRUE(eng::Log::getInstance()->contains(
         "HttpDownloadBundleManager refused a row outside the writable path: path=top/type1/sp/ dir=../outside "
         "file_name=02.jpg"));
+    EXPECT_TRUE(eng::Log::getInstance()->contains(
+        "HttpDownloadBundleManager refused a row outside the writable path: path=../../api/setting/ dir=sp "
+        "file_name=get_info.json"));
 
     EXPECT_EQ(corvane::FileUtils::getImageCache(root + "box/silver_40.png"), nullptr);
     for (const std::string& name : kept) {
@@ -412,6 +466,16 @@ TEST_F(DownloadSceneTest, ServerRowsStayInTheWritableFolderAndTheMediaRootsTextu
     EXPECT_EQ(corvane::SingletonCommonCache::getInstance()->getImageDeleteLastVersionNo(), 1);
     EXPECT_TRUE(eng::Log::getInstance()->contains(
         "HttpDeleteImageManager refused a row outside the media root: path=../box/ file_name=daemon_40.png"));
+
+    // The list is asked for again with the old version, and once the server
+    // lists only files it may, the step ends and stores the new version.
+    replaceDocuments({{"api/bundle/get_info.json", goodList}});
+    ASSERT_TRUE(answerDialog(scene, "button1"));
+    ASSERT_TRUE(pumpUntil(isHandedOver, 20.0));
+    const std::vector<gameserver::RequestRecord> lists = server().getRecords(kBundle);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_NE(jsonField(lists[1]).find("\"last_version_no\":\"1\""), std::string::npos) << jsonField(lists[1]);
+    EXPECT_EQ(fileText(writablePath() + "sp/01.jpg"), text(gameServerMediaFile("top/type1/sp/01.jpg")));
 }
 
 // The screen's one way of showing progress.

@@ -230,6 +230,8 @@ TEST_F(GameApplicationTest, LaunchLogsTheFrameAndItsAspectRatioAndRunsTheSplashA
         EXPECT_TRUE(logged(c.frameLine));
         EXPECT_TRUE(logged(c.ratioLine));
         EXPECT_TRUE(director->hasOpenGLView());
+        EXPECT_EQ(director->getOpenGLViewName(), "My Game");
+        EXPECT_EQ(director->getClearColor(), eng::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
         EXPECT_FALSE(director->isDisplayStats());
         EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
         runFor(kFrame);
@@ -330,7 +332,8 @@ TEST(GameApplicationHook, TheEntryHookLogsItsNameAndMakesTheApplicationTheEngine
     ASSERT_EQ(engine->getDelegate(), nullptr);
     eng::Log::getInstance()->clear();
     velkaris_app_init(nullptr, nullptr);
-    const std::vector<std::string> expected = {"velkaris_app_init"};
+    // The platform's debug log, tag "main".
+    const std::vector<std::string> expected = {"D/main: velkaris_app_init"};
     EXPECT_EQ(eng::Log::getInstance()->getLines(), expected);
     auto* application = dynamic_cast<GameApplication*>(engine->getDelegate());
     ASSERT_NE(application, nullptr);

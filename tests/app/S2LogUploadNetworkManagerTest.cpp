@@ -189,7 +189,7 @@ TEST_F(S2LogUploadNetworkManagerTest, OnlyTheDelegateSetLastHearsTheAnswer)
     manager->setDelegate(&first);
     manager->execute();
     manager->setDelegate(nullptr);
-    EXPECT_TRUE(pumpUntil([this] { return !folderExists(); }));
+    EXPECT_TRUE(pumpUntil([] { return !folderExists(); }));
     EXPECT_EQ(first.outcomes, std::vector<std::string>{});
 }
 

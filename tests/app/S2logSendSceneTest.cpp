@@ -221,7 +221,7 @@ TEST_F(S2logSendSceneTest, AScreenGoneBeforeTheAnswerHearsNothing)
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     ASSERT_TRUE(pumpUntil([] { return eng::Log::getInstance()->contains("S2logSendScene destructor"); }));
     EXPECT_EQ(velkaris::S2LogUploadNetworkManager::getInstance()->getDelegate(), nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return !folderExists(); }));
+    ASSERT_TRUE(pumpUntil([] { return !folderExists(); }));
     pumpFrames(60);
     EXPECT_TRUE(seen.outcomes.empty());
     EXPECT_EQ(seen.leaves, 0);

@@ -19,7 +19,7 @@ using velkaris::VelkarisDialogTwoBtnLayer;
 
 // Each answer: which button, when (virtual seconds) and whether the dialog
 // was still shown on the scene at that moment.
-class TwoBtnAnswers : public velkaris::VelkarisDialogTwoBtnLayerDelegate {
+class TwoBtnAnswers final : public velkaris::VelkarisDialogTwoBtnLayerDelegate {
 public:
     struct Answer {
         std::string button;

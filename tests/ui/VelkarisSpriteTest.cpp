@@ -144,4 +144,20 @@ TEST_F(VelkarisSpriteTest, SpriteGoneBeforeItsPictureArrivesHearsNothing)
     EXPECT_EQ(m_failedRuns, 0);
 }
 
+TEST_F(VelkarisSpriteTest, AnEmptyFileNameReportsAFailureOnTheNextFrame)
+{
+    VelkarisSprite* sprite = makeSprite("box/", "");
+    ASSERT_NE(sprite, nullptr);
+    sprite->retain();
+    sprite->load();
+    EXPECT_EQ(m_failedRuns, 0);
+    pumpFrames(1);
+    EXPECT_EQ(m_failedRuns, 1);
+    pumpFrames(3);
+    EXPECT_EQ(m_failedRuns, 1);
+    EXPECT_EQ(m_finishedRuns, 0);
+    EXPECT_TRUE(server().getRecords().empty());
+    sprite->release();
+}
+
 } // namespace

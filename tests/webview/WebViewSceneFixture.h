@@ -7,7 +7,7 @@
 
 namespace eng {
 class Node;
-class Vec2;
+struct Vec2;
 } // namespace eng
 
 namespace web {

@@ -17,6 +17,8 @@
 
 namespace corvane {
 
+const std::size_t CommonBaseHttp::kLoggedBodyBytes = 512;
+
 CommonBaseHttp::CommonBaseHttp() = default;
 
 CommonBaseHttp::~CommonBaseHttp() = default;
@@ -129,8 +131,21 @@ std::string CommonBaseHttp::getResponseBody(eng::HttpResponse* response)
 std::string CommonBaseHttp::getLoggedResponseJson(eng::HttpResponse* response)
 {
     const std::string json = getResponseBody(response);
-    eng::log("Http Response Json: %s", json.c_str());
+    eng::log("Http Response Json: %s (%zu bytes)", getBodyExcerpt(json).c_str(), json.size());
     return json;
+}
+
+std::string CommonBaseHttp::getBodyExcerpt(const std::string& body)
+{
+    if (body.size() <= kLoggedBodyBytes) {
+        return body;
+    }
+    // Cut before a character, not inside one.
+    std::size_t length = kLoggedBodyBytes;
+    while (length > 0 && (static_cast<unsigned char>(body[length]) & 0xc0) == 0x80) {
+        --length;
+    }
+    return body.substr(0, length) + "...";
 }
 
 void CommonBaseHttp::completeJsonRequest(eng::HttpResponse* response,
@@ -151,8 +166,8 @@ void CommonBaseHttp::completeJsonRequest(eng::HttpResponse* response,
     }
     if (statusCode == 412) {
         eng::log("Http network is force update");
-        const std::string url = getForceUpdateUrl(getLoggedResponseJson(response));
-        if (!url.empty()) {
+        std::string url;
+        if (readForceUpdateUrl(getLoggedResponseJson(response), &url)) {
             onForceUpdateUrl(url);
         }
     }
@@ -175,19 +190,24 @@ void CommonBaseHttp::completeBinaryRequest(eng::HttpResponse* response, const ch
     deliver(request, response, statusCode, false, nullptr, 0);
 }
 
-std::string CommonBaseHttp::getForceUpdateUrl(const std::string& body)
+bool CommonBaseHttp::readForceUpdateUrl(const std::string& body, std::string* url)
 {
+    url->clear();
     if (body.empty()) {
-        return std::string();
+        return false;
     }
     CommonHttpDataForceUpdateNormalResponse forceUpdate;
     forceUpdate.init(body);
-    const std::string url = forceUpdate.getUrl();
-    if (url.empty() || isWebUrl(url)) {
-        return url;
+    const std::string named = forceUpdate.getUrl();
+    if (named.empty()) {
+        return false;
     }
-    eng::log("Http network force update url is not a web address, dropped: %s", url.c_str());
-    return std::string();
+    if (isWebUrl(named)) {
+        *url = named;
+    } else {
+        eng::log("Http network force update url is not a web address, dropped: %s", named.c_str());
+    }
+    return true;
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/http/HttpRequest.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,8 +74,15 @@ protected:
     // The whole body of response as text (every byte, in order; "" without
     // a response).
     static std::string getResponseBody(eng::HttpResponse* response);
-    // getResponseBody, logged as "Http Response Json: %s".
+    // getResponseBody, logged as "Http Response Json: %s (%zu bytes)" with
+    // getBodyExcerpt of it and its length: answers can be large and the log
+    // is no place to keep them.
     static std::string getLoggedResponseJson(eng::HttpResponse* response);
+    // The body when it is at most kLoggedBodyBytes long; else its first
+    // kLoggedBodyBytes bytes or fewer (never half a UTF-8 character)
+    // followed by "...".
+    static std::string getBodyExcerpt(const std::string& body);
+    static const std::size_t kLoggedBodyBytes;
 
     // A delegate's completion call: request, response, status code,
     // succeeded, then the answer (JSON text and its engine tree, or bytes
@@ -89,8 +97,9 @@ protected:
     // as by getLoggedResponseJson) and its engine tree, lent for the call
     // (null for an empty body or one that does not parse). On failure: ""
     // and null, after a 412 answer has logged "Http network is force
-    // update" and handed the web address of its body, when there is one, to
-    // onForceUpdateUrl (where the two transports differ).
+    // update" and, when its body names an address, handed onForceUpdateUrl
+    // (where the two transports differ) that address if it is a web address
+    // and "" if it is not.
     void completeJsonRequest(eng::HttpResponse* response,
                              const std::function<void(const std::string&)>& onForceUpdateUrl,
                              const JsonCompletion& deliver);
@@ -100,10 +109,11 @@ protected:
     // line failureLine, a null pointer and 0.
     void completeBinaryRequest(eng::HttpResponse* response, const char* failureLine, const BinaryCompletion& deliver);
 
-    // For a 412 answer's body: the "url" of the force-update answer when it
-    // is a web address, else "" (an address of any other form is logged and
-    // dropped).
-    static std::string getForceUpdateUrl(const std::string& body);
+    // For a 412 answer's body: false when it names no address (no body, no
+    // text "url", or an empty one). Otherwise true, with url the address
+    // when it is a web address, else "" (the address is logged and dropped:
+    // an older address must not stand in for it).
+    static bool readForceUpdateUrl(const std::string& body, std::string* url);
 };
 
 } // namespace corvane

@@ -1,7 +1,13 @@
 #include "common/http/CommonHttpBinaryFetchList.h"
 
 #include "common/http/CommonHttpBinary.h"
+#include "common/http/CommonHttpBinaryDelegate.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/scheduling/Scheduler.h"
 #include "platform/http/HttpRequest.h"
+
+#include <string>
 
 namespace corvane {
 
@@ -24,6 +30,29 @@ bool CommonHttpBinaryFetchList::start(CommonHttpBinaryDelegate* listener, const 
     return true;
 }
 
+void CommonHttpBinaryFetchList::failLater(CommonHttpBinaryDelegate* listener)
+{
+    if (listener == nullptr) {
+        return;
+    }
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    const std::string key = "CommonHttpBinaryFetchList::failLater " + std::to_string(++m_failureSerial);
+    // Not before the next frame, even when asked while a frame runs.
+    const double askedAt = eng::Clock::getInstance()->now();
+    ++m_failuresDue;
+    scheduler->schedule(
+        [this, listener, scheduler, key, askedAt](float) {
+            if (eng::Clock::getInstance()->now() == askedAt) {
+                return;
+            }
+            scheduler->unschedule(key, this);
+            --m_failuresDue;
+            // Last: the listener may destroy this list.
+            listener->onHttpBinaryRequestCompleted(nullptr, nullptr, 0, false, nullptr, 0);
+        },
+        this, 0.0f, eng::Scheduler::kRepeatForever, 0.0f, false, key);
+}
+
 void CommonHttpBinaryFetchList::finish(eng::HttpRequest* request)
 {
     if (request == nullptr) {
@@ -42,6 +71,10 @@ void CommonHttpBinaryFetchList::finish(eng::HttpRequest* request)
 
 void CommonHttpBinaryFetchList::detachAll()
 {
+    if (m_failuresDue > 0) {
+        eng::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+        m_failuresDue = 0;
+    }
     std::vector<CommonHttpBinary*> fetches;
     fetches.swap(m_fetches);
     for (CommonHttpBinary* fetch : fetches) {
@@ -52,7 +85,7 @@ void CommonHttpBinaryFetchList::detachAll()
 
 std::size_t CommonHttpBinaryFetchList::getCount() const
 {
-    return m_fetches.size();
+    return m_fetches.size() + m_failuresDue;
 }
 
 } // namespace corvane

@@ -54,7 +54,8 @@ void CommonHttpJson::onHttpRequestHandler(eng::HttpClient* /*client*/, eng::Http
     }
     completeJsonRequest(
         response,
-        // The force-update dialog reads the address from the common cache.
+        // The force-update dialog reads the address from the common cache;
+        // "" clears it, so the button opens nothing the server no longer names.
         [](const std::string& url) { SingletonCommonCache::getInstance()->setForceUpdateUrl(url); },
         [this](eng::HttpRequest* request, eng::HttpResponse* answer, int statusCode, bool succeeded, std::string json,
                eng::Ref* parsed) {

@@ -16,7 +16,8 @@ class CommonHttpJsonDelegate;
 
 // One signed form POST to the game server; the answer goes to the delegate
 // as JSON text and as an engine tree. A 412 answer leaves its update page
-// address in the common cache before the failure is reported.
+// address in the common cache before the failure is reported; one that
+// names an address that is not a web address clears the cached one.
 class CommonHttpJson : public CommonBaseHttp {
 public:
     static const int kConnectTimeout = 7;
@@ -41,7 +42,8 @@ public:
     // Logs the url and json, then posts the form body of json and key to
     // url with tag. Called once per transport.
     void execute(const std::string& url, const std::string& key, const std::string& json, const std::string& tag);
-    // The whole body as text; logs "Http Response Json: %s".
+    // The whole body as text; logs "Http Response Json: %s (%zu bytes)"
+    // with a bounded excerpt of it and its length.
     std::string getResponseJson(eng::HttpResponse* response);
 
 private:

@@ -56,7 +56,11 @@ void CommonHttpMsgPack::onHttpRequestHandler(eng::HttpClient* /*client*/, eng::H
     completeJsonRequest(
         response,
         // The record upload sends the player to the update page at once.
-        [](const std::string& url) { CommonBrowserManager::getInstance()->launchUrl(url); },
+        [](const std::string& url) {
+            if (!url.empty()) {
+                CommonBrowserManager::getInstance()->launchUrl(url);
+            }
+        },
         [this](eng::HttpRequest* request, eng::HttpResponse* answer, int statusCode, bool succeeded, std::string json,
                eng::Ref* parsed) {
             m_delegate->onHttpMsgPackRequestCompleted(request, answer, statusCode, succeeded, json, parsed);

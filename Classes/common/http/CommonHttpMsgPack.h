@@ -41,7 +41,8 @@ public:
     // Logs the url and json, then posts json in "mp" to url with tag; key
     // is not used. Called once per transport.
     void execute(const std::string& url, const std::string& key, const std::string& json, const std::string& tag);
-    // The whole body as text; logs "Http Response Json: %s".
+    // The whole body as text; logs "Http Response Json: %s (%zu bytes)"
+    // with a bounded excerpt of it and its length.
     std::string getResponseJson(eng::HttpResponse* response);
 
 private:

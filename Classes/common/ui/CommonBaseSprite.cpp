@@ -101,7 +101,10 @@ void CommonBaseSprite::setOnLoadFailedCallBack(eng::CallFunc* action)
 
 void CommonBaseSprite::load()
 {
+    // Nothing to fetch is a failed load: whoever waits for it must hear.
     if (m_fileName.empty()) {
+        eng::log("CommonBaseSprite load has no file name");
+        m_fetches.failLater(this);
         return;
     }
     const std::string url = getImageUrl();
@@ -113,8 +116,8 @@ void CommonBaseSprite::load()
         }
         return;
     }
-    if (!m_fetches.start(this, url, "", kTag) && m_onLoadFailed != nullptr) {
-        m_onLoadFailed->update(1.0f);
+    if (!m_fetches.start(this, url, "", kTag)) {
+        m_fetches.failLater(this);
     }
 }
 

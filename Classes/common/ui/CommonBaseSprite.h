@@ -46,9 +46,10 @@ public:
     void setOnLoadFinishedCallBack(eng::CallFunc* action);
     void setOnLoadFailedCallBack(eng::CallFunc* action);
 
-    // Nothing without a file name. A cached picture is shown and the
-    // finished action runs before load returns; otherwise one fetch starts
-    // (each call on a miss starts its own).
+    // A cached picture is shown and the finished action runs before load
+    // returns; otherwise one fetch starts (each call on a miss starts its
+    // own). Without a file name the failed action runs on a later frame,
+    // as for a failed fetch.
     void load();
     // Fetches started by load whose completion has not arrived.
     std::size_t getFetchCount() const;

@@ -105,7 +105,10 @@ ui::ImageView* CommonImageViewProxy::getImageView() const
 
 void CommonImageViewProxy::load()
 {
+    // Nothing to fetch is a failed load: whoever waits for it must hear.
     if (m_fileName.empty()) {
+        eng::log("CommonImageViewProxy load has no file name");
+        m_fetches.failLater(this);
         return;
     }
     const std::string url = getImageUrl();
@@ -118,8 +121,8 @@ void CommonImageViewProxy::load()
         }
         return;
     }
-    if (!m_fetches.start(this, url, "", kTag) && m_onLoadFailed != nullptr) {
-        m_onLoadFailed->update(1.0f);
+    if (!m_fetches.start(this, url, "", kTag)) {
+        m_fetches.failLater(this);
     }
 }
 

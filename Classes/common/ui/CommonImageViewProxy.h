@@ -48,9 +48,9 @@ public:
     void setOnLoadFailedCallBack(eng::CallFunc* action);
     ui::ImageView* getImageView() const;
 
-    // Nothing without a file name. A cached picture goes into the view and
-    // the finished action runs before load returns; otherwise one fetch
-    // starts.
+    // A cached picture goes into the view and the finished action runs
+    // before load returns; otherwise one fetch starts. Without a file name
+    // the failed action runs on a later frame, as for a failed fetch.
     void load();
     // Fetches started by load whose completion has not arrived.
     std::size_t getFetchCount() const;

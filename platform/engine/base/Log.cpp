@@ -5,6 +5,8 @@
 
 namespace eng {
 
+const std::size_t Log::kKeptLines = 4096;
+
 Log* Log::getInstance()
 {
     static Log instance;
@@ -14,12 +16,28 @@ Log* Log::getInstance()
 void Log::write(const std::string& line)
 {
     m_lines.push_back(line);
+    if (m_lines.size() > kKeptLines) {
+        m_lines.pop_front();
+    }
+    ++m_written;
     if (m_echo) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
 }
 
-const std::vector<std::string>& Log::getLines() const { return m_lines; }
+std::vector<std::string> Log::getLines() const { return std::vector<std::string>(m_lines.begin(), m_lines.end()); }
+
+std::size_t Log::getWrittenCount() const { return m_written; }
+
+std::vector<std::string> Log::getLinesSince(std::size_t count) const
+{
+    const std::size_t firstKept = m_written - m_lines.size();
+    const std::size_t skip = count > firstKept ? count - firstKept : 0;
+    if (skip >= m_lines.size()) {
+        return std::vector<std::string>();
+    }
+    return std::vector<std::string>(m_lines.begin() + static_cast<std::ptrdiff_t>(skip), m_lines.end());
+}
 
 bool Log::contains(const std::string& fragment) const
 {
@@ -31,7 +49,11 @@ bool Log::contains(const std::string& fragment) const
     return false;
 }
 
-void Log::clear() { m_lines.clear(); }
+void Log::clear()
+{
+    m_lines.clear();
+    m_written = 0;
+}
 
 void Log::setEcho(bool echo) { m_echo = echo; }
 
@@ -50,6 +72,14 @@ void log(const char* format, ...)
     }
     va_end(args);
     Log::getInstance()->write(line);
+}
+
+void platformLog(LogPriority priority, const char* tag, const char* text)
+{
+    const char letters[] = "??VDIWE";
+    const int index = static_cast<int>(priority);
+    const char letter = index >= 0 && index < 7 ? letters[index] : '?';
+    Log::getInstance()->write(std::string(1, letter) + "/" + tag + ": " + text);
 }
 
 } // namespace eng

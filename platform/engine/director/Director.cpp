@@ -131,7 +131,17 @@ float Director::getContentScaleFactor() const { return m_contentScaleFactor; }
 
 bool Director::hasOpenGLView() const { return m_openGLView; }
 
-void Director::createOpenGLView() { m_openGLView = true; }
+void Director::createOpenGLView(const std::string& viewName)
+{
+    m_openGLView = true;
+    m_openGLViewName = viewName;
+}
+
+const std::string& Director::getOpenGLViewName() const { return m_openGLViewName; }
+
+void Director::setClearColor(const Color4F& color) { m_clearColor = color; }
+
+Color4F Director::getClearColor() const { return m_clearColor; }
 
 void Director::setDisplayStats(bool display) { m_displayStats = display; }
 
@@ -400,6 +410,8 @@ void Director::reset()
     m_policy = ResolutionPolicy::UNKNOWN;
     m_contentScaleFactor = 1.0f;
     m_openGLView = false;
+    m_openGLViewName.clear();
+    m_clearColor = Color4F(0.0f, 0.0f, 0.0f, 1.0f);
     m_displayStats = false;
     m_eventDispatcher->setEnabled(true);
     updateVisibleArea();

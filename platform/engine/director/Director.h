@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/base/Color4F.h"
 #include "platform/engine/director/ResolutionPolicy.h"
 #include "platform/engine/base/Size.h"
 #include "platform/engine/base/Vec2.h"
@@ -40,9 +41,14 @@ public:
     float getScaleY() const;
     void setContentScaleFactor(float scale);
     float getContentScaleFactor() const;
-    // State only: whether the game has created its view.
+    // State only: whether the game has created its view, and its name.
     bool hasOpenGLView() const;
-    void createOpenGLView();
+    void createOpenGLView(const std::string& viewName);
+    const std::string& getOpenGLViewName() const;
+    // State only: the colour the view is cleared with before each frame
+    // (default opaque black).
+    void setClearColor(const Color4F& color);
+    Color4F getClearColor() const;
     void setDisplayStats(bool display);
     bool isDisplayStats() const;
 
@@ -112,6 +118,8 @@ private:
     Vec2 m_visibleOrigin;
     float m_contentScaleFactor = 1.0f;
     bool m_openGLView = false;
+    std::string m_openGLViewName;
+    Color4F m_clearColor = Color4F(0.0f, 0.0f, 0.0f, 1.0f);
     bool m_displayStats = false;
 
     double m_animationInterval = 1.0 / 60.0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,26 @@ TEST_F(CommonHttpBinaryTest, BytesOfTheAnswerReachTheDelegate)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].getMethod(), "GET");
     EXPECT_EQ(records[0].getHeader("Content-Type"), "image/png");
+}
+
+// A GET whose answer never comes fails at its 8 s read time-out, in real
+// time, like the API's POST at its own.
+TEST_F(CommonHttpBinaryTest, AnAnswerThatNeverComesFailsAtTheReadTimeOut)
+{
+    const std::string path = "media/ios_velka/box/silver_80.png";
+    server().setFault(path, gameserver::Fault::delay());
+    const auto start = std::chrono::steady_clock::now();
+    CommonHttpBinary* binary = CommonHttpBinary::create();
+    binary->setDelegate(&m_recorder);
+    binary->execute(rootUrl() + path, "", "silent");
+    ASSERT_TRUE(pumpUntil([this] { return !m_recorder.calls.empty(); }, 20.0));
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Completion& done = m_recorder.calls.at(0);
+    EXPECT_FALSE(done.succeeded);
+    EXPECT_EQ(done.status, 0);
+    EXPECT_FALSE(done.hasBytes);
+    EXPECT_GE(elapsed, static_cast<double>(CommonHttpBinary::kReadTimeout));
+    EXPECT_LT(elapsed, CommonHttpBinary::kReadTimeout + 0.25);
 }
 
 TEST_F(CommonHttpBinaryTest, AcceptedStatusesOnlySucceed)

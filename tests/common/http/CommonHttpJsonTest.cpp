@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,39 @@ TEST_F(CommonHttpJsonTest, PostsTheSignedFormWithItsHeadersAndHandsOverTheAnswer
     EXPECT_TRUE(log->contains("Http Request URL: " + rootUrl() + "setting/get_info"));
     EXPECT_TRUE(log->contains("Http Request Json: " + json));
     EXPECT_TRUE(log->contains("Http Request Url: " + rootUrl() + "setting/get_info status code: 200 tag: download setting"));
-    EXPECT_TRUE(log->contains("Http Response Json: " + done.json));
+    EXPECT_TRUE(log->contains("Http Response Json: " + done.json + " (" + std::to_string(done.json.size()) + " bytes)"));
+}
+
+// The delegate gets every byte of a large answer; the log only its length
+// and its start, cut before a character and never inside one.
+TEST_F(CommonHttpJsonTest, ALargeAnswerIsLoggedAsItsLengthAndABoundedExcerpt)
+{
+    // "あ" is three bytes: 512 falls inside one of them.
+    std::string large = "{\"a\":\"";
+    while (large.size() < 200000) {
+        large += "あ";
+    }
+    large += "\"}";
+    AnswerServer bare;
+    bare.answer(200, large);
+    const Completion done = postAndWait(bare.url("tutorial/get_info"));
+    ASSERT_TRUE(done.succeeded);
+    EXPECT_EQ(done.json, large);
+
+    std::string line;
+    for (const std::string& each : eng::Log::getInstance()->getLines()) {
+        if (each.rfind("Http Response Json: ", 0) == 0) {
+            line = each;
+        }
+    }
+    const std::string tail = "... (" + std::to_string(large.size()) + " bytes)";
+    ASSERT_GT(line.size(), tail.size());
+    EXPECT_LE(line.size(), std::string("Http Response Json: ").size() + 512 + tail.size());
+    EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+    const std::string excerpt = line.substr(20, line.size() - 20 - tail.size());
+    EXPECT_EQ(excerpt, large.substr(0, excerpt.size()));
+    EXPECT_EQ((excerpt.size() - 6) % 3, 0u) << "whole characters only";
+    EXPECT_GT(excerpt.size(), 500u);
 }
 
 TEST_F(CommonHttpJsonTest, TheServerReadsTheFieldsInOrderAndAcceptsTheirSignature)
@@ -159,6 +192,27 @@ TEST_F(CommonHttpJsonTest, ATransferWithoutAnAnswerFailsWithStatusZero)
     EXPECT_EQ(refused.status, 0);
 }
 
+// An API answer that never comes fails at the 10 s read time-out, measured
+// in real time from the moment the request went out: the form body sent
+// just before must not keep the transfer alive past it.
+TEST_F(CommonHttpJsonTest, AnAnswerThatNeverComesFailsAtTheReadTimeOut)
+{
+    server().setFault("tutorial/get_info", Fault::delay());
+    ASSERT_GT(Fault::kDefaultDelayMilliseconds, 1000 * CommonHttpJson::kReadTimeout);
+    const auto start = std::chrono::steady_clock::now();
+    post("tutorial/get_info", "", "{\"user_id\":\"-1\"}", "silent", &m_delegate);
+    ASSERT_TRUE(pumpUntil([this] { return !m_delegate.calls.empty(); }, 20.0));
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Completion& done = m_delegate.calls.at(0);
+    EXPECT_FALSE(done.succeeded);
+    EXPECT_EQ(done.status, 0);
+    EXPECT_EQ(done.tag, "silent");
+    EXPECT_GE(elapsed, static_cast<double>(CommonHttpJson::kReadTimeout));
+    // Within a frame or two, give or take a busy machine.
+    EXPECT_LT(elapsed, CommonHttpJson::kReadTimeout + 0.25);
+    EXPECT_EQ(server().getRecords("tutorial/get_info").size(), 1u);
+}
+
 TEST_F(CommonHttpJsonTest, AnAcceptedAnswerOfAnyShapeIsHandedOverWithItsTree)
 {
     server().setFault("tutorial/get_info", Fault::emptyArray());
@@ -198,6 +252,9 @@ TEST_F(CommonHttpJsonTest, AForceUpdateAnswerLeavesItsWebAddressInTheCommonCache
     EXPECT_TRUE(eng::Log::getInstance()->contains("Http network is force update"));
     EXPECT_EQ(forceUpdateUrl(), rootUrl() + "update/index.html");
 
+    // Each answer meets an address stored before. One that names an address
+    // that is not a web address clears it: the button must not open an
+    // address the server no longer names. One that names none leaves it.
     struct Case {
         std::string body;
         std::string stored;
@@ -205,10 +262,11 @@ TEST_F(CommonHttpJsonTest, AForceUpdateAnswerLeavesItsWebAddressInTheCommonCache
     };
     const std::string kept = "https://127.0.0.1/store/velkaris";
     const std::vector<Case> cases = {
-        {"{\"url\":\"" + kept + "\"}", kept, false},
-        {"{\"url\":\"javascript:alert(1)\"}", kept, true},
-        {"{\"url\":\"file:///data/data/velkaris/keyvalue.json\"}", kept, true},
-        {"{\"url\":\"//127.0.0.1/update\"}", kept, true},
+        {"{\"url\":\"https://127.0.0.1/store/new\"}", "https://127.0.0.1/store/new", false},
+        {"{\"url\":\"javascript:alert(1)\"}", "", true},
+        {"{\"url\":\"file:///data/data/velkaris/keyvalue.json\"}", "", true},
+        {"{\"url\":\"//127.0.0.1/update\"}", "", true},
+        {"{\"url\":\"market://details?id=velkaris\"}", "", true},
         {"{\"url\":\"\"}", kept, false},
         {"{\"url\":[\"https://127.0.0.1/a\"]}", kept, false},
         {"[{\"url\":\"https://127.0.0.1/a\"}]", kept, false},
@@ -221,6 +279,7 @@ TEST_F(CommonHttpJsonTest, AForceUpdateAnswerLeavesItsWebAddressInTheCommonCache
     for (const Case& c : cases) {
         bare.answer(412, c.body);
         eng::Log::getInstance()->clear();
+        corvane::SingletonCommonCache::getInstance()->setForceUpdateUrl(kept);
         const Completion done = postAndWait(bare.url("tutorial/get_info"));
         EXPECT_FALSE(done.succeeded) << c.body;
         EXPECT_EQ(done.status, 412) << c.body;

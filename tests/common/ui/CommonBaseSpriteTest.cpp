@@ -9,6 +9,8 @@
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/String.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/scheduling/Scheduler.h"
 #include "platform/engine/textures/Texture2D.h"
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/http/HttpRequest.h"
@@ -31,6 +33,7 @@ using corvane::CommonImageViewProxy;
 struct SpriteKind {
     using Node = CommonBaseSprite;
     static constexpr const char* kTag = "commonbasesprite";
+    static constexpr const char* kLogName = "CommonBaseSprite";
     static Node* make() { return CommonBaseSprite::create(); }
     static eng::Texture2D* shown(Node* node) { return node->getTexture(); }
     static void showPlaceholder(Node* node, eng::Texture2D* texture, const std::string&) { node->setTexture(texture); }
@@ -39,6 +42,7 @@ struct SpriteKind {
 struct ProxyKind {
     using Node = CommonImageViewProxy;
     static constexpr const char* kTag = "commonimageproxy";
+    static constexpr const char* kLogName = "CommonImageViewProxy";
     static Node* make()
     {
         ui::ImageView* view = ui::ImageView::create();
@@ -243,13 +247,44 @@ TYPED_TEST(RemoteImageTest, BackupRootGivesTheUrlAndTheKey)
     EXPECT_EQ(corvane::FileUtils::getImageCache(this->mediaUrl("box/daemon_80.png")), nullptr);
 }
 
-TYPED_TEST(RemoteImageTest, NothingHappensWithoutAFileName)
+// A screen that counts its loads must hear of one with nothing to fetch:
+// the failed action, once per load, on a later frame and never inside load
+// (nor in the frame that asked for it), and nothing once the node is gone.
+TYPED_TEST(RemoteImageTest, AnEmptyFileNameFailsOnALaterFrameWithoutAFetch)
 {
     auto* node = this->make("box/", "");
     node->load();
-    this->pumpFrames(5);
+    EXPECT_EQ(this->m_failedCount, 0) << "inside load";
+    EXPECT_EQ(node->getFetchCount(), 1u);
+    this->pumpFrames(1);
+    EXPECT_EQ(this->m_failedCount, 1);
     EXPECT_EQ(node->getFetchCount(), 0u);
-    EXPECT_EQ(this->m_finishedCount + this->m_failedCount, 0);
+
+    // Asked twice from inside a frame.
+    int target = 0;
+    eng::Director::getInstance()->getScheduler()->schedule(
+        [node](float) {
+            node->load();
+            node->load();
+        },
+        &target, 0.0f, 0, 0.0f, false, "load");
+    this->pumpFrames(1);
+    EXPECT_EQ(this->m_failedCount, 1) << "in the frame that asked";
+    this->pumpFrames(1);
+    EXPECT_EQ(this->m_failedCount, 3);
+    this->pumpFrames(5);
+    EXPECT_EQ(this->m_failedCount, 3);
+    EXPECT_EQ(this->m_finishedCount, 0);
+    EXPECT_TRUE(eng::Log::getInstance()->contains(std::string(TypeParam::kLogName) + " load has no file name"));
+
+    auto* gone = TypeParam::make();
+    gone->retain();
+    gone->setOnLoadFailedCallBack(this->m_failed);
+    gone->load();
+    eng::AutoreleasePool::getInstance()->clear();
+    gone->release();
+    this->pumpFrames(3);
+    EXPECT_EQ(this->m_failedCount, 3);
     EXPECT_TRUE(this->server().getRecords().empty());
 }
 

@@ -65,11 +65,13 @@ protected:
                 response.set_content("status " + std::string(request.matches[1]), "text/plain");
             }
         });
-        server.Get(R"(/slow/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto slow = [this](const httplib::Request& request, httplib::Response& response) {
             std::unique_lock<std::mutex> lock(mutex);
             released.wait_for(lock, std::chrono::milliseconds(std::stoi(request.matches[1])), [this] { return closing; });
             response.set_content("late", "text/plain");
-        });
+        };
+        server.Get(R"(/slow/(\d+))", slow);
+        server.Post(R"(/slow/(\d+))", slow);
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         listener = std::thread([this] { server.listen_after_bind(); });
@@ -331,19 +333,36 @@ TEST_F(HttpClientTest, TransfersWithoutAnAnswerFailWithStatusZero)
     EXPECT_TRUE(received.empty());
 }
 
-TEST_F(HttpClientTest, ReadTimeOutEndsASilentAnswer)
+// The read time-out ends a silent answer when it is due, in real time: a
+// POST's body just sent does not push it back (a speed averaged over a few
+// seconds once did, by about 7 s).
+TEST_F(HttpClientTest, ReadTimeOutEndsASilentAnswerWhenItIsDue)
 {
+    const std::string form = "json_data=" + std::string(600, 'a') + "&signature=" + std::string(40, 'f');
+    const struct {
+        const char* what;
+        eng::HttpRequest::Type type;
+        std::string body;
+        std::vector<std::string> headers;
+    } cases[] = {
+        {"GET", eng::HttpRequest::Type::GET, "", {}},
+        {"POST", eng::HttpRequest::Type::POST, form, {"Content-Type: application/x-www-form-urlencoded"}},
+        {"POST of 2 MB", eng::HttpRequest::Type::POST, std::string(2 * 1024 * 1024, 'b'),
+         {"Content-Type: application/octet-stream"}},
+    };
     client->setTimeoutForRead(1);
-    const Clock::time_point start = Clock::now();
-    Outcome outcome;
-    send(url("/slow/6000"), &outcome);
-    ASSERT_TRUE(runFramesUntilCalled(outcome));
-    EXPECT_EQ(outcome.code, 0);
-    EXPECT_FALSE(outcome.succeed);
-    EXPECT_NE(outcome.error, "");
-    const double elapsed = secondsSince(start, outcome.at);
-    EXPECT_GE(elapsed, 0.9);
-    EXPECT_LT(elapsed, 4.0);
+    for (const auto& c : cases) {
+        const Clock::time_point start = Clock::now();
+        Outcome outcome;
+        send(url("/slow/6000"), &outcome, c.type, c.body, c.headers);
+        ASSERT_TRUE(runFramesUntilCalled(outcome)) << c.what;
+        EXPECT_EQ(outcome.code, 0) << c.what;
+        EXPECT_FALSE(outcome.succeed) << c.what;
+        EXPECT_NE(outcome.error.find("timed out"), std::string::npos) << c.what << ": " << outcome.error;
+        const double elapsed = secondsSince(start, outcome.at);
+        EXPECT_GE(elapsed, 1.0) << c.what;
+        EXPECT_LT(elapsed, 1.25) << c.what;
+    }
 }
 
 TEST_F(HttpClientTest, ConnectTimeOutEndsAConnectionThatIsNeverAccepted)

@@ -70,7 +70,7 @@ TEST_F(LayoutReaderTest, BadDocumentsGiveNullAndALogLine)
         eng::Log::getInstance()->clear();
         EXPECT_EQ(ui::LayoutReader::getInstance()->widgetFromJsonText(c.text, "Bad.json"), nullptr);
         ASSERT_EQ(eng::Log::getInstance()->getLines().size(), 1u);
-        const std::string& line = eng::Log::getInstance()->getLines()[0];
+        const std::string line = eng::Log::getInstance()->getLines()[0];
         EXPECT_EQ(line.rfind("LayoutReader: cannot read Bad.json: ", 0), 0u) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
     }
