@@ -171,7 +171,7 @@ TEST_F(TMXTiledMapTest, MapsThisReaderDoesNotTakeGiveNullAndALogLine)
         eng::Log::getInstance()->clear();
         EXPECT_EQ(ui::TMXTiledMap::create(path), nullptr);
         ASSERT_EQ(eng::Log::getInstance()->getLines().size(), 1u);
-        const std::string& line = eng::Log::getInstance()->getLines()[0];
+        const std::string line = eng::Log::getInstance()->getLines()[0];
         EXPECT_EQ(line.rfind("TMXTiledMap: cannot read " + path + ": ", 0), 0u) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
     }
