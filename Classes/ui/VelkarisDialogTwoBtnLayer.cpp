@@ -128,8 +128,19 @@ void VelkarisDialogTwoBtnLayer::showDialog()
             eng::Trace::getInstance()->record("dialog", m_text);
         }
     });
-    runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::FadeIn::create(0.15f), eng::ScaleTo::create(0.15f, 1.0f), nullptr), shown, nullptr));
+    eng::Action* show = eng::Sequence::create(
+        eng::Spawn::create(eng::FadeIn::create(0.15f), eng::ScaleTo::create(0.15f, 1.0f), nullptr), shown, nullptr);
+    show->setTag(kShowActionTag);
+    runAction(show);
+}
+
+void VelkarisDialogTwoBtnLayer::hideDialog()
+{
+    if (m_closing) {
+        return;
+    }
+    stopActionByTag(kShowActionTag);
+    setVisible(false);
 }
 
 void VelkarisDialogTwoBtnLayer::setDelegate(VelkarisDialogTwoBtnLayerDelegate* delegate) { m_delegate = delegate; }

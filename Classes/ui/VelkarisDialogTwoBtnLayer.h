@@ -28,8 +28,9 @@ public:
     enum REMOVE_OPTION : int32_t { REMOVE_OPTION_REMOVE = 0, REMOVE_OPTION_HIDE = 1 };
     enum BUTTON_TYPE : int32_t { BUTTON_TYPE_LEFT = 1, BUTTON_TYPE_RIGHT = 2 };
 
-    // Tag of the opening pop action.
+    // Tags of the opening pop action and of showDialog's delayed show.
     static const int kOpenActionTag = 500;
+    static const int kShowActionTag = 501;
 
     // Null when the layer cannot initialise or its layout cannot be read.
     static VelkarisDialogTwoBtnLayer* create(std::string text, std::string leftText, std::string rightText);
@@ -69,6 +70,10 @@ public:
 
     // With remove option 1: visible again at full opacity after 0.15 s.
     void showDialog();
+    // Puts the dialog away unanswered: a show still on its way is dropped
+    // and the dialog hidden; the delegate hears nothing. A close under way
+    // (a button was pressed) goes on, so that its answer still comes.
+    void hideDialog();
 
     void onClickLeftButton(eng::Ref* sender, ui::Widget::TouchEventType type);
     void onClickRightButton(eng::Ref* sender, ui::Widget::TouchEventType type);

@@ -1,5 +1,7 @@
 #include "webview/WebViewBridgeMessage.h"
 
+#include "platform/json/JsonReader.h"
+
 namespace velkaris {
 
 namespace {
@@ -48,12 +50,12 @@ const std::string& WebViewBridgeMessage::getMethod() const { return m_method; }
 
 const std::string& WebViewBridgeMessage::getParameterText() const { return m_parameterText; }
 
-bool WebViewBridgeMessage::readParameter()
+bool WebViewBridgeMessage::readParameter(std::string* error)
 {
     m_parameter.clear();
+    error->clear();
     picojson::value value;
-    const std::string error = picojson::parse(value, m_parameterText);
-    if (!error.empty() || !value.is<picojson::object>()) {
+    if (!json::JsonReader::parse(m_parameterText, &value, error) || !value.is<picojson::object>()) {
         return false;
     }
     m_parameter = value.get<picojson::object>();

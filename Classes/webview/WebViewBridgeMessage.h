@@ -21,8 +21,11 @@ public:
     const std::string& getMethod() const;
     const std::string& getParameterText() const;
 
-    // Parses the parameter text; false when it is not a JSON object.
-    bool readParameter();
+    // Parses the parameter text; false when it is not a JSON object. A text
+    // the JSON reader refuses (broken, nested too deep, a number beyond a
+    // double) also fills error with the reason; a value of another kind
+    // leaves it empty.
+    bool readParameter(std::string* error);
     // The member as text; `fallback` when it is missing or not a string.
     std::string getString(const std::string& name, const std::string& fallback) const;
 

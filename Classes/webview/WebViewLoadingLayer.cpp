@@ -72,6 +72,7 @@ void WebViewLoadingLayer::onStopLoading() {}
 
 void WebViewLoadingLayer::onVelkarisDialogTwoBtnLeftButton()
 {
+    m_questionAsked = false;
     if (m_delegate != nullptr) {
         m_delegate->onReconnectStart();
     }
@@ -80,6 +81,7 @@ void WebViewLoadingLayer::onVelkarisDialogTwoBtnLeftButton()
 
 void WebViewLoadingLayer::onVelkarisDialogTwoBtnRightButton()
 {
+    m_questionAsked = false;
     if (m_delegate != nullptr) {
         m_delegate->onReconnectCancelled();
     }
@@ -104,8 +106,19 @@ void WebViewLoadingLayer::showWebReconnectDialog(std::string)
 {
     loadingLayerShow(false);
     if (m_dialog != nullptr) {
+        m_questionAsked = true;
         m_dialog->showDialog();
     }
+}
+
+bool WebViewLoadingLayer::hideWebReconnectDialog()
+{
+    if (!m_questionAsked) {
+        return false;
+    }
+    m_questionAsked = false;
+    m_dialog->hideDialog();
+    return true;
 }
 
 VelkarisDialogTwoBtnLayer* WebViewLoadingLayer::getDialog() const { return m_dialog; }

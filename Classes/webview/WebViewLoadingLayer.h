@@ -64,6 +64,11 @@ public:
     // Hides the spinner and shows the reconnect question; the address only
     // says which page failed and changes nothing.
     void showWebReconnectDialog(std::string url);
+    // Puts away the question, shown or on its way, when its page is left
+    // without an answer (the back key): it must not come back with the
+    // next load. The delegate hears nothing. False when no question was
+    // asked.
+    bool hideWebReconnectDialog();
     // The reconnect question (a child of the layer).
     VelkarisDialogTwoBtnLayer* getDialog() const;
 
@@ -71,6 +76,8 @@ private:
     int m_touchPriority = -1;
     WebViewLoadingLayerDelegate* m_delegate = nullptr;
     VelkarisDialogTwoBtnLayer* m_dialog = nullptr;
+    // From showWebReconnectDialog until it is answered or put away.
+    bool m_questionAsked = false;
 };
 
 } // namespace velkaris

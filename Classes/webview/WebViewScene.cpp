@@ -214,9 +214,14 @@ bool WebViewScene::shouldStartLoading(web::WebView*, std::string url)
 {
     // A call of a page is not a page.
     if (url.compare(0, kInterfacePrefix.size(), kInterfacePrefix) != 0) {
-        m_pageUrl = url;
+        m_loadingUrl = url;
     }
     if (m_loadingLayer != nullptr && m_loadingLayer->isVisible()) {
+        // A failed page left with the back key: its question goes, the
+        // spinner shows the way back.
+        if (m_loadingLayer->hideWebReconnectDialog()) {
+            m_loadingLayer->loadingLayerShow(true);
+        }
         return true;
     }
     if (isBlankPage(url)) {
@@ -230,7 +235,8 @@ bool WebViewScene::shouldStartLoading(web::WebView*, std::string url)
 
 void WebViewScene::didFinishLoading(web::WebView*, std::string url)
 {
-    m_pageUrl = url;
+    m_shownUrl = url;
+    m_loadingUrl.clear();
     if (isBlankPage(url)) {
         saveCurrentSceneUrlInStack(kBlankPage);
         return;
@@ -238,6 +244,7 @@ void WebViewScene::didFinishLoading(web::WebView*, std::string url)
     m_finishedUrl = url;
     eng::log("webview finish url=%s", url.c_str());
     if (m_loadingLayer != nullptr) {
+        m_loadingLayer->hideWebReconnectDialog();
         m_loadingLayer->loadingLayerShow(false);
         m_loadingLayer->setVisible(false);
     }
@@ -252,6 +259,7 @@ void WebViewScene::didFinishLoading(web::WebView*, std::string url)
 
 void WebViewScene::didFailLoading(web::WebView*, std::string url)
 {
+    m_loadingUrl.clear();
     if (isBlankPage(url)) {
         return;
     }
@@ -473,9 +481,16 @@ void WebViewScene::onReconnectCancelled() { loadRemoteWebView(webViewUrl(2, ""))
 void WebViewScene::onJsCallback(web::WebView*, std::string message)
 {
     eng::log("javascript message=%s", message.c_str());
+    // Both the page shown and the one on its way must be ours: a foreign
+    // page stays shown until the load that replaces it has finished.
     const std::string root = corvane::CommonConfigManager::getInstance()->getWebViewRootUrl();
-    if (!WebViewPageGuard::isSameOrigin(root, m_pageUrl)) {
-        eng::log("javascript message dropped: the page %s is not under %s", m_pageUrl.c_str(), root.c_str());
+    if (!WebViewPageGuard::isSameOrigin(root, m_shownUrl)) {
+        eng::log("javascript message dropped: the page %s is not under %s", m_shownUrl.c_str(), root.c_str());
+        return;
+    }
+    if (!m_loadingUrl.empty() && !WebViewPageGuard::isSameOrigin(root, m_loadingUrl)) {
+        eng::log("javascript message dropped: the page loading %s is not under %s", m_loadingUrl.c_str(),
+                 root.c_str());
         return;
     }
     WebViewBridgeMessage call;
@@ -485,8 +500,13 @@ void WebViewScene::onJsCallback(web::WebView*, std::string message)
     std::printf("%s\n", call.getMatchedText().c_str());
     std::fflush(stdout);
     eng::log("json method:=%s parameter:%s", call.getMethod().c_str(), call.getParameterText().c_str());
-    if (!call.readParameter()) {
-        eng::log("javascript parameter is not a JSON object: %s", call.getParameterText().c_str());
+    std::string error;
+    if (!call.readParameter(&error)) {
+        if (!error.empty()) {
+            eng::log("javascript parameter refused: %s", error.c_str());
+        } else {
+            eng::log("javascript parameter is not a JSON object: %s", call.getParameterText().c_str());
+        }
         return;
     }
     runBridgeCall(call);
@@ -515,7 +535,12 @@ void WebViewScene::runBridgeCall(const WebViewBridgeMessage& call)
                                   [url] { corvane::CommonBrowserManager::getInstance()->launchUrl(url); }));
     } else if (method == "scene_execute") {
         const std::string scene = call.getString("scene", "");
-        if (scene != "quest_area" && scene != "menu" && scene != "tutorial") {
+        if (scene == "menu") {
+            // Changes no screen, so neither waits for nor holds up one.
+            runBridgeAction(0.8f, eng::CallFunc::create([this] { onFooterMenu(); }));
+            return;
+        }
+        if (scene != "quest_area" && scene != "tutorial") {
             return;
         }
         if (m_sceneChangePending) {
@@ -527,8 +552,6 @@ void WebViewScene::runBridgeCall(const WebViewBridgeMessage& call)
                             m_sceneChangePending = false;
                             if (scene == "quest_area") {
                                 onFooterQuest();
-                            } else if (scene == "menu") {
-                                onFooterMenu();
                             } else {
                                 SingletonUserCache::getInstance()->setTutorialSavePoint(1);
                                 onFooterQuest();
@@ -609,8 +632,6 @@ WebViewLoadingLayer* WebViewScene::getLoadingLayer() const { return m_loadingLay
 const std::vector<std::string>& WebViewScene::getSceneUrlStack() const { return m_sceneUrlStack; }
 
 const std::string& WebViewScene::getFinishedUrl() const { return m_finishedUrl; }
-
-const std::string& WebViewScene::getPageUrl() const { return m_pageUrl; }
 
 bool WebViewScene::isSceneChangePending() const { return m_sceneChangePending; }
 

@@ -83,9 +83,12 @@ public:
     using VelkarisWebViewLayer::init;
     virtual bool init(std::string url, bool flag);
     // A page's call (see WebViewBridgeMessage). Acted on only while the page
-    // shown lies on the web view root's origin.
+    // shown (the last address that finished, never the blank page) and the
+    // page loading, if any, both lie on the web view root's origin.
     virtual void onJsCallback(web::WebView* view, std::string message);
-    // Shows the loading layer for a page's own navigation; always true.
+    // Shows the loading layer for a page's own navigation (putting away the
+    // reconnect question of a failed page left with the back key); always
+    // true.
     virtual bool shouldStartLoading(web::WebView* view, std::string url);
     virtual void didFinishLoading(web::WebView* view, std::string url);
     // Asks the reconnect question for a remote page.
@@ -134,10 +137,8 @@ public:
     const std::vector<std::string>& getSceneUrlStack() const;
     // The last remote page that finished; "" until then.
     const std::string& getFinishedUrl() const;
-    // The page whose calls are heard: the last one allowed to start or that
-    // finished.
-    const std::string& getPageUrl() const;
-    // True while a screen change asked by a page waits for its delay.
+    // True while a screen change asked by a page ("quest_area", "tutorial")
+    // waits for its delay.
     bool isSceneChangePending() const;
 
 private:
@@ -174,7 +175,10 @@ private:
     WebViewLoadingLayer* m_loadingLayer = nullptr;
     std::vector<std::string> m_sceneUrlStack;
     std::string m_finishedUrl;
-    std::string m_pageUrl;
+    // The last address that finished, blank page included; the address
+    // allowed to start and not yet finished or failed ("" when none).
+    std::string m_shownUrl;
+    std::string m_loadingUrl;
     bool m_sceneChangePending = false;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/effects/EffectData.h"
 
-#include <picojson.h>
+#include "platform/json/JsonReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,9 +183,9 @@ bool EffectData::parse(const std::string& text, std::string* error)
     m_cellMaps.clear();
     Reader reader;
     picojson::value document;
-    const std::string syntax = picojson::parse(document, text);
-    if (!syntax.empty()) {
-        reader.fail("", "not JSON (" + syntax.substr(0, syntax.find('\n')) + ")");
+    std::string syntax;
+    if (!json::JsonReader::parse(text, &document, &syntax)) {
+        reader.fail("", "not JSON (" + syntax + ")");
     }
     const Object* root = reader.ok() ? reader.object(document, "document") : nullptr;
     if (root) {

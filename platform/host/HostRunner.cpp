@@ -17,10 +17,9 @@
 #include "platform/engine/base/Vec2.h"
 #include "platform/http/HttpClient.h"
 #include "platform/java/JniSupport.h"
+#include "platform/json/JsonReader.h"
 #include "platform/settings/Settings.h"
 #include "platform/webview/WebView.h"
-
-#include <picojson.h>
 
 #include <chrono>
 #include <cmath>
@@ -86,15 +85,26 @@ bool isSourceRoot(const std::string& dir)
 }
 
 // The JSON texts that the stand-in's record file says each API path received
-// (POST requests, in arrival order); empty when there is no such file.
+// (POST requests, in arrival order); empty when there is no such file. A
+// line that is not JSON is named on stderr and skipped.
 std::map<std::string, std::vector<std::string>> readSentJson(const std::string& path)
 {
     std::map<std::string, std::vector<std::string>> sent;
     std::ifstream in(path);
     std::string line;
+    int number = 0;
     while (std::getline(in, line)) {
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
         picojson::value record;
-        if (!picojson::parse(record, line).empty() || !record.is<picojson::object>()) {
+        std::string unread;
+        if (!json::JsonReader::parse(line, &record, &unread)) {
+            std::fprintf(stderr, "host: %s:%d: record skipped, %s\n", path.c_str(), number, unread.c_str());
+            continue;
+        }
+        if (!record.is<picojson::object>()) {
             continue;
         }
         const picojson::value& method = record.get("method");

@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include <picojson.h>
+#include "platform/json/JsonReader.h"
 
 #include <fstream>
 #include <sstream>
@@ -81,8 +81,12 @@ bool Settings::load(const std::string& path, std::string* error)
 bool Settings::loadFromText(const std::string& text, std::string* error)
 {
     picojson::value value;
-    const std::string parseError = picojson::parse(value, text);
-    if (!parseError.empty() || !value.is<picojson::object>()) {
+    std::string syntax;
+    if (!json::JsonReader::parse(text, &value, &syntax)) {
+        *error = "settings: the file is not JSON: " + syntax;
+        return false;
+    }
+    if (!value.is<picojson::object>()) {
         *error = "settings: the file is not a JSON object";
         return false;
     }

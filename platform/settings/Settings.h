@@ -17,8 +17,8 @@ public:
     static Settings* getInstance();
 
     // Reads and checks a file. On failure returns false and fills error with a
-    // message that names the offending key; the current settings stay as
-    // they were.
+    // message that names the offending key, or the line and column where the
+    // text stops being JSON; the current settings stay as they were.
     bool load(const std::string& path, std::string* error);
     // Same from JSON text.
     bool loadFromText(const std::string& text, std::string* error);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
+#include "platform/json/JsonReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Helper.h"
@@ -13,8 +14,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-
-#include <picojson.h>
 
 #include <cmath>
 #include <set>
@@ -664,9 +663,9 @@ Widget* LayoutReader::widgetFromJsonFile(const std::string& fileName)
 Widget* LayoutReader::widgetFromJsonText(const std::string& text, const std::string& fileName)
 {
     picojson::value document;
-    const std::string parseError = picojson::parse(document, text);
-    if (!parseError.empty()) {
-        eng::log("LayoutReader: cannot read %s: not JSON", fileName.c_str());
+    std::string parseError;
+    if (!json::JsonReader::parse(text, &document, &parseError)) {
+        eng::log("LayoutReader: cannot read %s: not JSON (%s)", fileName.c_str(), parseError.c_str());
         return nullptr;
     }
     Parser parser;

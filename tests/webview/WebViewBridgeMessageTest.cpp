@@ -93,7 +93,8 @@ TEST(WebViewBridgeMessageTest, ALongAddressIsReadWithoutDeepRecursion)
     WebViewBridgeMessage call;
     ASSERT_TRUE(call.match(message));
     EXPECT_EQ(call.getMethod(), "start_effect_sound");
-    ASSERT_TRUE(call.readParameter());
+    std::string error;
+    ASSERT_TRUE(call.readParameter(&error)) << error;
     EXPECT_EQ(call.getString("sound_name", ""), value);
 }
 
@@ -101,7 +102,8 @@ TEST(WebViewBridgeMessageTest, MembersAreReadAsTextsWithTheirDefaults)
 {
     WebViewBridgeMessage call;
     ASSERT_TRUE(call.match("android://update_display({\"header\":\"1\",\"footer\":0,\"href\":null,\"x\":{}})"));
-    ASSERT_TRUE(call.readParameter());
+    std::string error;
+    ASSERT_TRUE(call.readParameter(&error)) << error;
     EXPECT_EQ(call.getString("header", "2"), "1");
     // Not texts: the default, as for a missing member.
     EXPECT_EQ(call.getString("footer", "2"), "2");
@@ -109,10 +111,39 @@ TEST(WebViewBridgeMessageTest, MembersAreReadAsTextsWithTheirDefaults)
     EXPECT_EQ(call.getString("x", "d"), "d");
     EXPECT_EQ(call.getString("missing", "d"), "d");
 
-    for (const char* notAnObject : {"android://m([\"1\"])", "android://m(\"1\")", "android://m({)", "android://m(1)"}) {
+    for (const char* notAnObject : {"android://m([\"1\"])", "android://m(\"1\")", "android://m(1)"}) {
         SCOPED_TRACE(notAnObject);
         ASSERT_TRUE(call.match(notAnObject));
-        EXPECT_FALSE(call.readParameter());
+        EXPECT_FALSE(call.readParameter(&error));
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(call.getString("url", "d"), "d");
+    }
+}
+
+TEST(WebViewBridgeMessageTest, WhatTheJsonReaderRefusesComesBackWithItsReason)
+{
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) {
+        deep += "{\"url\":";
+    }
+    deep += "\"https://example.com/\"" + std::string(20000, '}');
+    const struct {
+        std::string message;
+        std::string error;
+    } cases[] = {
+        {"android://a(1e999)", "a number beyond the range of a double at line 1, column 6"},
+        {"android://browser_execute({\"url\":\"https://example.com/\",\"n\":-1e999})",
+         "a number beyond the range of a double at line 1, column 41"},
+        {"android://browser_execute(" + deep + ")", "arrays or objects nested deeper than 100 at line 1, column 702"},
+        {"android://m({)", "syntax error at line 1, column 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.substr(0, 60));
+        WebViewBridgeMessage call;
+        ASSERT_TRUE(call.match(c.message));
+        std::string error;
+        EXPECT_FALSE(call.readParameter(&error));
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(call.getString("url", "d"), "d");
     }
 }

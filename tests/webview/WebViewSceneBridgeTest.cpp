@@ -281,6 +281,60 @@ TEST_F(WebViewSceneBridgeTest, OnlyPagesOnTheRootsOriginAreHeard)
     EXPECT_TRUE(sounds().empty());
 }
 
+TEST_F(WebViewSceneBridgeTest, AForeignPageShownIsNotHeardWhileTheRootsPageIsOnItsWay)
+{
+    const std::string shop = "https://shop.example.com/";
+    const std::string calls[] = {"android://start_effect_sound({\"sound_name\":\"hit\"})",
+                                 "android://browser_execute({\"url\":\"" + shop + "\"})"};
+    showPage("http://evil.example/landing");
+    home()->onFooterMypage();
+    ASSERT_EQ(loading(), webRoot() + "mypage");
+    for (const std::string& call : calls) {
+        send(call);
+    }
+    runFor(1.0);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(launched().empty());
+    EXPECT_EQ(linesWith("javascript message dropped: the page http://evil.example/landing is not under " + webRoot()),
+              2);
+
+    // My page has arrived: the same calls are heard.
+    ASSERT_TRUE(view()->finishLoading());
+    frame();
+    for (const std::string& call : calls) {
+        send(call);
+    }
+    runFor(1.0);
+    EXPECT_EQ(sounds().size(), 1u);
+    EXPECT_EQ(launched(), Calls({{"launchUrl", shop}}));
+}
+
+TEST_F(WebViewSceneBridgeTest, AParameterTheJsonReaderRefusesIsLoggedAndDoesNothing)
+{
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) {
+        deep += "{\"url\":";
+    }
+    deep += "\"https://shop.example.com/\"" + std::string(20000, '}');
+    const std::string messages[] = {
+        "android://a(1e999)",
+        "android://start_effect_sound({\"sound_name\":\"hit\",\"volume\":1e999})",
+        "android://browser_execute(" + deep + ")",
+        "android://browser_execute(" + std::string(101, '[') + "\"https://shop.example.com/\"" +
+            std::string(101, ']') + ")",
+        "android://start_effect_sound({\"sound_name\":\"hit\",})",
+    };
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message.substr(0, 60));
+        eng::Log::getInstance()->clear();
+        send(message);
+        runFor(1.0);
+        EXPECT_TRUE(sounds().empty());
+        EXPECT_TRUE(launched().empty());
+        EXPECT_EQ(linesWith("javascript parameter refused: "), 1);
+    }
+}
+
 TEST_F(WebViewSceneBridgeTest, PagesOpenOnlyWebAddressesOutsideAndPlayOnlyPlainNames)
 {
     const char* const refusedAddresses[] = {
@@ -324,7 +378,7 @@ TEST_F(WebViewSceneBridgeTest, AScreenChangeAskedWhileOneIsPendingIsIgnored)
     runFor(0.4);
     EXPECT_TRUE(home()->isSceneChangePending());
     send("android://scene_execute({\"scene\":\"quest_area\"})");
-    send("android://scene_execute({\"scene\":\"menu\"})");
+    send("android://scene_execute({\"scene\":\"tutorial\"})");
     EXPECT_EQ(linesWith("a screen change is pending"), 2);
     runFor(1.0);
     EXPECT_EQ(velkaris::SingletonUserCache::getInstance()->getTutorialSavePoint(), 1);
@@ -332,12 +386,39 @@ TEST_F(WebViewSceneBridgeTest, AScreenChangeAskedWhileOneIsPendingIsIgnored)
     EXPECT_TRUE(webTakesTouches());
 
     // Once it has run, the next one is heard.
-    send("android://scene_execute({\"scene\":\"menu\"})");
+    send("android://scene_execute({\"scene\":\"quest_area\"})");
     runFor(0.9);
-    EXPECT_FALSE(webTakesTouches());
+    EXPECT_EQ(linesWith("WebViewScene: QuestBattlePrepareScene is missing"), 2);
     // Other values ask for nothing.
     send("android://scene_execute({\"scene\":\"gacha\"})");
     EXPECT_FALSE(home()->isSceneChangePending());
+}
+
+TEST_F(WebViewSceneBridgeTest, TheMenuChangesNoScreenSoItNeitherHoldsUpNorWaitsForOne)
+{
+    velkaris::SingletonUserCache* user = velkaris::SingletonUserCache::getInstance();
+    user->setTutorialCompleteFlag(0);
+    send("android://scene_execute({\"scene\":\"menu\"})");
+    EXPECT_FALSE(home()->isSceneChangePending());
+    runFor(0.2);
+    send("android://scene_execute({\"scene\":\"tutorial\"})");
+    EXPECT_TRUE(home()->isSceneChangePending());
+    runFor(0.65);
+    EXPECT_FALSE(webTakesTouches()) << "the menu's call has run";
+    EXPECT_EQ(user->getTutorialSavePoint(), 0);
+    runFor(0.2);
+    EXPECT_EQ(user->getTutorialSavePoint(), 1);
+
+    // Nor is a menu asked while a change is pending dropped.
+    home()->onClickWebViewMenuButton(static_cast<velkaris::WebViewScene::LoadType>(0), "");
+    user->setTutorialSavePoint(0);
+    send("android://scene_execute({\"scene\":\"tutorial\"})");
+    runFor(0.2);
+    send("android://scene_execute({\"scene\":\"menu\"})");
+    runFor(0.9);
+    EXPECT_EQ(user->getTutorialSavePoint(), 1);
+    EXPECT_FALSE(webTakesTouches());
+    EXPECT_EQ(linesWith("a screen change is pending"), 0);
 }
 
 TEST_F(WebViewSceneBridgeTest, DelayedCallsAreDroppedWhenTheHomeScreenLeaves)

@@ -325,6 +325,45 @@ TEST_F(WebViewSceneTest, AFailedPageAsksToRetryItOrToGoBackToMyPage)
     EXPECT_EQ(eng::Trace::getInstance()->getTexts("dialog").size(), 2u);
 }
 
+TEST_F(WebViewSceneTest, AFailedPageLeftWithTheBackKeyTakesItsQuestionAlong)
+{
+    handBack(2);
+    handBack(3);
+    velkaris::VelkarisDialogTwoBtnLayer* dialog = loadingLayer()->getDialog();
+    ASSERT_NE(dialog, nullptr);
+    // Pressed once the question shows, and while it is still on its way.
+    for (const double wait : {0.2, 0.05}) {
+        SCOPED_TRACE(wait);
+        view()->followLink(webRoot() + "ucard");
+        ASSERT_TRUE(view()->failLoading());
+        runFor(wait);
+        EXPECT_EQ(dialog->isVisibleInTree(), wait > 0.15);
+
+        eng::InputDriver::getInstance()->backKey();
+        EXPECT_EQ(loading(), webRoot() + "mypage");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(spinnerShown());
+        ASSERT_TRUE(view()->finishLoading());
+        runFor(0.2);
+        EXPECT_FALSE(loadingLayer()->isVisible());
+        EXPECT_TRUE(webTakesTouches());
+
+        // The next page loads under its spinner, not under the old question.
+        home()->onFooterGacha();
+        runFor(0.2);
+        EXPECT_TRUE(spinnerShown());
+        EXPECT_FALSE(dialog->isVisibleInTree());
+        ASSERT_TRUE(view()->finishLoading());
+    }
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("dialog").size(), 1u);
+
+    // A page that fails afterwards asks again.
+    home()->onFooterCard();
+    ASSERT_TRUE(view()->failLoading());
+    runFor(0.2);
+    EXPECT_TRUE(dialog->isVisibleInTree());
+}
+
 TEST_F(WebViewSceneTest, RetryAfterAPagesOwnLinkFailedLoadsThePageItCameFrom)
 {
     handBack(2);

@@ -3,6 +3,7 @@
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/String.h"
+#include "platform/json/JsonReader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,10 +14,11 @@ namespace corvane {
 
 namespace {
 
-// Containers nested deeper than this are refused: as picojson does for
-// arrays, here for objects too, so that no answer can exhaust the stack in
-// the reader, the conversion or the release of the tree.
-const int kMaxDepth = 100;
+// Containers nested deeper than the app's one JSON reader allows are
+// refused, objects as well as arrays, so that no answer can exhaust the
+// stack in the reader, the conversion or the release of the tree. Numbers
+// never pass (the system's JSON is text-only), so none can be out of range.
+const int kMaxDepth = json::JsonReader::kMaxDepth;
 
 // Builds the engine tree of value. Every object it makes starts with the one
 // reference of its maker: the top one goes to the caller, the others are

@@ -1,8 +1,11 @@
 #include "platform/engine/textures/Image.h"
 
+#include "platform/engine/base/Log.h"
 #include "platform/engine/files/FileUtils.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -26,10 +29,65 @@ bool isJpeg(const unsigned char* data, std::size_t length)
     return length >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff;
 }
 
-bool plausibleSize(unsigned long width, unsigned long height)
+bool plausibleSize(unsigned long width, unsigned long height, const char* format)
 {
-    return width > 0 && height > 0 && width <= static_cast<unsigned long>(Image::kMaxSide) &&
-           height <= static_cast<unsigned long>(Image::kMaxSide);
+    if (width > 0 && height > 0 && width <= static_cast<unsigned long>(Image::kMaxSide) &&
+        height <= static_cast<unsigned long>(Image::kMaxSide)) {
+        return true;
+    }
+    log("Image: %s of %lux%lu refused, beyond %dx%d", format, width, height, Image::kMaxSide, Image::kMaxSide);
+    return false;
+}
+
+// Deflate writes at best 1032 bytes from one byte (a 258-byte match in two
+// one-bit codes), so a picture whose compressed data is shorter than its
+// pixels' bytes over that ratio cannot be whole.
+const std::uint64_t kBestDeflateRatio = 1032;
+
+std::uint32_t bigEndian32(const unsigned char* bytes)
+{
+    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) |
+           std::uint32_t(bytes[3]);
+}
+
+// The bytes of the IDAT chunks present, up to IEND or the end of the data.
+std::uint64_t pngPictureBytes(const unsigned char* data, std::size_t length)
+{
+    std::uint64_t total = 0;
+    std::size_t at = sizeof(kPngSignature);
+    while (length - at >= 8) {
+        const std::size_t chunk = bigEndian32(data + at);
+        const unsigned char* type = data + at + 4;
+        const std::size_t present = std::min(chunk, length - at - 8);
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            total += present;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        if (present < chunk || length - at - 8 - chunk < 4) {
+            break;
+        }
+        at += 12 + chunk;
+    }
+    return total;
+}
+
+// Whether the PNG holds enough picture data for the size its header claims.
+bool pngHasDataFor(const unsigned char* data, std::size_t length, const png_image& image)
+{
+    // IHDR comes first (libpng has checked it): bit depth and colour type.
+    const unsigned bitDepth = data[24];
+    const unsigned colourType = data[25];
+    const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    const std::uint64_t pixelBytes = std::uint64_t(image.width) * image.height * bitDepth * channels / 8;
+    const std::uint64_t needed = pixelBytes / kBestDeflateRatio;
+    const std::uint64_t present = pngPictureBytes(data, length);
+    if (present >= needed) {
+        return true;
+    }
+    log("Image: PNG of %ux%u refused, %llu bytes of picture data where it needs at least %llu", image.width,
+        image.height, static_cast<unsigned long long>(present), static_cast<unsigned long long>(needed));
+    return false;
 }
 
 bool decodePng(const unsigned char* data, std::size_t length, std::vector<unsigned char>* pixels, int* width,
@@ -43,7 +101,7 @@ bool decodePng(const unsigned char* data, std::size_t length, std::vector<unsign
         png_image_free(&image);
         return false;
     }
-    if (!plausibleSize(image.width, image.height)) {
+    if (!plausibleSize(image.width, image.height, "PNG") || !pngHasDataFor(data, length, image)) {
         png_image_free(&image);
         return false;
     }
@@ -62,7 +120,6 @@ bool decodePng(const unsigned char* data, std::size_t length, std::vector<unsign
 struct JpegError {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
-    bool truncated;
 };
 
 void onJpegError(j_common_ptr info)
@@ -75,10 +132,43 @@ void onJpegError(j_common_ptr info)
 void onJpegMessage(j_common_ptr info, int level)
 {
     JpegError* error = reinterpret_cast<JpegError*>(info->err);
-    // A cut-off file decodes as grey padding with only a warning; refuse it.
-    if (level < 0 && error->manager.msg_code == JWRN_JPEG_EOF) {
-        error->truncated = true;
+    // Missing or broken picture data decodes as grey padding with only a
+    // warning: a cut-off file, a scan that stops short or holds nothing (the
+    // next marker comes at once), a code no table has. Refuse at once,
+    // before decoding the rest of a picture that is not there.
+    const int code = error->manager.msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE)) {
+        log("Image: JPEG refused, %s", code == JWRN_HUFF_BAD_CODE ? "its picture data is broken"
+                                                                    : "its picture data is missing or cut short");
+        std::longjmp(error->jump, 1);
     }
+}
+
+// Whether the JPEG is long enough for the size its header claims: every 8x8
+// block of every component costs at least two bits in a sequential Huffman
+// scan (a DC difference and an end of block) and one in the first DC scan of
+// a progressive picture.
+bool jpegHasDataFor(const jpeg_decompress_struct& info, std::size_t length)
+{
+    int maxH = 1;
+    int maxV = 1;
+    for (int i = 0; i < info.num_components; ++i) {
+        maxH = std::max(maxH, info.comp_info[i].h_samp_factor);
+        maxV = std::max(maxV, info.comp_info[i].v_samp_factor);
+    }
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        const std::uint64_t w = (std::uint64_t(info.image_width) * info.comp_info[i].h_samp_factor + maxH - 1) / maxH;
+        const std::uint64_t h = (std::uint64_t(info.image_height) * info.comp_info[i].v_samp_factor + maxV - 1) / maxV;
+        blocks += ((w + 7) / 8) * ((h + 7) / 8);
+    }
+    const std::uint64_t needed = blocks * (info.progressive_mode ? 1 : 2) / 8;
+    if (length >= needed) {
+        return true;
+    }
+    log("Image: JPEG of %ux%u refused, %zu bytes where it needs at least %llu", info.image_width, info.image_height,
+        length, static_cast<unsigned long long>(needed));
+    return false;
 }
 
 // No C++ objects with destructors live in this frame: longjmp skips them.
@@ -90,14 +180,23 @@ bool decodeJpeg(const unsigned char* data, std::size_t length, std::vector<unsig
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = onJpegError;
     error.manager.emit_message = onJpegMessage;
-    error.truncated = false;
     if (setjmp(error.jump) != 0) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !plausibleSize(info.image_width, info.image_height)) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !plausibleSize(info.image_width, info.image_height, "JPEG")) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (info.arith_code) {
+        // Its codes cost a fraction of a bit: no length proves a size.
+        log("Image: JPEG refused, arithmetic coding");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (!jpegHasDataFor(info, length)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -125,7 +224,7 @@ bool decodeJpeg(const unsigned char* data, std::size_t length, std::vector<unsig
     *width = static_cast<int>(info.output_width);
     *height = static_cast<int>(info.output_height);
     jpeg_destroy_decompress(&info);
-    return !error.truncated;
+    return true;
 }
 
 } // namespace

@@ -9,13 +9,18 @@
 namespace eng {
 
 // A decoded picture: PNG (libpng) or JPEG (libjpeg), held as 8-bit RGBA rows
-// from the top. Bytes that do not decode as a whole picture are refused.
+// from the top. Bytes that do not decode as a whole picture are refused: a
+// side beyond kMaxSide, fewer bytes than the picture's size needs at the
+// best compression its format allows (checked before the pixels are
+// allocated, so a few bytes cannot claim a quarter of a gigabyte), a JPEG
+// whose picture data is cut short or missing (a scan that holds nothing) or
+// arithmetic-coded. Each of these refusals is logged ("Image: ...").
 class Image : public Ref {
 public:
     Image() = default;
 
     // Decodes the bytes; false (and the image left empty) when they are not a
-    // complete PNG or JPEG, or the picture is implausibly large.
+    // complete PNG or JPEG, or the picture is too large for them or at all.
     bool initWithImageData(const unsigned char* data, std::size_t length);
     // Reads the file (name resolved by FileUtils) and decodes it as above.
     bool initWithImageFile(const std::string& path);
@@ -27,8 +32,9 @@ public:
     // True for a PNG with an alpha channel or transparency.
     bool hasAlpha() const { return m_hasAlpha; }
 
-    // Largest width or height accepted (a few bytes can claim any size).
-    static const int kMaxSide = 8192;
+    // Largest width or height accepted: what phone GPUs hold as one texture
+    // (a few bytes can claim any size).
+    static const int kMaxSide = 4096;
 
 private:
     void clear();

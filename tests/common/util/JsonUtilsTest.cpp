@@ -4,6 +4,7 @@
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/String.h"
+#include "platform/json/JsonReader.h"
 
 #include <gtest/gtest.h>
 #include <picojson.h>
@@ -315,6 +316,7 @@ TEST_F(JsonUtilsTest, NestingBeyondAHundredIsRefusedWithoutCrashing)
         {"51 arrays in 51 objects", nested(51, "{\"a\":[", "]}"), false},
         {"100,000 objects", nested(100000, "{\"a\":", "}"), false},
         {"100,000 arrays left open", std::string(100000, '['), false},
+        {"a number beyond a double", "[\"x\",1e999]", false},
     };
     for (const auto& c : cases) {
         eng::Ref* object = JsonUtils::parseToObject(c.json);
@@ -322,6 +324,9 @@ TEST_F(JsonUtilsTest, NestingBeyondAHundredIsRefusedWithoutCrashing)
         if (object != nullptr) {
             object->release();
         }
+        // The app's other JSON reader draws the same lines.
+        picojson::value value;
+        EXPECT_EQ(json::JsonReader::parse(c.json, &value, nullptr), c.accepted) << c.name;
     }
 }
 

@@ -107,20 +107,29 @@ TEST_F(PlayerTest, EndedPlayStaysOnItsLastFrame)
 
 struct NoPlayCase {
     const char* what;
-    const char* file;      // written as effects/ssbp/broken/broken.ssbp; null: none
+    std::string file;      // written as effects/ssbp/broken/broken.ssbp; "": none
     const char* animation;
     const char* logLine;
 };
 
 TEST_F(PlayerTest, WhatCannotPlayEndsWithTheNextFrame)
 {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) {
+        deep += "{\"a\":";
+    }
+    deep += "0" + std::string(20000, '}');
     const std::vector<NoPlayCase> cases = {
-        {"missing file", nullptr, "count/count",
+        {"missing file", "", "count/count",
          "fx::ResourceManager: cannot read effects/ssbp/broken/broken.ssbp: no such file"},
         {"not JSON", "{\"format\": ", "count/count", "fx::ResourceManager: cannot read effects/ssbp/broken/broken.ssbp: not JSON"},
+        {"a number beyond a double", "{\"format\": \"x\",\n \"version\": -1e999}", "count/count",
+         "broken.ssbp: not JSON (a number beyond the range of a double at line 2, column 19)"},
+        {"20,000 nested objects", deep, "count/count",
+         "broken.ssbp: not JSON (arrays or objects nested deeper than 100 at line 1, column 502)"},
         {"not an effect", "[1, 2]", "count/count",
          "fx::ResourceManager: cannot read effects/ssbp/broken/broken.ssbp: document: must be an object"},
-        {"unknown animation", nullptr, "count/none", "fx::Player: effect \"counter\" has no animation \"count/none\""},
+        {"unknown animation", "", "count/none", "fx::Player: effect \"counter\" has no animation \"count/none\""},
     };
     for (const NoPlayCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,7 +137,7 @@ TEST_F(PlayerTest, WhatCannotPlayEndsWithTheNextFrame)
         fx::ResourceManager::getInstance()->removeData("broken");
         const bool onCounter = std::string(c.what) == "unknown animation";
         if (!onCounter) {
-            if (c.file) {
+            if (!c.file.empty()) {
                 writeEffect("broken", c.file);
             }
             EXPECT_EQ(fx::ResourceManager::getInstance()->addData("effects/ssbp/broken/broken.ssbp"), "");

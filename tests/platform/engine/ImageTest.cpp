@@ -1,8 +1,50 @@
 #include "TestImages.h"
 
+#include "platform/engine/base/Log.h"
 #include "platform/engine/textures/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// The largest block asked of operator new since the last reset: a picture's
+// pixels are one such block.
+std::atomic<std::size_t> g_largestRequest{0};
+
+void* allocate(std::size_t size)
+{
+    std::size_t largest = g_largestRequest.load();
+    while (size > largest && !g_largestRequest.compare_exchange_weak(largest, size)) {
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* allocateOrThrow(std::size_t size)
+{
+    void* block = allocate(size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    return block;
+}
+
+} // namespace
+
+// Every plain form, so that no block is freed by another allocator's delete.
+void* operator new(std::size_t size) { return allocateOrThrow(size); }
+void* operator new[](std::size_t size) { return allocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace {
 
@@ -76,6 +118,70 @@ TEST_F(ImageTest, APictureClaimingAHugeSizeIsRefusedBeforeAllocating)
     std::memcpy(&png[20], side, 4);
     test_images::fixChunkCrc(&png, 8);
     EXPECT_FALSE(image->initWithImageData(test_images::bytesOf(png), png.size()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageTest, SmallFilesClaimingHugePicturesAreRefusedBeforeTheirPixelsAreAllocated)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"57-byte PNG claiming 8192x8192", test_images::pngClaiming(8192, 8192),
+         "Image: PNG of 8192x8192 refused, beyond 4096x4096"},
+        {"57-byte PNG claiming 4096x4096", test_images::pngClaiming(4096, 4096),
+         "Image: PNG of 4096x4096 refused, 0 bytes of picture data where it needs at least 65027"},
+        {"small JPEG claiming 8192x8192", test_images::claimingSize(test_images::flatJpeg(8, 8, 1, false), 8192, 8192),
+         "Image: JPEG of 8192x8192 refused, beyond 4096x4096"},
+        {"small JPEG claiming 4096x4096", test_images::claimingSize(test_images::flatJpeg(8, 8, 1, false), 4096, 4096),
+         "needs at least 65536"},
+        {"progressive JPEG of empty scans claiming 4096x4096",
+         test_images::claimingSize(test_images::withEmptyScans(test_images::flatJpeg(16, 16, 3, true)), 4096, 4096),
+         "needs at least 49152"},
+        {"progressive JPEG of empty scans", test_images::withEmptyScans(test_images::flatJpeg(64, 64, 3, true)),
+         "Image: JPEG refused, its picture data is missing or cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), 1000u);
+        eng::Log::getInstance()->clear();
+        g_largestRequest = 0;
+        EXPECT_FALSE(image->initWithImageData(test_images::bytesOf(c.bytes), c.bytes.size()));
+        EXPECT_LT(g_largestRequest.load(), std::size_t(1) << 20);
+        EXPECT_TRUE(eng::Log::getInstance()->contains(c.reason));
+        EXPECT_TRUE(image->getData().empty());
+    }
+    EXPECT_EQ(test_images::pngClaiming(8192, 8192).size(), 57u);
+}
+
+TEST_F(ImageTest, PicturesAsShortAsTheirFormatAllowsStillDecode)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        int width, height;
+    } cases[] = {
+        {"flat grey PNG", test_images::flatGreyPng(2048, 2048), 2048, 2048},
+        {"flat grey JPEG", test_images::flatJpeg(2048, 2048, 1, false), 2048, 2048},
+        {"flat colour JPEG", test_images::flatJpeg(2048, 1024, 3, false), 2048, 1024},
+        {"flat progressive JPEG", test_images::flatJpeg(1024, 1024, 3, true), 1024, 1024},
+        {"PNG of the widest side", test_images::flatGreyPng(4096, 8), 4096, 8},
+        {"JPEG of the tallest side", test_images::flatJpeg(8, 4096, 1, false), 8, 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(image->initWithImageData(test_images::bytesOf(c.bytes), c.bytes.size()));
+        EXPECT_EQ(image->getWidth(), c.width);
+        EXPECT_EQ(image->getHeight(), c.height);
+        EXPECT_NEAR(image->getData()[0], 90, 2);
+    }
+    for (const std::string& tooWide : {test_images::flatGreyPng(4097, 8), test_images::flatJpeg(4097, 8, 1, false)}) {
+        EXPECT_FALSE(image->initWithImageData(test_images::bytesOf(tooWide), tooWide.size()));
+    }
 }
 
 } // namespace

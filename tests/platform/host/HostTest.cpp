@@ -148,6 +148,28 @@ TEST_F(HostTest, ATapScriptPlaysItsStepsOnTime)
         << result.err;
 }
 
+TEST_F(HostTest, RecordLinesThatAreNotJsonAreNamedAndSkipped)
+{
+    const std::string records =
+        write("records.jsonl", "{\"method\": \"POST\", \"path\": \"a\", \"status\": 1e999}\n" +
+                                   std::string(20000, '[') + std::string(20000, ']') + "\n" +
+                                   "{\"method\": \"POST\",, \"path\": \"b\"}\n\n" +
+                                   "{\"method\": \"POST\", \"path\": \"c\", \"fields\": {}}\n");
+    const HostRun result = run("--seconds 1 --server-records '" + records + "'");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find(records + ":1: record skipped, a number beyond the range of a double at line 1, column 48"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(records + ":2: record skipped, arrays or objects nested deeper than 100"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find(records + ":3: record skipped, syntax error at line 1, column 19"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find(":4:"), std::string::npos) << "a blank line is no record";
+    EXPECT_EQ(result.err.find(":5:"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("== scene stack =="), std::string::npos) << result.out;
+}
+
 // The road as tools/run walks it: the host against the game-server stand-in
 // with the start-up player, ending on the page asked for.
 class HostRoadTest : public HostTest {
@@ -209,6 +231,30 @@ TEST_F(HostRoadTest, ThePlayerTapsTheTitleAndTheRunEndsOnMyPageShowingWhatTheSer
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(requestLine(second.out, "bundle/get_info").find("\"last_version_no\":\"1\""), std::string::npos)
         << second.out;
+}
+
+TEST_F(HostRoadTest, PageCallsTheJsonReaderRefusesAreLoggedAndTheRunGoesOn)
+{
+    const std::string taps =
+        write("taps.txt", readFile(testsupport::sourcePath("platform/host/startup-road.taps")) +
+                              // A name anchors one step; the rest come well after my page.
+                              "WebViewScene+1.0 page android://a(1e999)\n"
+                              "20.0 page android://start_effect_sound(" + std::string(20000, '[') +
+                              std::string(20000, ']') + ")\n"
+                              "20.1 page android://start_effect_sound({\"sound_name\":})\n"
+                              "20.2 page android://start_effect_sound({\"sound_name\":\"hit\"})\n");
+    const HostRun result =
+        run("--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl() + " --taps '" +
+            taps + "' --seconds 21 --log '" + m_folder + "/host.log'");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string log = readFile(m_folder + "/host.log");
+    EXPECT_NE(log.find("javascript parameter refused: a number beyond the range of a double at line 1, column 6"),
+              std::string::npos)
+        << log.substr(0, 2000);
+    EXPECT_NE(log.find("javascript parameter refused: arrays or objects nested deeper than 100"), std::string::npos);
+    EXPECT_NE(log.find("javascript parameter refused: syntax error at line 1, column 15"), std::string::npos);
+    // The call after them is heard.
+    EXPECT_NE(result.out.find("sound    playEffect se/hit"), std::string::npos) << result.out;
 }
 
 TEST_F(HostRoadTest, AMaintenanceAnswerShowsItsDialogAndTheRunFails)

@@ -36,8 +36,15 @@ TEST_F(LayoutReaderTest, BadDocumentsGiveNullAndALogLine)
     };
     const std::string head = R"({"format": "velkaris-layout", "version": 1, "root": )";
     const std::string panel = R"({"kind": "panel", "name": "p", "children": [{"kind": "button", "name": "b"}]})";
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
     const Case cases[] = {
         {"not JSON", "{\"format\": ", "not JSON"},
+        {"a syntax error", "{\"format\": \"velkaris-layout\",\n \"version\": 1 \"root\"}",
+         "not JSON (syntax error at line 2, column 15)"},
+        {"a number beyond a double", head + R"({"kind": "panel", "opacity": 1e999}})",
+         "not JSON (a number beyond the range of a double at line 1, column 87)"},
+        {"20,000 nested arrays", head + R"({"kind": "panel", "size": )" + deep + "}}",
+         "not JSON (arrays or objects nested deeper than 100"},
         {"not an object", "[1, 2]", "document: must be an object"},
         {"wrong format", R"({"format": "editor-export", "version": 1, "root": {"kind": "panel"}})", "\"format\""},
         {"wrong version", R"({"format": "velkaris-layout", "version": 2, "root": {"kind": "panel"}})", "\"version\""},
