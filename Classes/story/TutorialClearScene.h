@@ -78,11 +78,13 @@ public:
     // The rewards handed to the quest map, in row order.
     const std::vector<QuestClearReward>& getRewards() const;
 
-private:
-    void runChain();
+protected:
     // QuestMapScene::createScene(delegate, false, true, rewards); null while
     // that screen is not in this build (logged).
-    eng::Scene* createQuestMapScene();
+    virtual eng::Scene* createQuestMapScene();
+
+private:
+    void runChain();
 
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
     KanvoSceneDelegate* m_sceneDelegate = nullptr;

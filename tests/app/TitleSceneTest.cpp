@@ -236,20 +236,22 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
         std::string page;
         int savePointAfter;
         std::string missingLine;
+        // The native screen that replaces the title, when one does.
+        std::string screen;
     };
     const std::string myPage = m_webRoot + "mypage";
     const std::string tutorialPage = m_webRoot + "tutorial/v2";
     const Case cases[] = {
-        {1, 2, myPage, 0, ""},
-        {1, 0, myPage, 0, ""},
-        {1, -1, myPage, 0, ""},
-        {0, 0, tutorialPage, 0, ""},
-        {2, 0, tutorialPage, 0, ""},
-        {0, 1, "", 1, "TitleScene: QuestBattlePrepareScene is missing"},
-        {0, 2, "", 2, "TitleScene: TutorialClearScene is missing"},
-        {0, 3, "", 3, "TitleScene: QuestMapScene is missing"},
-        {0, 5, myPage, 5, ""},
-        {0, -1, myPage, -1, ""},
+        {1, 2, myPage, 0, "", ""},
+        {1, 0, myPage, 0, "", ""},
+        {1, -1, myPage, 0, "", ""},
+        {0, 0, tutorialPage, 0, "", ""},
+        {2, 0, tutorialPage, 0, "", ""},
+        {0, 1, "", 1, "TitleScene: QuestBattlePrepareScene is missing", ""},
+        {0, 2, "", 2, "", "[WebViewScene, TutorialClearScene]"},
+        {0, 3, "", 3, "TitleScene: QuestMapScene is missing", ""},
+        {0, 5, myPage, 5, "", ""},
+        {0, -1, myPage, -1, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flag " << c.completeFlag << " save point " << c.savePoint);
@@ -268,7 +270,10 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
         EXPECT_EQ(stack(), "[WebViewScene, TitleScene]") << "still playing the tap";
         runFor(3 * kFrame);
         EXPECT_EQ(cache->getTutorialSavePoint(), c.savePointAfter);
-        if (c.page.empty()) {
+        if (!c.screen.empty()) {
+            EXPECT_EQ(stack(), c.screen);
+            EXPECT_EQ(view()->getLoadingUrl(), "");
+        } else if (c.page.empty()) {
             EXPECT_EQ(stack(), "[WebViewScene, TitleScene]");
             EXPECT_TRUE(eng::Log::getInstance()->contains(c.missingLine));
             EXPECT_EQ(view()->getLoadingUrl(), "");
