@@ -284,6 +284,34 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
     }
 }
 
+// Save point 2: the tutorial clear screen of an earlier start did not finish.
+// It runs again from the title against the stand-in, up to the quest map,
+// which this build does not have yet.
+TEST_F(TitleSceneTest, AnUnfinishedTutorialClearRunsAgainFromTheTitle)
+{
+    // The media root as the application sets it at start-up.
+    corvane::CommonConfigManager::getInstance()->setMediaRootUrl(server().getMediaRootUrl() + "ios_velka/");
+    SingletonUserCache* cache = SingletonUserCache::getInstance();
+    cache->setTutorialCompleteFlag(0);
+    cache->setTutorialSavePoint(2);
+    TitleScene* title = pushTitle();
+    ASSERT_NE(title, nullptr);
+    tapNext(title);
+    runFor(kTapAnimationSeconds + 3 * kFrame);
+    EXPECT_EQ(stack(), "[WebViewScene, TutorialClearScene]");
+    ASSERT_TRUE(pumpUntil(
+        [] { return eng::Log::getInstance()->contains("TutorialClearScene: QuestMapScene is missing (2 rewards)"); }));
+    EXPECT_EQ(cache->getTutorialSavePoint(), 3);
+    EXPECT_EQ(server().getRecords("tutorial/end_tutorial").size(), 1u);
+    EXPECT_EQ(server().getRecords("tutorial/get_reward_info").size(), 1u);
+    const std::string folder = corvane::SingletonCommonCache::getInstance()->getWritablePath() + "images/tutorial_clear/";
+    for (const char* file : {"silver_80.png", "normal_80.png"}) {
+        EXPECT_EQ(eng::FileUtils::getInstance()->getStringFromFile(folder + file),
+                  dataFile(std::string("media/ios_velka/box/") + file))
+            << file;
+    }
+}
+
 TEST_F(TitleSceneTest, ASecondTapDuringTheTapAnimationDoesNothing)
 {
     SingletonUserCache::getInstance()->setTutorialCompleteFlag(1);

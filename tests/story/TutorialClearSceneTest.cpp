@@ -41,6 +41,7 @@ struct QuestMapHandover {
     std::vector<TutorialClearScene::QuestClearReward> rewards;
     int savePoint = -1;
     std::vector<std::string> files;
+    bool loadingShown = true;
 };
 QuestMapHandover handedOver;
 
@@ -60,6 +61,7 @@ protected:
         handedOver.rewards = getRewards();
         handedOver.savePoint = SingletonUserCache::getInstance()->getTutorialSavePoint();
         handedOver.files = eng::FileUtils::getInstance()->listFiles(TutorialClearInitNetworkManager::getImageFolderPath());
+        handedOver.loadingShown = getLoadingLayer() != nullptr && getLoadingLayer()->isVisible();
         eng::Scene* map = eng::Scene::create();
         map->addChild(eng::Layer::create());
         return map;
@@ -220,7 +222,7 @@ TEST_F(TutorialClearSceneTest, EndsTheTutorialFetchesEachRewardPictureInTurnAndG
     EXPECT_EQ(handedOver.rewards[0].imageFile, "silver_80.png");
     EXPECT_EQ(handedOver.rewards[1].count, 1000);
     EXPECT_EQ(handedOver.rewards[2].imagePath, "debug/Title2/");
-    EXPECT_FALSE(screen->getLoadingLayer()->isVisible());
+    EXPECT_FALSE(handedOver.loadingShown) << "the loading layer went first";
     EXPECT_TRUE(dialogs().empty());
     frame();
     EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[Layer]");
