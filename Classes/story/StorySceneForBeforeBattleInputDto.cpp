@@ -4,7 +4,8 @@
 
 namespace velkaris {
 
-StorySceneForBeforeBattleInputDto::StorySceneForBeforeBattleInputDto(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
+StorySceneForBeforeBattleInputDto::StorySceneForBeforeBattleInputDto(
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
     : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
 {
 }
@@ -13,7 +14,7 @@ StorySceneForBeforeBattleInputDto::~StorySceneForBeforeBattleInputDto() = defaul
 
 QuestStorySummary* StorySceneForBeforeBattleInputDto::getStoryDataSource()
 {
-    // m_battleInput->getQuestStorySummaryForBeforeBattle()
+    // return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
     eng::log("StorySceneForBeforeBattleInputDto: QuestNormalBattleInputDto is missing");
     return nullptr;
 }
@@ -22,7 +23,8 @@ KanvoSceneDelegate* StorySceneForBeforeBattleInputDto::getDelegate() { return m_
 
 void StorySceneForBeforeBattleInputDto::replaceScene()
 {
-    // QuestNormalBattleScene::createScene(delegate, battle input, battle model, false, battle input's getIsTutorialFlag())
+    // eng::Director::getInstance()->replaceScene(QuestNormalBattleScene::createScene(
+    //     m_delegate, m_battleInput, m_battleModel, false, m_battleInput->getIsTutorialFlag()));
     eng::log("StorySceneForBeforeBattleInputDto: QuestNormalBattleScene is missing");
 }
 

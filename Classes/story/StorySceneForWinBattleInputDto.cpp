@@ -4,7 +4,8 @@
 
 namespace velkaris {
 
-StorySceneForWinBattleInputDto::StorySceneForWinBattleInputDto(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
+StorySceneForWinBattleInputDto::StorySceneForWinBattleInputDto(
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
     : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
 {
 }
@@ -13,7 +14,7 @@ StorySceneForWinBattleInputDto::~StorySceneForWinBattleInputDto() = default;
 
 QuestStorySummary* StorySceneForWinBattleInputDto::getStoryDataSource()
 {
-    // m_battleInput->getQuestStorySummaryForWinBattle()
+    // return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForWinBattle() : nullptr;
     eng::log("StorySceneForWinBattleInputDto: QuestNormalBattleInputDto is missing");
     return nullptr;
 }
@@ -22,7 +23,8 @@ KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_del
 
 void StorySceneForWinBattleInputDto::replaceScene()
 {
-    // QuestBattleUserResultScene::createScene(delegate, battle input, battle model)
+    // eng::Director::getInstance()->replaceScene(
+    //     QuestBattleUserResultScene::createScene(m_delegate, m_battleInput, m_battleModel));
     eng::log("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing");
 }
 

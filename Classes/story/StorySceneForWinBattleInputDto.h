@@ -11,15 +11,17 @@ class QuestNormalBattleInputDto;
 // page follows it. None of the three pointers is owned.
 class StorySceneForWinBattleInputDto : public StorySceneInputDto {
 public:
-    StorySceneForWinBattleInputDto(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
+    StorySceneForWinBattleInputDto(
+        KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
     ~StorySceneForWinBattleInputDto() override;
 
-    // The battle input's getQuestStorySummaryForWinBattle(); none until the battle
-    // input exists in this build (logged), so the story ends at once.
+    // The battle input's getQuestStorySummaryForWinBattle(); none until the
+    // battle input exists in this build (logged), so the story ends at once.
     QuestStorySummary* getStoryDataSource() override;
     KanvoSceneDelegate* getDelegate() override;
-    // QuestBattleUserResultScene::createScene(delegate, battle input, battle model); until that screen exists in this build,
-    // logs that it is missing.
+    // QuestBattleUserResultScene::createScene(delegate, battle input, battle
+    // model); until that screen exists in this build, logs that it is
+    // missing.
     void replaceScene() override;
 
     QuestNormalBattleInputDto* getBattleInput() const;

@@ -76,7 +76,10 @@ void TutorialClearScene::onStopLoading() {}
 
 void TutorialClearScene::onReconnectStart(int) { runChain(); }
 
-void TutorialClearScene::onReconnectCancelled(int) { eng::Director::getInstance()->replaceScene(TitleScene::createScene()); }
+void TutorialClearScene::onReconnectCancelled(int)
+{
+    eng::Director::getInstance()->replaceScene(TitleScene::createScene());
+}
 
 void TutorialClearScene::runChain()
 {
