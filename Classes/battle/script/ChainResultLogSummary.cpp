@@ -1,0 +1,19 @@
+#include "battle/script/ChainResultLogSummary.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velkaris {
+
+ChainResultLogSummary::~ChainResultLogSummary() { eng::log("ChainResultLogSummary destructor"); }
+
+void ChainResultLogSummary::addChainResultLog(int chainCnt, std::string skillNameUnion,
+                                              ChainSkillResultLogSummary* chainSkillResultLogSummary)
+{
+    auto* log = new ChainResultLog();
+    log->setChainCnt(chainCnt);
+    log->setSkillNameUnion(skillNameUnion);
+    log->setChainSkillResultLogSummary(chainSkillResultLogSummary);
+    m_logs.add(log);
+}
+
+} // namespace velkaris

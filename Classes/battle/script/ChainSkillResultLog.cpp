@@ -1,0 +1,9 @@
+#include "battle/script/ChainSkillResultLog.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velkaris {
+
+ChainSkillResultLog::~ChainSkillResultLog() { eng::log("ChainSkillResultLog destructor"); }
+
+} // namespace velkaris
