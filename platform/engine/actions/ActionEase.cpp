@@ -40,10 +40,10 @@ void ActionEase::stop()
 
 void ActionEase::update(float t)
 {
-    if (t >= 1.0f) {
-        m_inner->update(1.0f);
-    } else if (t <= 0.0f) {
-        m_inner->update(0.0f);
+    // The ends are exact; between them an outer ease's overshoot (t above 1
+    // or below 0) goes through the curve, as nested eases expect.
+    if (t == 1.0f || t == 0.0f) {
+        m_inner->update(t);
     } else {
         m_inner->update(ease(t));
     }

@@ -6,7 +6,8 @@ namespace eng {
 
 // Runs an inner action with its progress bent by an easing curve. The curve
 // starts at 0 and ends at exactly 1, so the inner action still reaches
-// update(1) (a Sequence inside still finishes every child).
+// update(1) (a Sequence inside still finishes every child). Progress beyond
+// 0..1 from an outer ease is bent too (curves are defined past their ends).
 class ActionEase : public ActionInterval {
 public:
     ActionEase();
@@ -23,7 +24,7 @@ public:
     ActionInterval* getInnerAction() const;
 
 protected:
-    // The curve: progress t in [0, 1) to the inner action's progress.
+    // The curve: progress t to the inner action's progress.
     virtual float ease(float t) const = 0;
 
 private:

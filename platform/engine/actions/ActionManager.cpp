@@ -147,6 +147,19 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return entry ? entry->actions.size() : 0;
 }
 
+std::size_t ActionManager::getNumberOfRunningActionsByTag(int tag, const Node* target) const
+{
+    const Entry* entry = findEntry(target);
+    if (!entry) {
+        return 0;
+    }
+    std::size_t count = 0;
+    for (const Action* action : entry->actions) {
+        count += action->getTag() == tag ? 1 : 0;
+    }
+    return count;
+}
+
 std::size_t ActionManager::getNumberOfRunningActions() const
 {
     std::size_t count = 0;
@@ -187,7 +200,10 @@ void ActionManager::update(float dt)
         if (isTargetPaused(step.target) || !isRunning(step.action, step.target)) {
             continue;
         }
+        m_stepping = true;
         step.action->step(dt);
+        m_stepping = false;
+        runPendingCleanups();
         if (step.action->isDone() && isRunning(step.action, step.target)) {
             removeAction(step.action);
         }
@@ -195,6 +211,29 @@ void ActionManager::update(float dt)
     for (const Step& step : steps) {
         step.action->release();
         step.target->release();
+    }
+}
+
+void ActionManager::cleanupAfterStep(Node* node)
+{
+    if (!node) {
+        return;
+    }
+    if (!m_stepping) {
+        node->cleanup();
+        return;
+    }
+    node->retain();
+    m_pendingCleanups.push_back(node);
+}
+
+void ActionManager::runPendingCleanups()
+{
+    while (!m_pendingCleanups.empty()) {
+        Node* node = m_pendingCleanups.front();
+        m_pendingCleanups.erase(m_pendingCleanups.begin());
+        node->cleanup();
+        node->release();
     }
 }
 

@@ -45,6 +45,7 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     // Actions of the target, paused ones included.
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t getNumberOfRunningActionsByTag(int tag, const Node* target) const;
     // Actions of all targets.
     std::size_t getNumberOfRunningActions() const;
 
@@ -57,6 +58,11 @@ public:
     // Steps every running action of every unpaused target by dt seconds.
     void update(float dt);
 
+    // Runs node->cleanup() once the action being stepped now has finished its
+    // step (RemoveSelf: what follows it in the same frame still runs), or at
+    // once outside a step. The node is kept alive until then.
+    void cleanupAfterStep(Node* node);
+
 private:
     struct Entry {
         Node* target = nullptr;
@@ -68,10 +74,13 @@ private:
     // Takes the action out of its entry; the caller lets it go.
     bool detach(Action* action);
     void dropEntryIfEmpty(Entry* entry);
+    void runPendingCleanups();
 
     std::vector<Entry*> m_entries; // in the order targets first got an action
     std::unordered_map<const Node*, Entry*> m_byTarget;
     std::set<const Node*> m_pausedTargets;
+    bool m_stepping = false;
+    std::vector<Node*> m_pendingCleanups; // retained
 };
 
 } // namespace eng

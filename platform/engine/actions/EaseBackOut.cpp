@@ -1,5 +1,7 @@
 #include "platform/engine/actions/EaseBackOut.h"
 
+#include "platform/engine/actions/EaseBackIn.h"
+
 #include <cmath>
 
 namespace eng {
@@ -9,6 +11,15 @@ EaseBackOut* EaseBackOut::create(ActionInterval* action) { return createObject<E
 bool EaseBackOut::init(ActionInterval* action) { return initWithAction(action); }
 
 EaseBackOut* EaseBackOut::clone() const { return EaseBackOut::create(getInnerAction()->clone()); }
+
+ActionEase* EaseBackOut::reverse() const
+{
+    ActionInterval* back = getInnerAction()->reverse();
+    if (!back) {
+        return nullptr;
+    }
+    return EaseBackIn::create(back);
+}
 
 float EaseBackOut::ease(float t) const
 {

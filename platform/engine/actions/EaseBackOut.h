@@ -12,6 +12,8 @@ public:
     bool init(ActionInterval* action);
 
     EaseBackOut* clone() const override;
+    // The inner action reversed, under EaseBackIn.
+    ActionEase* reverse() const override;
 
 protected:
     float ease(float t) const override;

@@ -1,5 +1,7 @@
 #include "platform/engine/actions/EaseBounceOut.h"
 
+#include "platform/engine/actions/EaseBounceIn.h"
+
 #include <cmath>
 
 namespace eng {
@@ -10,7 +12,18 @@ bool EaseBounceOut::init(ActionInterval* action) { return initWithAction(action)
 
 EaseBounceOut* EaseBounceOut::clone() const { return EaseBounceOut::create(getInnerAction()->clone()); }
 
-float EaseBounceOut::ease(float t) const
+ActionEase* EaseBounceOut::reverse() const
+{
+    ActionInterval* back = getInnerAction()->reverse();
+    if (!back) {
+        return nullptr;
+    }
+    return EaseBounceIn::create(back);
+}
+
+float EaseBounceOut::ease(float t) const { return bounce(t); }
+
+float EaseBounceOut::bounce(float t)
 {
     if (t < 1.0f / 2.75f) {
         return 7.5625f * t * t;

@@ -12,6 +12,11 @@ public:
     bool init(ActionInterval* action);
 
     EaseBounceOut* clone() const override;
+    // The inner action reversed, bouncing off the start (EaseBounceIn).
+    ActionEase* reverse() const override;
+
+    // The bounce curve itself, shared by the bounce eases.
+    static float bounce(float t);
 
 protected:
     float ease(float t) const override;

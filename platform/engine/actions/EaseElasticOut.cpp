@@ -1,5 +1,7 @@
 #include "platform/engine/actions/EaseElasticOut.h"
 
+#include "platform/engine/actions/EaseElasticIn.h"
+
 #include <cmath>
 
 namespace eng {
@@ -20,6 +22,15 @@ bool EaseElasticOut::init(ActionInterval* action, float period)
 }
 
 EaseElasticOut* EaseElasticOut::clone() const { return EaseElasticOut::create(getInnerAction()->clone(), m_period); }
+
+ActionEase* EaseElasticOut::reverse() const
+{
+    ActionInterval* back = getInnerAction()->reverse();
+    if (!back) {
+        return nullptr;
+    }
+    return EaseElasticIn::create(back, m_period);
+}
 
 float EaseElasticOut::getPeriod() const { return m_period; }
 

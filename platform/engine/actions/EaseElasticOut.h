@@ -12,6 +12,8 @@ public:
     bool init(ActionInterval* action, float period);
 
     EaseElasticOut* clone() const override;
+    // The inner action reversed, under EaseElasticIn of the same period.
+    ActionEase* reverse() const override;
     float getPeriod() const;
 
 protected:

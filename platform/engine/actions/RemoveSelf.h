@@ -4,8 +4,10 @@
 
 namespace eng {
 
-// Removes the node from its parent; with cleanup (the default) that also
-// stops the node's actions, so nothing after it in a Sequence runs.
+// Removes the node from its parent. With cleanup (the default) the node's
+// actions and schedules are stopped too, but only once the current action
+// step is over: instant actions after it in the same Sequence (a final
+// callback) still run in that frame; anything later does not.
 class RemoveSelf : public ActionInstant {
 public:
     static RemoveSelf* create(bool cleanup = true);

@@ -1,6 +1,7 @@
 #include "platform/engine/audio/AudioEngine.h"
 
 #include "platform/engine/base/Trace.h"
+#include "platform/engine/scheduling/Clock.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,7 +33,11 @@ AudioEngine* AudioEngine::getInstance()
     return &instance;
 }
 
-void AudioEngine::record(const std::string& call) { m_calls.push_back(call); }
+void AudioEngine::record(const std::string& call)
+{
+    m_calls.push_back(call);
+    m_callTimes.push_back(Clock::getInstance()->now());
+}
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) { record("preloadBackgroundMusic " + path); }
 
@@ -85,7 +90,24 @@ void AudioEngine::preloadEffect(const std::string& path) { record("preloadEffect
 
 unsigned int AudioEngine::playEffect(const std::string& path, bool loop)
 {
-    const std::string call = "playEffect " + path + " " + formatVolume(m_effectsVolume) + (loop ? " loop" : "");
+    return play(path, loop, m_effectsVolume, std::string());
+}
+
+unsigned int AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain)
+{
+    std::string extra;
+    if (pitch != 1.0f) {
+        extra += " pitch=" + formatVolume(pitch);
+    }
+    if (pan != 0.0f) {
+        extra += " pan=" + formatVolume(pan);
+    }
+    return play(path, loop, clampVolume(m_effectsVolume * clampVolume(gain)), extra);
+}
+
+unsigned int AudioEngine::play(const std::string& path, bool loop, float volume, const std::string& extra)
+{
+    const std::string call = "playEffect " + path + " " + formatVolume(volume) + (loop ? " loop" : "") + extra;
     record(call);
     Trace::getInstance()->record("sound", call);
     const unsigned int soundId = m_nextEffectId++;
@@ -113,7 +135,11 @@ float AudioEngine::getEffectsVolume() const { return m_effectsVolume; }
 
 void AudioEngine::unloadEffect(const std::string& path) { record("unloadEffect " + path); }
 
-void AudioEngine::clearCalls() { m_calls.clear(); }
+void AudioEngine::clearCalls()
+{
+    m_calls.clear();
+    m_callTimes.clear();
+}
 
 void AudioEngine::reset() { *this = AudioEngine(); }
 

@@ -29,6 +29,10 @@ public:
     // Records "playEffect <path> <volume>", plus " loop" when looping; returns a
     // new id (never 0).
     unsigned int playEffect(const std::string& path, bool loop = false);
+    // With the platform's pitch, pan (-1 left .. 1 right) and gain: recorded as
+    // above with the volume heard (effects volume x gain, within 0..1), plus
+    // " pitch=<p>" and " pan=<p>" when they are not 1 and 0.
+    unsigned int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain);
     void stopEffect(unsigned int soundId);
     void pauseAllEffects();
     void resumeAllEffects();
@@ -39,6 +43,8 @@ public:
 
     // The recorded calls, oldest first.
     const std::vector<std::string>& getCalls() const { return m_calls; }
+    // The virtual time (Clock::now) of each recorded call, in the same order.
+    const std::vector<double>& getCallTimes() const { return m_callTimes; }
     void clearCalls();
     // Back to the start state (volumes 1, nothing playing, no calls); for tests.
     void reset();
@@ -47,7 +53,10 @@ private:
     AudioEngine() = default;
     void record(const std::string& call);
 
+    unsigned int play(const std::string& path, bool loop, float volume, const std::string& extra);
+
     std::vector<std::string> m_calls;
+    std::vector<double> m_callTimes;
     std::string m_musicPath;
     bool m_musicPlaying = false;
     bool m_musicPaused = false;

@@ -25,6 +25,17 @@ struct Vec2 {
     float getLength() const;
     // Distance between this point and another.
     float getDistance(const Vec2& other) const;
+    float dot(const Vec2& other) const;
+    // The z of the 3D cross product: positive when other lies anticlockwise.
+    float cross(const Vec2& other) const;
+    // Direction of the vector in radians from the x axis, anticlockwise
+    // positive (atan2).
+    float getAngle() const;
+    // The vector scaled to length 1; a zero vector stays zero.
+    Vec2 getNormalized() const;
+    // Unsigned angle between two vectors in radians (0..pi); 0 when either is
+    // zero.
+    static float angle(const Vec2& first, const Vec2& second);
 
     static const Vec2 ZERO;
     static const Vec2 ANCHOR_MIDDLE;      // (0.5, 0.5)

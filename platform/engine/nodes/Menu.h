@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/nodes/Layer.h"
+#include "platform/engine/nodes/MenuItem.h"
 
 #include <vector>
 
@@ -8,7 +9,6 @@ namespace eng {
 
 class Event;
 class EventListenerTouchOneByOne;
-class MenuItem;
 class Touch;
 
 // A layer of MenuItems that takes its own touches: a touch that begins on an
@@ -25,6 +25,20 @@ public:
     static Menu* create();
     // A menu of the items (added in order at local orders 0, 1, 2, ...).
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
+    // create(a, b, nullptr): the items up to the first null.
+    template <typename... Rest>
+    static Menu* create(MenuItem* first, Rest... rest)
+    {
+        const std::vector<MenuItem*> given{first, rest...};
+        std::vector<MenuItem*> items;
+        for (MenuItem* item : given) {
+            if (!item) {
+                break;
+            }
+            items.push_back(item);
+        }
+        return createWithArray(items);
+    }
 
     ~Menu() override;
     bool init() override;

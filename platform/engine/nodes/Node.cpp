@@ -4,6 +4,7 @@
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/scheduling/Scheduler.h"
 #include "platform/engine/input/Touch.h"
 
@@ -57,6 +58,25 @@ void multiply(const float p[6], const float l[6], float out[6])
 Vec2 apply(const float m[6], const Vec2& point)
 {
     return Vec2(m[0] * point.x + m[2] * point.y + m[4], m[1] * point.x + m[3] * point.y + m[5]);
+}
+
+// The axis-aligned box around the transformed corners of the rectangle.
+Rect transformRect(const float m[6], const Rect& rect)
+{
+    const Vec2 corners[4] = {
+        apply(m, Vec2(rect.getMinX(), rect.getMinY())),
+        apply(m, Vec2(rect.getMaxX(), rect.getMinY())),
+        apply(m, Vec2(rect.getMinX(), rect.getMaxY())),
+        apply(m, Vec2(rect.getMaxX(), rect.getMaxY())),
+    };
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 bool invert(const float m[6], float out[6])
@@ -320,20 +340,7 @@ Rect Node::getBoundingBox() const
 {
     float m[6];
     nodeToParent(m);
-    const Vec2 corners[4] = {
-        apply(m, Vec2(0.0f, 0.0f)),
-        apply(m, Vec2(m_contentSize.width, 0.0f)),
-        apply(m, Vec2(0.0f, m_contentSize.height)),
-        apply(m, Vec2(m_contentSize.width, m_contentSize.height)),
-    };
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return transformRect(m, Rect(Vec2(0.0f, 0.0f), m_contentSize));
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
@@ -374,6 +381,38 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
     }
     return convertToNodeSpace(touch->getLocation());
 }
+
+// --- drawing ----------------------------------------------------------------
+
+void Node::visit()
+{
+    RenderTexture* target = RenderTexture::getDrawingTarget();
+    if (target) {
+        const float identity[6] = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+        visitInto(target, identity, 0);
+    }
+}
+
+void Node::visitInto(RenderTexture* target, const float parent[6], int depth) const
+{
+    if (!m_visible) {
+        return;
+    }
+    float m[6];
+    nodeToParent(m);
+    multiply(parent, m, m);
+    // Children below z 0 are drawn behind the node's own content.
+    std::size_t next = 0;
+    while (next < m_children.size() && m_children[next]->m_localZOrder < 0) {
+        m_children[next++]->visitInto(target, m, depth + 1);
+    }
+    target->recordDraw(this, depth, transformRect(m, getDrawnRect()));
+    while (next < m_children.size()) {
+        m_children[next++]->visitInto(target, m, depth + 1);
+    }
+}
+
+Rect Node::getDrawnRect() const { return Rect(Vec2(0.0f, 0.0f), m_contentSize); }
 
 // --- display state ----------------------------------------------------------
 
@@ -574,6 +613,17 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     schedule(callback, 0.0f, 0, delay, key);
 }
 
+std::string Node::keyFromBytes(const unsigned char* bytes, std::size_t length)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string key = "selector:";
+    for (std::size_t i = 0; i < length; ++i) {
+        key.push_back(kDigits[bytes[i] >> 4]);
+        key.push_back(kDigits[bytes[i] & 0x0F]);
+    }
+    return key;
+}
+
 void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
 
 void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
@@ -614,6 +664,16 @@ void Node::stopAllActions() { Director::getInstance()->getActionManager()->remov
 void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
 
 void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+
+void Node::stopAllActionsByTag(int tag)
+{
+    Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
+}
+
+int Node::getNumberOfRunningActionsByTag(int tag) const
+{
+    return static_cast<int>(Director::getInstance()->getActionManager()->getNumberOfRunningActionsByTag(tag, this));
+}
 
 Action* Node::getActionByTag(int tag) { return Director::getInstance()->getActionManager()->getActionByTag(tag, this); }
 

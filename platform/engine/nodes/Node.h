@@ -6,13 +6,16 @@
 #include "platform/engine/base/Size.h"
 #include "platform/engine/base/Vec2.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
 
 class Action;
+class RenderTexture;
 class Touch;
 
 using GLubyte = unsigned char;
@@ -103,6 +106,15 @@ public:
     // The touch's location in this node's space.
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
 
+    // --- drawing ------------------------------------------------------------
+    // Draws the node and its shown descendants into the render texture that
+    // is open for drawing (RenderTexture::begin), placed by the node's own
+    // transform in the texture's space (its parents do not count); nothing
+    // when none is open or the node is hidden. Children below z 0 are drawn
+    // before the node, the others after it. Headless: the texture records one
+    // draw per node (see RenderTexture).
+    virtual void visit();
+
     // --- display state ----------------------------------------------------
     virtual void setVisible(bool visible);
     bool isVisible() const;
@@ -172,6 +184,51 @@ public:
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
+    // Member callbacks named by the member itself: the key comes from the
+    // member pointer, so schedule(&Wave::update, 0.1f) and
+    // unschedule(&Wave::update) name the same timer, and scheduling it again
+    // replaces it (see Scheduler::schedule). T is the node's own class.
+    template <typename T>
+    void schedule(void (T::*selector)(float), float interval, unsigned int repeat, float delay)
+    {
+        schedule(bind(selector), interval, repeat, delay, selectorKey(selector));
+    }
+    template <typename T>
+    void schedule(void (T::*selector)(float), float interval)
+    {
+        schedule(bind(selector), interval, selectorKey(selector));
+    }
+    // Every frame.
+    template <typename T>
+    void schedule(void (T::*selector)(float))
+    {
+        schedule(bind(selector), selectorKey(selector));
+    }
+    template <typename T>
+    void scheduleOnce(void (T::*selector)(float), float delay)
+    {
+        scheduleOnce(bind(selector), delay, selectorKey(selector));
+    }
+    template <typename T>
+    void unschedule(void (T::*selector)(float))
+    {
+        unschedule(selectorKey(selector));
+    }
+    template <typename T>
+    bool isScheduled(void (T::*selector)(float)) const
+    {
+        return isScheduled(selectorKey(selector));
+    }
+    // The schedule key of a member callback: "selector:" and the member
+    // pointer's bytes in hex.
+    template <typename T>
+    static std::string selectorKey(void (T::*selector)(float))
+    {
+        unsigned char bytes[sizeof selector];
+        std::memcpy(bytes, &selector, sizeof selector);
+        return keyFromBytes(bytes, sizeof selector);
+    }
+
     // Stops the node's schedules, actions and event listeners until resume()
     // (onExit and onEnter do the same).
     virtual void pause();
@@ -182,11 +239,32 @@ public:
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
+    // The first running action with the tag.
     void stopActionByTag(int tag);
+    // Every running action with the tag.
+    void stopAllActionsByTag(int tag);
+    // The first running action with the tag; null when none.
     Action* getActionByTag(int tag);
+    // Actions started on the node and not finished or stopped, paused ones
+    // included.
     int getNumberOfRunningActions() const;
+    int getNumberOfRunningActionsByTag(int tag) const;
+
+protected:
+    // What a draw covers, in the node's own space: its content rectangle
+    // unless the node's picture lies elsewhere (render textures).
+    virtual Rect getDrawnRect() const;
 
 private:
+    template <typename T>
+    std::function<void(float)> bind(void (T::*selector)(float))
+    {
+        static_assert(std::is_base_of<Node, T>::value, "a member of a node class");
+        T* self = static_cast<T*>(this);
+        return [self, selector](float dt) { (self->*selector)(dt); };
+    }
+    static std::string keyFromBytes(const unsigned char* bytes, std::size_t length);
+    void visitInto(RenderTexture* target, const float parent[6], int depth) const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     void nodeToParent(float m[6]) const;

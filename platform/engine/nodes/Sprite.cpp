@@ -1,6 +1,7 @@
 #include "platform/engine/nodes/Sprite.h"
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/textures/SpriteFrame.h"
 #include "platform/engine/textures/Texture2D.h"
 #include "platform/engine/textures/TextureCache.h"
 
@@ -13,6 +14,15 @@ Sprite* Sprite::create(const std::string& fileName)
     Sprite* sprite = new Sprite();
     sprite->initWithFile(fileName);
     sprite->autorelease();
+    return sprite;
+}
+
+Sprite* Sprite::create(const std::string& fileName, const Rect& rect)
+{
+    Sprite* sprite = create(fileName);
+    if (sprite->getTexture()) {
+        sprite->setTextureRect(rect);
+    }
     return sprite;
 }
 
@@ -29,6 +39,13 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect)
     Sprite* sprite = new Sprite();
     sprite->initWithTexture(texture, rect);
     sprite->autorelease();
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
+{
+    Sprite* sprite = create();
+    sprite->setSpriteFrame(frame);
     return sprite;
 }
 
@@ -81,17 +98,7 @@ void Sprite::setTexture(const std::string& fileName)
 
 void Sprite::setTexture(Texture2D* texture)
 {
-    std::string key;
-    if (texture) {
-        TextureCache* cache = TextureCache::getInstance();
-        for (const std::string& candidate : cache->getKeys()) {
-            if (cache->getTextureForKey(candidate) == texture) {
-                key = candidate;
-                break;
-            }
-        }
-    }
-    assignTexture(texture, key);
+    assignTexture(texture, TextureCache::getInstance()->getKeyForTexture(texture));
 }
 
 void Sprite::assignTexture(Texture2D* texture, const std::string& key)
@@ -122,6 +129,25 @@ void Sprite::setTextureRect(const Rect& rect)
 
 const Rect& Sprite::getTextureRect() const { return m_textureRect; }
 
+void Sprite::setSpriteFrame(SpriteFrame* frame)
+{
+    if (!frame) {
+        assignTexture(nullptr, std::string());
+        return;
+    }
+    setTexture(frame->getTexture());
+    setTextureRect(frame->getRect());
+}
+
+SpriteFrame* Sprite::getSpriteFrame() const
+{
+    return m_texture ? SpriteFrame::createWithTexture(m_texture, m_textureRect) : nullptr;
+}
+
+void Sprite::setBlendFunc(const BlendFunc& blendFunc) { m_blendFunc = blendFunc; }
+
+const BlendFunc& Sprite::getBlendFunc() const { return m_blendFunc; }
+
 void Sprite::setFlippedX(bool flipped) { m_flippedX = flipped; }
 
 void Sprite::setFlippedY(bool flipped) { m_flippedY = flipped; }
@@ -133,7 +159,11 @@ bool Sprite::isFlippedY() const { return m_flippedY; }
 std::string Sprite::describe() const
 {
     std::string text;
-    if (m_texture) {
+    if (m_texture && m_textureKey.empty()) {
+        // Not from the cache (a render target's picture): its size says which.
+        text = "texture=(" + std::to_string(m_texture->getPixelsWide()) + "x" +
+               std::to_string(m_texture->getPixelsHigh()) + ")";
+    } else if (m_texture) {
         text = "texture=" + m_textureKey;
     } else if (!m_fileName.empty()) {
         text = "texture=(missing " + m_fileName + ")";
@@ -145,6 +175,9 @@ std::string Sprite::describe() const
     }
     if (m_flippedY) {
         text += " flippedY";
+    }
+    if (m_blendFunc != BlendFunc::ALPHA_PREMULTIPLIED) {
+        text += " blend=" + m_blendFunc.describe();
     }
     return text;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/engine/base/BlendFunc.h"
 #include "platform/engine/nodes/Node.h"
 
 #include <string>
 
 namespace eng {
 
+class SpriteFrame;
 class Texture2D;
 
 // A node showing a texture or a rectangle of one. Nothing is drawn: the
@@ -17,10 +19,14 @@ public:
     static Sprite* create();
     // Through the texture cache; the name given is the texture key.
     static Sprite* create(const std::string& fileName);
+    // A rectangle of the file's picture, in texture pixels.
+    static Sprite* create(const std::string& fileName, const Rect& rect);
     // The whole texture; null texture gives an empty sprite.
     static Sprite* createWithTexture(Texture2D* texture);
     // A rectangle of the texture, in texture pixels.
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect);
+    // The frame's texture and rectangle; null frame gives an empty sprite.
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
 
     Sprite();
     ~Sprite() override;
@@ -41,6 +47,13 @@ public:
     // The part of the texture shown; the content size becomes its size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const;
+    // Shows the frame's texture and rectangle (null: nothing).
+    void setSpriteFrame(SpriteFrame* frame);
+    // A new frame of what the sprite shows now; null when it has no texture.
+    SpriteFrame* getSpriteFrame() const;
+    // ALPHA_PREMULTIPLIED until set (ADDITIVE for lights, ...).
+    void setBlendFunc(const BlendFunc& blendFunc);
+    const BlendFunc& getBlendFunc() const;
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
     bool isFlippedX() const;
@@ -57,6 +70,7 @@ private:
     Rect m_textureRect;
     bool m_flippedX = false;
     bool m_flippedY = false;
+    BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 
 } // namespace eng

@@ -18,6 +18,11 @@ int64_t Clock::epochSeconds() const { return m_epochStart + static_cast<int64_t>
 
 int64_t Clock::epochMilliseconds() const { return m_epochStart * 1000 + nowMilliseconds(); }
 
+int64_t Clock::epochMicroseconds() const
+{
+    return m_epochStart * 1000000 + static_cast<int64_t>(std::llround(m_now * 1000000.0));
+}
+
 void Clock::setEpochStart(int64_t epochSeconds) { m_epochStart = epochSeconds; }
 
 void Clock::advance(double seconds)

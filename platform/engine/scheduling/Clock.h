@@ -18,6 +18,8 @@ public:
     // instant plus the virtual time.
     int64_t epochSeconds() const;
     int64_t epochMilliseconds() const;
+    // For time-of-day readings (gettimeofday's seconds and microseconds).
+    int64_t epochMicroseconds() const;
     void setEpochStart(int64_t epochSeconds);
 
     void advance(double seconds);

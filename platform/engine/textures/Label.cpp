@@ -1,7 +1,8 @@
 #include "platform/engine/textures/Label.h"
 
-#include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/files/FileUtils.h"
+#include "platform/engine/textures/LabelLetter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +12,22 @@ namespace eng {
 
 namespace {
 
-// Width of one line in font sizes: ASCII counts half, anything else whole.
-float lineWidthInFontSizes(const std::string& line)
+// Letters advance half the font size when ASCII and the whole size otherwise.
+float advanceInFontSizes(unsigned char lead) { return lead < 0x80 ? 0.5f : 1.0f; }
+
+// Byte length of the UTF-8 sequence that starts with lead (1 for stray bytes).
+std::size_t sequenceLength(unsigned char lead)
 {
-    float width = 0.0f;
-    for (const char byte : line) {
-        const unsigned char c = static_cast<unsigned char>(byte);
-        if (c < 0x80) {
-            width += 0.5f;
-        } else if ((c & 0xC0) != 0x80) {
-            width += 1.0f;
-        }
+    if (lead >= 0xF0) {
+        return 4;
     }
-    return width;
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    if (lead >= 0xC0) {
+        return 2;
+    }
+    return 1;
 }
 
 const char* alignmentName(TextHAlignment alignment)
@@ -92,15 +96,32 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     return label;
 }
 
-Label::Label() : m_textColor(255, 255, 255, 255), m_outlineColor(0, 0, 0, 255), m_shadowColor(0, 0, 0, 255)
+Label::Label()
+    : m_textColor(255, 255, 255, 255), m_outlineColor(0, 0, 0, 255), m_shadowColor(0, 0, 0, 255),
+      m_glowColor(0, 0, 0, 255)
 {
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+}
+
+Label::~Label()
+{
+    for (LabelLetter* letter : m_letters) {
+        if (letter) {
+            letter->release();
+        }
+    }
 }
 
 bool Label::init() { return Node::init(); }
 
 void Label::setString(const std::string& text)
 {
+    if (text == m_text && !m_glyphs.empty()) {
+        return;
+    }
+    dropLetters();
     m_text = text;
     updateContent();
 }
@@ -130,7 +151,8 @@ float Label::getSystemFontSize() const { return m_systemFontSize; }
 
 bool Label::setTTFConfig(const TTFConfig& config)
 {
-    if (FileUtils::getInstance()->fullPathForFilename(config.fontFilePath).empty()) {
+    const bool found = !FileUtils::getInstance()->fullPathForFilename(config.fontFilePath).empty();
+    if (!found) {
         eng::log("Label: font file %s not found", config.fontFilePath.c_str());
     }
     m_ttfConfig = config;
@@ -140,7 +162,7 @@ bool Label::setTTFConfig(const TTFConfig& config)
         m_outlineSize = config.outlineSize;
     }
     updateContent();
-    return true;
+    return found;
 }
 
 const TTFConfig& Label::getTTFConfig() const { return m_ttfConfig; }
@@ -171,12 +193,19 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadiu
     m_shadowBlurRadius = blurRadius;
 }
 
+void Label::enableGlow(const Color4B& color)
+{
+    m_glow = true;
+    m_glowColor = color;
+}
+
 void Label::disableEffect()
 {
     m_outline = false;
     m_outlineSize = 0;
     m_ttfConfig.outlineSize = 0;
     m_shadow = false;
+    m_glow = false;
 }
 
 bool Label::isOutlineEnabled() const { return m_outline; }
@@ -193,17 +222,30 @@ const Size& Label::getShadowOffset() const { return m_shadowOffset; }
 
 int Label::getShadowBlurRadius() const { return m_shadowBlurRadius; }
 
-void Label::setAlignment(TextHAlignment hAlignment) { m_hAlignment = hAlignment; }
+bool Label::isGlowEnabled() const { return m_glow; }
+
+const Color4B& Label::getGlowColor() const { return m_glowColor; }
+
+void Label::setAlignment(TextHAlignment hAlignment) { setHorizontalAlignment(hAlignment); }
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment)
 {
     m_hAlignment = hAlignment;
     m_vAlignment = vAlignment;
+    placeLetters();
 }
 
-void Label::setHorizontalAlignment(TextHAlignment hAlignment) { m_hAlignment = hAlignment; }
+void Label::setHorizontalAlignment(TextHAlignment hAlignment)
+{
+    m_hAlignment = hAlignment;
+    placeLetters();
+}
 
-void Label::setVerticalAlignment(TextVAlignment vAlignment) { m_vAlignment = vAlignment; }
+void Label::setVerticalAlignment(TextVAlignment vAlignment)
+{
+    m_vAlignment = vAlignment;
+    placeLetters();
+}
 
 TextHAlignment Label::getHorizontalAlignment() const { return m_hAlignment; }
 
@@ -237,26 +279,131 @@ void Label::updateContent()
 {
     const float fontSize = getFontSize();
     const float wrapWidth = m_dimensions.width > 0.0f ? m_dimensions.width : m_maxLineWidth;
-    float widest = 0.0f;
-    float lines = 0.0f;
-    std::size_t start = 0;
-    while (start <= m_text.size()) {
-        std::size_t end = m_text.find('\n', start);
-        if (end == std::string::npos) {
-            end = m_text.size();
+    m_glyphs.clear();
+    m_lineWidths.clear();
+    if (!m_text.empty()) {
+        m_lineWidths.push_back(0.0f);
+    }
+    for (std::size_t at = 0; at < m_text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(m_text[at]);
+        Glyph glyph;
+        glyph.bytes = m_text.substr(at, sequenceLength(lead));
+        at += glyph.bytes.size();
+        if (glyph.bytes == "\n") {
+            glyph.newline = true;
+            glyph.line = static_cast<int>(m_lineWidths.size()) - 1;
+            glyph.x = m_lineWidths.back();
+            m_glyphs.push_back(glyph);
+            m_lineWidths.push_back(0.0f);
+            continue;
         }
-        const float width = lineWidthInFontSizes(m_text.substr(start, end - start)) * fontSize;
+        glyph.advance = advanceInFontSizes(lead) * fontSize;
+        const float lineWidth = m_lineWidths.back();
+        if (wrapWidth > 0.0f && lineWidth > 0.0f && lineWidth + glyph.advance > wrapWidth) {
+            m_lineWidths.push_back(0.0f);
+        }
+        glyph.line = static_cast<int>(m_lineWidths.size()) - 1;
+        glyph.x = m_lineWidths.back();
+        m_lineWidths.back() += glyph.advance;
+        m_glyphs.push_back(glyph);
+    }
+    float widest = 0.0f;
+    for (const float width : m_lineWidths) {
         widest = std::max(widest, width);
-        lines += wrapWidth > 0.0f && width > wrapWidth ? std::ceil(width / wrapWidth) : 1.0f;
-        start = end + 1;
     }
-    if (m_text.empty()) {
-        lines = 0.0f;
-    }
+    const float lines = static_cast<float>(m_lineWidths.size());
     const float width = m_dimensions.width > 0.0f ? m_dimensions.width
                                                   : (wrapWidth > 0.0f ? std::min(widest, wrapWidth) : widest);
     const float height = m_dimensions.height > 0.0f ? m_dimensions.height : lines * fontSize;
     setContentSize(Size(width, height));
+    placeLetters();
+}
+
+int Label::getLetterCount() const { return static_cast<int>(m_glyphs.size()); }
+
+int Label::getLineCount() const { return static_cast<int>(m_lineWidths.size()); }
+
+float Label::getLetterAdvance(int index) const
+{
+    return index >= 0 && index < getLetterCount() ? m_glyphs[static_cast<std::size_t>(index)].advance : 0.0f;
+}
+
+Vec2 Label::getLetterPosition(int index) const
+{
+    if (index < 0 || index >= getLetterCount()) {
+        return Vec2(0.0f, 0.0f);
+    }
+    const Glyph& glyph = m_glyphs[static_cast<std::size_t>(index)];
+    const Size& size = getContentSize();
+    const float fontSize = getFontSize();
+    const float lineWidth = m_lineWidths[static_cast<std::size_t>(glyph.line)];
+    float left = 0.0f;
+    if (m_hAlignment == TextHAlignment::CENTER) {
+        left = (size.width - lineWidth) / 2.0f;
+    } else if (m_hAlignment == TextHAlignment::RIGHT) {
+        left = size.width - lineWidth;
+    }
+    const float block = static_cast<float>(m_lineWidths.size()) * fontSize;
+    float top = size.height;
+    if (m_vAlignment == TextVAlignment::CENTER) {
+        top = (size.height + block) / 2.0f;
+    } else if (m_vAlignment == TextVAlignment::BOTTOM) {
+        top = block;
+    }
+    return Vec2(left + glyph.x + glyph.advance / 2.0f, top - (static_cast<float>(glyph.line) + 0.5f) * fontSize);
+}
+
+Sprite* Label::getLetter(int index)
+{
+    if (!m_ttf || index < 0 || index >= getLetterCount()) {
+        return nullptr;
+    }
+    const std::size_t at = static_cast<std::size_t>(index);
+    const Glyph& glyph = m_glyphs[at];
+    if (glyph.newline) {
+        return nullptr;
+    }
+    if (m_letters.size() < m_glyphs.size()) {
+        m_letters.resize(m_glyphs.size(), nullptr);
+    }
+    LabelLetter* letter = m_letters[at];
+    if (letter) {
+        // Once taken off the label it stays off until the text changes.
+        return letter->getParent() == this ? letter : nullptr;
+    }
+    letter = LabelLetter::create(glyph.bytes, Size(glyph.advance, getFontSize()));
+    letter->retain();
+    m_letters[at] = letter;
+    letter->setPosition(getLetterPosition(index));
+    addChild(letter);
+    return letter;
+}
+
+void Label::placeLetters()
+{
+    const std::size_t count = std::min(m_letters.size(), m_glyphs.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        LabelLetter* letter = m_letters[i];
+        if (letter && letter->getParent() == this) {
+            letter->setContentSize(Size(m_glyphs[i].advance, getFontSize()));
+            letter->setPosition(getLetterPosition(static_cast<int>(i)));
+        }
+    }
+}
+
+void Label::dropLetters()
+{
+    std::vector<LabelLetter*> letters;
+    letters.swap(m_letters);
+    for (LabelLetter* letter : letters) {
+        if (!letter) {
+            continue;
+        }
+        if (letter->getParent() == this) {
+            letter->removeFromParentAndCleanup(true);
+        }
+        letter->release();
+    }
 }
 
 std::string Label::describe() const
@@ -271,6 +418,9 @@ std::string Label::describe() const
     }
     if (m_shadow) {
         text += " shadow";
+    }
+    if (m_glow) {
+        text += " glow";
     }
     return text;
 }

@@ -15,6 +15,21 @@ bool Texture2D::initWithImage(const Image* image)
     return true;
 }
 
+bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh, bool hasAlpha)
+{
+    if (pixelsWide <= 0 || pixelsHigh <= 0) {
+        return false;
+    }
+    m_pixelsWide = pixelsWide;
+    m_pixelsHigh = pixelsHigh;
+    m_hasAlpha = hasAlpha;
+    return true;
+}
+
+void Texture2D::setAntiAliasTexParameters() { m_antialiased = true; }
+
+void Texture2D::setAliasTexParameters() { m_antialiased = false; }
+
 Size Texture2D::getContentSize() const
 {
     return Size(static_cast<float>(m_pixelsWide), static_cast<float>(m_pixelsHigh));

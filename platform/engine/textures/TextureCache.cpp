@@ -50,6 +50,18 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const
     return found == m_textures.end() ? nullptr : found->second;
 }
 
+std::string TextureCache::getKeyForTexture(const Texture2D* texture) const
+{
+    if (texture) {
+        for (const auto& entry : m_textures) {
+            if (entry.second == texture) {
+                return entry.first;
+            }
+        }
+    }
+    return std::string();
+}
+
 void TextureCache::removeTextureForKey(const std::string& key)
 {
     const auto found = m_textures.find(key);
@@ -59,6 +71,14 @@ void TextureCache::removeTextureForKey(const std::string& key)
     Texture2D* texture = found->second;
     m_textures.erase(found);
     texture->release();
+}
+
+void TextureCache::removeTexture(const Texture2D* texture)
+{
+    const std::string key = getKeyForTexture(texture);
+    if (texture && getTextureForKey(key) == texture) {
+        removeTextureForKey(key);
+    }
 }
 
 void TextureCache::removeAllTextures()

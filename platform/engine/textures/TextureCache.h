@@ -25,7 +25,11 @@ public:
     Texture2D* addImage(const Image* image, const std::string& key);
     // Null when nothing is cached under key.
     Texture2D* getTextureForKey(const std::string& key) const;
+    // The key the texture is cached under; "" when it is not cached.
+    std::string getKeyForTexture(const Texture2D* texture) const;
     void removeTextureForKey(const std::string& key);
+    // The cache's reference to the texture, under whatever key it has.
+    void removeTexture(const Texture2D* texture);
     void removeAllTextures();
     // Cached keys, sorted.
     std::vector<std::string> getKeys() const;

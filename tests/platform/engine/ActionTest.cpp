@@ -1,4 +1,34 @@
 #include "platform/engine/actions/ActionManager.h"
+#include "platform/engine/actions/BezierBy.h"
+#include "platform/engine/actions/BezierTo.h"
+#include "platform/engine/actions/Blink.h"
+#include "platform/engine/actions/EaseBackIn.h"
+#include "platform/engine/actions/EaseBackInOut.h"
+#include "platform/engine/actions/EaseBounceIn.h"
+#include "platform/engine/actions/EaseBounceInOut.h"
+#include "platform/engine/actions/EaseCircleActionIn.h"
+#include "platform/engine/actions/EaseCircleActionInOut.h"
+#include "platform/engine/actions/EaseCircleActionOut.h"
+#include "platform/engine/actions/EaseElasticIn.h"
+#include "platform/engine/actions/EaseElasticInOut.h"
+#include "platform/engine/actions/EaseExponentialInOut.h"
+#include "platform/engine/actions/EaseQuinticActionIn.h"
+#include "platform/engine/actions/EaseQuinticActionInOut.h"
+#include "platform/engine/actions/EaseQuinticActionOut.h"
+#include "platform/engine/actions/FadeOut.h"
+#include "platform/engine/actions/FadeOutTRTiles.h"
+#include "platform/engine/actions/FlipX.h"
+#include "platform/engine/actions/FlipY.h"
+#include "platform/engine/actions/Hide.h"
+#include "platform/engine/actions/JumpBy.h"
+#include "platform/engine/actions/JumpTo.h"
+#include "platform/engine/actions/Place.h"
+#include "platform/engine/actions/Show.h"
+#include "platform/engine/actions/TintBy.h"
+#include "platform/engine/actions/TintTo.h"
+#include "platform/engine/actions/ToggleVisibility.h"
+#include "platform/engine/nodes/NodeGrid.h"
+#include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/CallFuncN.h"
@@ -256,12 +286,32 @@ TEST_F(ActionTest, RemoveSelfLetsTheNodeGoAfterItsSequence)
     const int before = Ref::getLiveCount();
     Node* doomed = Node::create();
     m_scene->addChild(doomed);
-    doomed->runAction(Sequence::create(FadeIn::create(0.1f), RemoveSelf::create(), note("never"), nullptr));
-    runFrames(10);
+    // The call-back right after the removal still runs (a damage label updates
+    // its card from there); what comes after a wait does not.
+    bool offTheSceneInCallback = false;
+    doomed->runAction(Sequence::create(FadeIn::create(0.1f), RemoveSelf::create(), CallFuncN::create([&](Node* node) {
+                                           offTheSceneInCallback = node->getParent() == nullptr;
+                                       }),
+                                       note("after removal"), DelayTime::create(0.1f), note("never"), nullptr));
+    doomed->runAction(Sequence::create(DelayTime::create(0.5f), note("other action never"), nullptr));
+    runFrames(40);
     EXPECT_EQ(m_scene->getChildrenCount(), 1u);
-    EXPECT_TRUE(m_notes.empty());
+    EXPECT_TRUE(offTheSceneInCallback);
+    EXPECT_EQ(m_notes, std::vector<std::string>{"after removal@6"});
     AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(Ref::getLiveCount(), before);
+
+    // Without cleanup the node keeps its actions for when it is added again.
+    Node* kept = Node::create();
+    kept->retain();
+    m_scene->addChild(kept);
+    kept->runAction(Sequence::create(RemoveSelf::create(false), DelayTime::create(0.1f), note("back"), nullptr));
+    runFrames(10);
+    EXPECT_TRUE(m_notes.size() == 1u && kept->getParent() == nullptr);
+    m_scene->addChild(kept);
+    runFrames(10);
+    EXPECT_EQ(m_notes.back(), "back@55");
+    kept->release();
 }
 
 TEST_F(ActionTest, TagsFindAndStopTheFirstMatchingAction)
@@ -362,6 +412,24 @@ TEST_F(ActionTest, EasesFollowTheirCurvesAndEndAtExactlyOne)
         {"back out overshoots", [](ActionInterval* a) { return EaseBackOut::create(a); }, 0.5f, 1.0876975f},
         {"elastic out", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 0.5f, 1.015625f},
         {"bounce out", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.5f, 0.765625f},
+        {"back in pulls back", [](ActionInterval* a) { return EaseBackIn::create(a); }, 0.5f, -0.0876975f},
+        {"back in-out", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 0.25f, -0.0996818f},
+        {"bounce in", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 0.5f, 0.234375f},
+        {"bounce in-out", [](ActionInterval* a) { return EaseBounceInOut::create(a); }, 0.25f, 0.1171875f},
+        {"elastic in", [](ActionInterval* a) { return EaseElasticIn::create(a); }, 0.5f, -0.015625f},
+        {"elastic in-out", [](ActionInterval* a) { return EaseElasticInOut::create(a); }, 0.75f, 1.0078125f},
+        {"circle in", [](ActionInterval* a) { return EaseCircleActionIn::create(a); }, 0.5f, 0.1339746f},
+        {"circle out", [](ActionInterval* a) { return EaseCircleActionOut::create(a); }, 0.5f, 0.8660254f},
+        {"circle in-out", [](ActionInterval* a) { return EaseCircleActionInOut::create(a); }, 0.25f, 0.0669873f},
+        {"exponential in-out", [](ActionInterval* a) { return EaseExponentialInOut::create(a); }, 0.25f, 0.015625f},
+        {"quintic in", [](ActionInterval* a) { return EaseQuinticActionIn::create(a); }, 0.5f, 0.03125f},
+        {"quintic out", [](ActionInterval* a) { return EaseQuinticActionOut::create(a); }, 0.5f, 0.96875f},
+        {"quintic in-out", [](ActionInterval* a) { return EaseQuinticActionInOut::create(a); }, 0.75f, 0.984375f},
+        // Nested as the cut-ins do: the outer overshoot reaches the inner curve.
+        {"back out of cubic in",
+         [](ActionInterval* a) { return EaseBackOut::create(EaseCubicActionIn::create(a)); }, 0.5f, 1.2868395f},
+        {"cubic in of back in",
+         [](ActionInterval* a) { return EaseCubicActionIn::create(EaseBackIn::create(a)); }, 0.25f, -0.0004051f},
     };
     for (const Case& c : cases) {
         std::vector<float> seen;
@@ -375,6 +443,230 @@ TEST_F(ActionTest, EasesFollowTheirCurvesAndEndAtExactlyOne)
         EXPECT_NEAR(seen[1], c.expected, 1e-5) << c.name;
         EXPECT_EQ(seen[2], 1.0f) << c.name;
     }
+}
+
+TEST_F(ActionTest, AnEasedMoveIsWhereItsCurveSaysAtChosenTimes)
+{
+    struct Case {
+        const char* name;
+        std::function<ActionInterval*(ActionInterval*)> wrap;
+        float atQuarter, atHalf, atThreeQuarters;
+    };
+    const Case cases[] = {
+        {"plain", [](ActionInterval* a) { return a; }, 75.0f, 150.0f, 225.0f},
+        {"cubic out", [](ActionInterval* a) { return EaseCubicActionOut::create(a); }, 173.4375f, 262.5f, 295.3125f},
+        {"sine in-out", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 43.933983f, 150.0f, 256.06602f},
+        // Goes backwards first.
+        {"back in", [](ActionInterval* a) { return EaseBackIn::create(a); }, -19.240969f, -26.30925f, 54.777094f},
+    };
+    for (const Case& c : cases) {
+        m_node->setPosition(0.0f, 50.0f);
+        m_node->runAction(c.wrap(MoveTo::create(1.0f, Vec2(300.0f, 50.0f))));
+        std::vector<float> xs;
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            runFrames(15);
+            xs.push_back(m_node->getPositionX());
+        }
+        EXPECT_NEAR(xs[0], c.atQuarter, 1e-3) << c.name;
+        EXPECT_NEAR(xs[1], c.atHalf, 1e-3) << c.name;
+        EXPECT_NEAR(xs[2], c.atThreeQuarters, 1e-3) << c.name;
+        EXPECT_EQ(m_node->getPosition(), Vec2(300.0f, 50.0f)) << c.name;
+        EXPECT_EQ(m_node->getNumberOfRunningActions(), 0) << c.name;
+    }
+}
+
+TEST_F(ActionTest, AJumpPeaksAtItsHeightHalfWayThroughEachHop)
+{
+    // The damage number's first bounce: 20 to the right, 90 high, 0.4 s.
+    m_node->setPosition(100.0f, 100.0f);
+    m_node->runAction(JumpBy::create(0.4f, Vec2(20.0f, 0.0f), 90.0f, 1));
+    runFrames(12);
+    EXPECT_NEAR(m_node->getPositionX(), 110.0f, 1e-3);
+    EXPECT_NEAR(m_node->getPositionY(), 190.0f, 1e-3);
+    runFrames(12);
+    EXPECT_EQ(m_node->getPosition(), Vec2(120.0f, 100.0f));
+
+    // Two hops: the top of each at a quarter and three quarters of the time.
+    m_node->runAction(JumpTo::create(0.4f, Vec2(0.0f, 100.0f), 30.0f, 2));
+    runFrames(6);
+    EXPECT_NEAR(m_node->getPositionY(), 130.0f, 1e-3);
+    runFrames(6);
+    EXPECT_NEAR(m_node->getPositionY(), 100.0f, 1e-3);
+    EXPECT_NEAR(m_node->getPositionX(), 60.0f, 1e-3);
+    runFrames(6);
+    EXPECT_NEAR(m_node->getPositionY(), 130.0f, 1e-3);
+    runFrames(6);
+    EXPECT_EQ(m_node->getPosition(), Vec2(0.0f, 100.0f));
+
+    // The map marker hops in place without end.
+    m_node->runAction(RepeatForever::create(JumpBy::create(0.15f, Vec2(0.0f, 0.0f), 25.0f, 1)));
+    std::vector<float> heights;
+    for (int i = 0; i < 4; ++i) {
+        runFrames(9, 1.0 / 120.0);
+        heights.push_back(m_node->getPositionY() - 100.0f);
+    }
+    EXPECT_NEAR(heights[0], 25.0f, 1e-3);
+    EXPECT_NEAR(heights[1], 0.0f, 1e-3);
+    EXPECT_NEAR(heights[2], 25.0f, 1e-3);
+    EXPECT_NEAR(heights[3], 0.0f, 1e-3);
+    EXPECT_FLOAT_EQ(m_node->getPositionX(), 0.0f);
+}
+
+TEST_F(ActionTest, BezierCurvesPassTheirControlPointsWeightedAndReverseHome)
+{
+    m_node->setPosition(10.0f, 10.0f);
+    BezierConfig curve;
+    curve.controlPoint_1 = Vec2(0.0f, 100.0f);
+    curve.controlPoint_2 = Vec2(100.0f, 100.0f);
+    curve.endPosition = Vec2(100.0f, 0.0f);
+    BezierBy* there = BezierBy::create(0.5f, curve);
+    m_node->runAction(Sequence::create(there, there->reverse(), nullptr));
+    runFrames(15);
+    // (3/8 c1 + 3/8 c2 + 1/8 end) at the middle.
+    EXPECT_NEAR(m_node->getPositionX(), 10.0f + 50.0f, 1e-3);
+    EXPECT_NEAR(m_node->getPositionY(), 10.0f + 75.0f, 1e-3);
+    runFrames(15);
+    EXPECT_EQ(m_node->getPosition(), Vec2(110.0f, 10.0f));
+    runFrames(30);
+    EXPECT_NEAR(m_node->getPositionX(), 10.0f, 1e-3);
+    EXPECT_NEAR(m_node->getPositionY(), 10.0f, 1e-3);
+
+    // The "To" form takes its points in the parent's space.
+    BezierConfig absolute;
+    absolute.controlPoint_1 = Vec2(10.0f, 210.0f);
+    absolute.controlPoint_2 = Vec2(210.0f, 210.0f);
+    absolute.endPosition = Vec2(210.0f, 10.0f);
+    m_node->runAction(BezierTo::create(1.0f, absolute));
+    runFrames(30);
+    EXPECT_NEAR(m_node->getPositionX(), 110.0f, 1e-3);
+    EXPECT_NEAR(m_node->getPositionY(), 160.0f, 1e-3);
+    runFrames(30);
+    EXPECT_EQ(m_node->getPosition(), Vec2(210.0f, 10.0f));
+    EXPECT_EQ(BezierTo::create(1.0f, absolute)->reverse(), nullptr);
+}
+
+TEST_F(ActionTest, TintsMixTheColourAndStayWithinTheChannels)
+{
+    m_node->setColor(Color3B::WHITE);
+    m_node->runAction(TintTo::create(1.0f, 0, 0, 0));
+    runFrames(30);
+    EXPECT_EQ(m_node->getColor(), Color3B(128, 128, 128));
+    runFrames(30);
+    EXPECT_EQ(m_node->getColor(), Color3B::BLACK);
+
+    m_node->setColor(Color3B::GRAY);
+    TintBy* by = TintBy::create(0.5f, -100, 50, 200);
+    m_node->runAction(Sequence::create(by, note("tinted"), by->reverse(), nullptr));
+    runFrames(30);
+    EXPECT_EQ(m_node->getColor(), Color3B(66, 216, 255)) << "blue stops at 255";
+    runFrames(30);
+    EXPECT_EQ(m_node->getColor(), Color3B(166, 166, 55)) << "the way back starts from where it stopped";
+    EXPECT_EQ(m_notes, std::vector<std::string>{"tinted@90"});
+}
+
+TEST_F(ActionTest, InstantActionsTakeEffectAtTheirPointInTheSequence)
+{
+    Sprite* sprite = Sprite::create();
+    m_scene->addChild(sprite);
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        return CallFunc::create([&] {
+            seen.push_back(std::string(sprite->isVisible() ? "shown" : "hidden") + (sprite->isFlippedX() ? " x" : "") +
+                           (sprite->isFlippedY() ? " y" : "") + " at " + std::to_string(int(sprite->getPositionX())));
+        });
+    };
+    sprite->runAction(Sequence::create(Hide::create(), look(), Place::create(Vec2(40.0f, 0.0f)), FlipX::create(true),
+                                       look(), DelayTime::create(0.1f), Show::create(), FlipY::create(true),
+                                       FlipX::create(true)->reverse(), look(), ToggleVisibility::create(), look(),
+                                       nullptr));
+    runFrames(10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hidden at 0", "hidden x at 40", "shown y at 40", "hidden y at 40"}));
+
+    // A blink is hidden in the first half of each slice and ends as it began.
+    sprite->setVisible(true);
+    sprite->runAction(Blink::create(1.0f, 5));
+    std::string pattern;
+    runFrames(3);
+    for (int i = 0; i < 10; ++i) {
+        pattern += sprite->isVisible() ? "+" : "-";
+        runFrames(6);
+    }
+    EXPECT_EQ(pattern, "-+-+-+-+-+");
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, TagsStopOneOrAllAndRunningActionsAreCounted)
+{
+    const auto tagged = [](Action* action, int tag) {
+        action->setTag(tag);
+        return action;
+    };
+    m_node->runAction(tagged(DelayTime::create(1.0f), 5656));
+    m_node->runAction(tagged(MoveBy::create(0.5f, Vec2(1.0f, 0.0f)), 5656));
+    m_node->runAction(tagged(Sequence::create(DelayTime::create(0.25f), note("kept"), nullptr), 500));
+    m_node->runAction(RepeatForever::create(DelayTime::create(0.1f)));
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 4);
+    EXPECT_EQ(m_node->getNumberOfRunningActionsByTag(5656), 2);
+    // Asking whether the opening already runs.
+    ASSERT_NE(m_node->getActionByTag(500), nullptr);
+    m_node->stopAllActionsByTag(5656);
+    EXPECT_EQ(m_node->getNumberOfRunningActionsByTag(5656), 0);
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 2);
+    runFrames(15);
+    EXPECT_EQ(m_notes, std::vector<std::string>{"kept@15"});
+    EXPECT_EQ(m_node->getActionByTag(500), nullptr) << "a finished action is no longer found";
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 1);
+    // A paused node's actions still count.
+    m_node->pause();
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 1);
+    m_node->resume();
+    m_node->stopAllActions();
+    EXPECT_EQ(m_node->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, ACascadedFadeReachesGrandchildrenThroughTheTree)
+{
+    // The menu fades with its buttons; a label inside a button fades too.
+    Node* menu = Node::create();
+    Node* button = Node::create();
+    Node* label = Node::create();
+    menu->setCascadeOpacityEnabled(true);
+    button->setCascadeOpacityEnabled(true);
+    button->setCascadeColorEnabled(true);
+    button->setOpacity(128);
+    menu->addChild(button);
+    button->addChild(label);
+    m_scene->addChild(menu);
+    menu->runAction(FadeOut::create(0.5f));
+    button->runAction(TintTo::create(0.5f, 0, 255, 0));
+    runFrames(15);
+    EXPECT_EQ(menu->getOpacity(), 128);
+    EXPECT_EQ(button->getDisplayedOpacity(), 64);
+    EXPECT_EQ(label->getDisplayedOpacity(), 64);
+    EXPECT_EQ(label->getOpacity(), 255);
+    EXPECT_EQ(label->getDisplayedColor(), Color3B(128, 255, 128));
+    runFrames(15);
+    EXPECT_EQ(label->getDisplayedOpacity(), 0);
+    EXPECT_EQ(label->getDisplayedColor(), Color3B::GREEN);
+}
+
+TEST_F(ActionTest, TheReversedTileFadeBuildsTheGridUpOverItsDuration)
+{
+    NodeGrid* grid = NodeGrid::create();
+    grid->setVisible(false);
+    m_scene->addChild(grid);
+    grid->runAction(Sequence::create(DelayTime::create(0.5f), Show::create(),
+                                     FadeOutTRTiles::create(0.5f, Size(100.0f, 100.0f))->reverse(), nullptr));
+    runFrames(30);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->getGridSize(), Size(100.0f, 100.0f));
+    EXPECT_FLOAT_EQ(grid->getGridFade(), 1.0f);
+    runFrames(15);
+    EXPECT_NEAR(grid->getGridFade(), 0.5f, 1e-4);
+    runFrames(15);
+    EXPECT_FLOAT_EQ(grid->getGridFade(), 0.0f);
+    EXPECT_EQ(grid->getNumberOfRunningActions(), 0);
 }
 
 } // namespace

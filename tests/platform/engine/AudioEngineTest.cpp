@@ -1,4 +1,5 @@
 #include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/base/Trace.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,23 @@ TEST_F(AudioEngineTest, MusicStateFollowsPauseResumeAndStop)
     EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "a stopped track does not come back";
     audio->setEffectsVolume(-1.0f);
     EXPECT_EQ(audio->getEffectsVolume(), 0.0f);
+}
+
+TEST_F(AudioEngineTest, AnEffectWithGainIsRecordedAtTheVolumeHeardAndItsTime)
+{
+    eng::Clock::getInstance()->reset();
+    audio->setEffectsVolume(0.5f);
+    eng::Clock::getInstance()->advance(1.55);
+    audio->playEffect("se/death.ogg", false, 1.0f, 0.0f, 0.8f);
+    audio->playEffect("se/click.ogg", false, 1.5f, -0.25f, 3.0f);
+    EXPECT_EQ(audio->getCalls(), (std::vector<std::string>{"setEffectsVolume 0.50", "playEffect se/death.ogg 0.40",
+                                                           "playEffect se/click.ogg 0.50 pitch=1.50 pan=-0.25"}));
+    ASSERT_EQ(audio->getCallTimes().size(), 3u);
+    EXPECT_DOUBLE_EQ(audio->getCallTimes()[0], 0.0);
+    EXPECT_DOUBLE_EQ(audio->getCallTimes()[1], 1.55);
+    audio->clearCalls();
+    EXPECT_TRUE(audio->getCallTimes().empty());
+    eng::Clock::getInstance()->reset();
 }
 
 } // namespace

@@ -167,6 +167,21 @@ TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopAndReplaceCleanUp)
               (std::vector<std::string>{"TitleScene", "SettingScene", "TitleScene", "QuestMapScene"}));
 }
 
+TEST_F(DirectorTest, TwoReplacesInOneFrameLeaveTheLastAndReleaseTheFirstUnentered)
+{
+    eng::Director* director = eng::Director::getInstance();
+    bool firstDestroyed = false;
+    director->runWithScene(screen<game::TitleScene>("title"));
+    frames(1);
+    director->replaceScene(screen<game::SettingScene>("first", nullptr, &firstDestroyed));
+    director->replaceScene(screen<game::QuestMapScene>("last"));
+    frames(1);
+    EXPECT_TRUE(firstDestroyed);
+    EXPECT_EQ(director->getSceneStackDescription(), "[QuestMapScene]");
+    EXPECT_EQ(takeJournal(), (std::vector<std::string>{"title.enter", "title.didFinish", "title.exit", "last.enter",
+                                                       "last.didFinish"}));
+}
+
 TEST_F(DirectorTest, PopToRootDropsEverySceneAbove)
 {
     eng::Director* director = eng::Director::getInstance();

@@ -368,4 +368,70 @@ TEST_F(EventDispatcherTest, BackKeyReachesTheRunningScenesListenersInOrder)
     EXPECT_EQ(m_log, (std::vector<std::string>{"fixed released 15", "cover stops"}));
 }
 
+TEST_F(EventDispatcherTest, ABattleDragUnderAStatusPopUpAtMinus500)
+{
+    // The battle layer registers two swallowing listeners bound to the same
+    // handlers; the status pop-up is moved to -500 and answers whether it
+    // shows; its close button is its own child.
+    Node* battle = addNode(m_scene);
+    Node* popUp = addNode(m_scene, 60);
+    Node* closeButton = addNode(popUp);
+    int64_t downAt = -1;
+    int64_t heldFor = -1;
+    bool onCard = true;
+    const auto battleListener = [&](const std::string& name) {
+        EventListenerTouchOneByOne* listener = oneByOne(name, true, true);
+        listener->onTouchBegan = [&, name](Touch*, Event*) {
+            m_log.push_back(name + " began");
+            downAt = Clock::getInstance()->nowMilliseconds();
+            return onCard;
+        };
+        listener->onTouchEnded = [&, name](Touch*, Event*) {
+            m_log.push_back(name + " ended");
+            heldFor = Clock::getInstance()->nowMilliseconds() - downAt;
+        };
+        return listener;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(battleListener("drag"), battle);
+    dispatcher()->addEventListenerWithSceneGraphPriority(battleListener("drag again"), battle);
+    EventListenerTouchOneByOne* popUpListener = oneByOne("pop-up", true, true);
+    popUpListener->onTouchBegan = [&](Touch*, Event*) {
+        m_log.push_back("pop-up began");
+        return popUp->isVisible();
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(popUpListener, popUp);
+    dispatcher()->setPriority(popUpListener, -500);
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("close", false, true), closeButton);
+    InputDriver* input = InputDriver::getInstance();
+
+    // Shown: its button is asked first, then it takes the whole drag.
+    drag();
+    EXPECT_EQ(m_log, (std::vector<std::string>{"close began", "pop-up began", "pop-up moved", "pop-up ended"}));
+
+    // Hidden: it lets the touch through; the first battle listener claims and
+    // swallows it, so the handlers see it once; the press is timed on the
+    // virtual clock.
+    m_log.clear();
+    popUp->setVisible(false);
+    input->touchBegan(1, 100.0f, 100.0f);
+    Director::getInstance()->mainLoop(0.4);
+    input->touchMoved(1, 150.0f, 100.0f);
+    input->touchEnded(1, 200.0f, 100.0f);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"pop-up began", "drag began", "drag moved", "drag ended"}));
+    EXPECT_EQ(heldFor, 400);
+
+    // A cancelled drag reaches only its claimer.
+    m_log.clear();
+    input->touchBegan(2, 100.0f, 100.0f);
+    input->touchCancelled(2, 100.0f, 100.0f);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"pop-up began", "drag began", "drag cancelled"}));
+
+    // Off the cards the first listener refuses, and the same handler is
+    // asked again through the second one.
+    m_log.clear();
+    onCard = false;
+    input->tap(5.0f, 5.0f);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"pop-up began", "drag began", "drag again began"}));
+}
+
 } // namespace

@@ -1,9 +1,16 @@
+#include "FileTestFolder.h"
+#include "TestImages.h"
+
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/input/InputDriver.h"
 #include "platform/engine/nodes/Menu.h"
 #include "platform/engine/nodes/MenuItem.h"
+#include "platform/engine/nodes/MenuItemImage.h"
+#include "platform/engine/nodes/MenuItemSprite.h"
+#include "platform/engine/nodes/Sprite.h"
+#include "platform/engine/textures/TextureCache.h"
 #include "platform/engine/nodes/Scene.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +146,59 @@ TEST_F(MenuTest, ItemMayRemoveItsMenu)
     InputDriver::getInstance()->tap(100.0f, 100.0f);
     EXPECT_EQ(m_fired, std::vector<std::string>{"a"});
     EXPECT_EQ(m_scene->getChildrenCount(), 0u);
+}
+
+// A debug page's handler, called through a member of its own.
+class DebugPage : public Node {
+public:
+    void clickNext(Ref* sender) { clicked.push_back(static_cast<Node*>(sender)->getTag()); }
+    std::vector<int> clicked;
+};
+
+TEST_F(MenuTest, ImageItemsShowTheirPictureAndCallTheirHandlersWithTheirTag)
+{
+    FileTestFolder folder;
+    FileTestFolder::put(folder.resources() + "debug/btn_next.png", test_images::png(40, 20));
+    FileTestFolder::put(folder.resources() + "debug/btn_next_on.png", test_images::png(40, 20));
+    DebugPage* page = createObject<DebugPage>();
+    page->retain();
+    MenuItemImage* next = MenuItemImage::create("debug/btn_next.png", "debug/btn_next_on.png",
+                                                [page](Ref* sender) { page->clickNext(sender); });
+    next->setTag(1);
+    next->setPosition(300.0f, 600.0f);
+    MenuItemSprite* skip = MenuItemSprite::create(Sprite::create("debug/btn_next.png"), nullptr, page,
+                                                  &DebugPage::clickNext);
+    skip->setTag(201);
+    skip->setPosition(400.0f, 600.0f);
+    Menu* menu = Menu::create(next, skip, nullptr);
+    menu->setPosition(0.0f, 0.0f);
+    menu->setScale(2.0f);
+    m_scene->addChild(menu, 1);
+    EXPECT_EQ(next->getContentSize(), Size(40.0f, 20.0f));
+    EXPECT_EQ(menu->getChildrenCount(), 2u);
+
+    // The menu covers the window and scales about its centre (320, 568), so
+    // the items sit at (280, 632) and (480, 632), twice their size.
+    InputDriver* input = InputDriver::getInstance();
+    input->touchBegan(0, 250.0f, 640.0f);
+    EXPECT_TRUE(next->getSelectedImage()->isVisible());
+    EXPECT_FALSE(next->getNormalImage()->isVisible());
+    EXPECT_EQ(next->describe(), "enabled=1 selected=1 image=selected");
+    input->touchEnded(0, 250.0f, 640.0f);
+    EXPECT_TRUE(next->getNormalImage()->isVisible());
+    input->tap(480.0f, 632.0f);
+    EXPECT_EQ(skip->describe(), "enabled=1 selected=0 image=normal") << "no selected picture: the normal one stays";
+    input->tap(300.0f, 600.0f); // where the item would be unscaled
+    EXPECT_EQ(page->clicked, (std::vector<int>{1, 201}));
+
+    // A hidden item is passed over; a missing picture gives an item of no size.
+    skip->setVisible(false);
+    input->tap(480.0f, 632.0f);
+    EXPECT_EQ(page->clicked.size(), 2u);
+    EXPECT_EQ(MenuItemImage::create("debug/none.png", "", nullptr)->getContentSize(), Size(0.0f, 0.0f));
+    page->release();
+    menu->removeFromParent();
+    TextureCache::getInstance()->removeAllTextures();
 }
 
 } // namespace

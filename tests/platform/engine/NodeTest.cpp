@@ -51,6 +51,19 @@ private:
     std::vector<std::string>* m_journal = nullptr;
 };
 
+// A model that schedules its own members by name, as the wave model does.
+class WaveModel : public eng::Node {
+public:
+    static WaveModel* create() { return eng::createObject<WaveModel>(); }
+    void update(float dt) override { ticks.push_back(dt); }
+    void buffUpdate(float) { ++buffs; }
+    void narrationEnd(float) { ++narrations; }
+
+    std::vector<float> ticks;
+    int buffs = 0;
+    int narrations = 0;
+};
+
 } // namespace game
 
 namespace {
@@ -157,6 +170,80 @@ TEST_F(NodeTest, UpdateAndOnceAndUnscheduleFromInside)
     EXPECT_NEAR(at[0] - start, 0.5, 1e-4);
     EXPECT_EQ(repeats, 3);
     EXPECT_FALSE(ticker->isScheduled("repeat"));
+}
+
+TEST_F(NodeTest, MemberCallbacksAreScheduledAndUnscheduledByTheMemberItself)
+{
+    game::WaveModel* wave = game::WaveModel::create();
+    m_scene->addChild(wave);
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    const std::size_t before = scheduler->getScheduledCount();
+    wave->schedule(&game::WaveModel::update, 0.1f);
+    wave->schedule(&game::WaveModel::buffUpdate);
+    // Started again (after a narration): the same timer, not a second one.
+    wave->schedule(&game::WaveModel::update, 0.1f);
+    EXPECT_EQ(scheduler->getScheduledCount(), before + 2);
+    EXPECT_TRUE(wave->isScheduled(&game::WaveModel::update));
+    EXPECT_NE(eng::Node::selectorKey(&game::WaveModel::update), eng::Node::selectorKey(&game::WaveModel::buffUpdate));
+    wave->scheduleOnce(&game::WaveModel::narrationEnd, 0.25f);
+    for (int i = 0; i < 60; ++i) {
+        frame();
+    }
+    ASSERT_EQ(wave->ticks.size(), 10u);
+    EXPECT_FLOAT_EQ(wave->ticks[0], 0.1f) << "an interval callback is given its interval";
+    EXPECT_EQ(wave->buffs, 60);
+    EXPECT_EQ(wave->narrations, 1);
+    EXPECT_FALSE(wave->isScheduled(&game::WaveModel::narrationEnd));
+
+    // Paused with the node; unscheduled by the member; all at once.
+    wave->pause();
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
+    EXPECT_EQ(wave->ticks.size(), 10u);
+    wave->resume();
+    wave->unschedule(&game::WaveModel::update);
+    frame();
+    EXPECT_FALSE(wave->isScheduled(&game::WaveModel::update));
+    EXPECT_EQ(wave->buffs, 61);
+    wave->unscheduleAllCallbacks();
+    frame();
+    EXPECT_EQ(wave->buffs, 61);
+    EXPECT_EQ(scheduler->getScheduledCount(), before);
+}
+
+TEST_F(NodeTest, ReorderChildBringsADroppedCardInFrontOfItsEquals)
+{
+    eng::Node* layer = eng::Node::create();
+    m_scene->addChild(layer);
+    std::vector<eng::Node*> cards;
+    for (int tag = 1; tag <= 3; ++tag) {
+        eng::Node* card = eng::Node::create();
+        layer->addChild(card, 10, tag);
+        cards.push_back(card);
+    }
+    eng::Node* overlay = eng::Node::create();
+    layer->addChild(overlay, 60);
+    eng::Node* back = eng::Node::create();
+    layer->addChild(back, -1);
+    const auto order = [&] {
+        std::string text;
+        for (eng::Node* child : layer->getChildren()) {
+            text += child == overlay ? "o" : (child == back ? "b" : std::to_string(child->getTag()));
+        }
+        return text;
+    };
+    EXPECT_EQ(order(), "b123o");
+    layer->reorderChild(cards[0], 20);
+    EXPECT_EQ(order(), "b231o");
+    EXPECT_EQ(cards[0]->getLocalZOrder(), 20);
+    // Back to the cards' own z: the last to arrive among them.
+    layer->reorderChild(cards[0], 10);
+    EXPECT_EQ(order(), "b231o");
+    layer->reorderChild(cards[2], 10);
+    EXPECT_EQ(order(), "b213o");
+    layer->reorderChild(eng::Node::create(), 5);
+    EXPECT_EQ(order(), "b213o") << "not a child: nothing moves";
 }
 
 TEST_F(NodeTest, DestroyedNodeLeavesNoScheduleOrListener)
