@@ -510,6 +510,10 @@ eng::Scene* QuestDeckScene::createBattlePrepareScene(KanvoSceneDelegate*, int ma
     return nullptr;
 }
 
+int QuestDeckScene::getFriendRow() const { return m_friendRow; }
+
+int QuestDeckScene::getQuestId() const { return m_questId; }
+
 const std::vector<ui::Widget*>& QuestDeckScene::getDeckPages() const { return m_deckPages; }
 
 bool QuestDeckScene::isPageMoving() const { return m_isPageMoving; }

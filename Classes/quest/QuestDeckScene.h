@@ -98,6 +98,8 @@ public:
     // The decks are shown and every picture has reported.
     bool isOperation() const;
 
+    int getFriendRow() const;
+    int getQuestId() const;
     const std::vector<ui::Widget*>& getDeckPages() const;
     bool isPageMoving() const;
     bool isReady() const;

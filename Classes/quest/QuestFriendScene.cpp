@@ -410,6 +410,16 @@ void QuestFriendScene::onListEvent(ui::ListView* list, ui::ListView::EventType t
     });
 }
 
+int QuestFriendScene::getMapId() const { return m_mapId; }
+
+int QuestFriendScene::getMissionId() const { return m_missionId; }
+
+int QuestFriendScene::getQuestId() const { return m_questId; }
+
+int QuestFriendScene::getQuestProgressType() const { return m_questProgressType; }
+
+eng::Vec2 QuestFriendScene::getSpot() const { return eng::Vec2(m_spotX, m_spotY); }
+
 ui::ListView* QuestFriendScene::getStatusListView() const { return m_statusListView; }
 
 ui::ListView* QuestFriendScene::getSkillListView() const { return m_skillListView; }

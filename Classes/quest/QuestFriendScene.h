@@ -88,6 +88,11 @@ public:
     void drawListItem(bool placeAtOnce);
     void drawSkillList();
 
+    int getMapId() const;
+    int getMissionId() const;
+    int getQuestId() const;
+    int getQuestProgressType() const;
+    eng::Vec2 getSpot() const;
     ui::ListView* getStatusListView() const;
     ui::ListView* getSkillListView() const;
     int getShownList() const;

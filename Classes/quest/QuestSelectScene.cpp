@@ -329,6 +329,14 @@ void QuestSelectScene::onListEvent(ui::ListView::EventType type)
     });
 }
 
+int QuestSelectScene::getMapId() const { return m_mapId; }
+
+int QuestSelectScene::getMissionId() const { return m_missionId; }
+
+eng::Vec2 QuestSelectScene::getSpot() const { return eng::Vec2(m_spotX, m_spotY); }
+
+bool QuestSelectScene::isReturning() const { return m_isReturning; }
+
 ui::ListView* QuestSelectScene::getQuestListView() const { return m_questListView; }
 
 KanvoHeaderLayer* QuestSelectScene::getHeader() const { return m_headerLayer; }

@@ -82,6 +82,11 @@ public:
     // The rows of the progress answer, in quest master order.
     void drawListItem();
 
+    int getMapId() const;
+    int getMissionId() const;
+    // Where the map picture stood when the spot was opened.
+    eng::Vec2 getSpot() const;
+    bool isReturning() const;
     ui::ListView* getQuestListView() const;
     KanvoHeaderLayer* getHeader() const;
     KanvoFooterLayer* getFooter() const;
