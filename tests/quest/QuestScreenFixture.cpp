@@ -35,7 +35,7 @@ void QuestScreenFixture::SetUp()
     screentest::setUpStage();
     corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
     config->setWebApiRootUrl(rootUrl());
-    config->setMediaRootUrl(server().getMediaRootUrl());
+    config->setMediaRootUrl(rootUrl() + "media/ios_velka/");
     config->setBakMediaRootUrl(rootUrl() + "static/img/");
     corvane::CommonSettingManager::getInstance()->setDictionary(nullptr);
     corvane::SingletonCommonCache::getInstance()->init();
