@@ -380,6 +380,13 @@ eng::Scene* QuestNormalWinResultScene::createSkillChainScene(const QuestBattleRe
     return nullptr;
 }
 
+const QuestBattleResultInput& QuestNormalWinResultScene::getBattle() const { return m_battle; }
+
+HttpDataNewQuestResultSettingNormalResponse* QuestNormalWinResultScene::getResultResponse() const
+{
+    return m_resultResponse;
+}
+
 int QuestNormalWinResultScene::getItemCount() const { return m_itemCount; }
 
 int QuestNormalWinResultScene::getPageNo() const { return m_pageNo; }

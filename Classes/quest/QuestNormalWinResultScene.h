@@ -70,6 +70,8 @@ public:
     eng::FiniteTimeAction* setOpenAnime(eng::Node* slot, bool silent);
     void onClickNext(eng::Ref* sender, ui::Widget::TouchEventType type);
 
+    const QuestBattleResultInput& getBattle() const;
+    HttpDataNewQuestResultSettingNormalResponse* getResultResponse() const;
     int getItemCount() const;
     int getPageNo() const;
     int getLastDrawnItem() const;

@@ -48,11 +48,6 @@ protected:
 
     void TearDown() override
     {
-        if (!m_resources.empty()) {
-            eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
-            std::error_code ignored;
-            std::filesystem::remove_all(m_resources, ignored);
-        }
         for (const char* effect : {"battle_mission_clear", "battle_tutorial"}) {
             fx::ResourceManager::getInstance()->removeData(effect);
         }
@@ -65,18 +60,6 @@ protected:
         const std::string target = writablePath() + folder + name;
         std::filesystem::create_directories(writablePath() + folder);
         std::filesystem::copy_file(testsupport::sourcePath("Resources/images/loading_card_100x100.png"), target);
-    }
-
-    // The packaged resources without that effect's file.
-    void withoutEffect(const std::string& effect)
-    {
-        char pattern[] = "/tmp/velkaris-resources-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_resources = pattern;
-        std::filesystem::copy(testsupport::sourcePath("Resources"), m_resources,
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::remove_all(m_resources / "effects" / "ssbp" / effect);
-        eng::FileUtils::getInstance()->setResourceRoot(m_resources.string() + "/");
     }
 
     QuestMapScene* openMap(bool missionClear, bool tutorialClear, std::vector<Reward> rewards)
@@ -98,8 +81,6 @@ protected:
     {
         return fx::ResourceManager::getInstance()->getTexture(effect, "item0" + std::to_string(index));
     }
-
-    std::filesystem::path m_resources;
 };
 
 // Mission clear with five rows: three cells (the missing picture an empty
@@ -217,7 +198,7 @@ TEST_F(QuestMapRewardTest, AMissingEffectHandsTheMapOverAtOnce)
     } cases[] = {{"battle_mission_clear", true}, {"battle_tutorial", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.effect);
-        withoutEffect(c.effect);
+        useResourcesWithout(c.effect);
         download(c.missionClear ? "images/mission_clear/" : "images/tutorial_clear/", "gem.png");
         QuestMapScene* map = openMap(c.missionClear, !c.missionClear, {Reward("gem", 1, "box/", "gem.png")});
         ASSERT_NE(map, nullptr);
@@ -239,9 +220,7 @@ TEST_F(QuestMapRewardTest, AMissingEffectHandsTheMapOverAtOnce)
         server().clearRecords();
         std::error_code ignored;
         std::filesystem::remove_all(writablePath() + "images", ignored);
-        eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
-        std::filesystem::remove_all(m_resources, ignored);
-        m_resources.clear();
+        restoreResources();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "QuestScreenFixture.h"
 
+#include "support/GameServerData.h"
 #include "support/ScreenStage.h"
+#include "support/SourceTree.h"
 
 #include "api/SingletonUserCache.h"
 #include "app/QuestInfoSettingManager.h"
@@ -9,6 +11,8 @@
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonSoundManager.h"
+#include "common/util/FileUtils.h"
+#include "platform/effects/ResourceManager.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
@@ -19,6 +23,9 @@
 #include "quest/QuestNormalWinResultScene.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 void RecordingSceneDelegate::onCallbackFromKanvoSceneToWebView(
     velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string query)
@@ -61,6 +68,7 @@ void QuestScreenFixture::TearDown()
     // No completion may outlive the test's screens and server.
     EXPECT_TRUE(settle());
     screentest::tearDownStage();
+    restoreResources();
     velkaris::QuestMapScene::releaseCutMapRectTexture();
     ServerFixture::TearDown();
 }
@@ -154,4 +162,36 @@ void QuestScreenFixture::answerReconnect(eng::Node* screen, bool retry)
     ASSERT_NE(loading->getDialogTwoBtnLayer(), nullptr);
     tapWidget(loading->getDialogTwoBtnLayer()->getLayout(), retry ? "button1" : "button2");
     runFor(0.5);
+}
+
+void QuestScreenFixture::useResourcesWithout(const std::string& effect)
+{
+    restoreResources();
+    char pattern[] = "/tmp/velkaris-resources-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_resourceCopy = pattern;
+    std::filesystem::copy(testsupport::sourcePath("Resources"), m_resourceCopy,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(std::filesystem::path(m_resourceCopy) / "effects" / "ssbp" / effect);
+    eng::FileUtils::getInstance()->setResourceRoot(m_resourceCopy + "/");
+    fx::ResourceManager::getInstance()->removeData(effect);
+}
+
+void QuestScreenFixture::restoreResources()
+{
+    if (m_resourceCopy.empty()) {
+        return;
+    }
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
+    std::error_code ignored;
+    std::filesystem::remove_all(m_resourceCopy, ignored);
+    m_resourceCopy.clear();
+}
+
+void QuestScreenFixture::cacheMediaPicture(const std::string& name)
+{
+    std::vector<unsigned char> bytes = gameServerMediaFile(name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    const std::string url = corvane::CommonConfigManager::getInstance()->getActiveMediaRootUrl() + name;
+    ASSERT_NE(corvane::FileUtils::setImageCache(url, bytes.data(), static_cast<long>(bytes.size())), nullptr);
 }

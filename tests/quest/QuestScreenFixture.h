@@ -80,9 +80,18 @@ protected:
     static bool settle();
     // The reconnect question of a loading layer, answered.
     static void answerReconnect(eng::Node* screen, bool retry);
+    // From now to the end of the test the resources are a copy of the
+    // packaged ones without that effect's file, which is unregistered.
+    void useResourcesWithout(const std::string& effect);
+    // The packaged resources again.
+    void restoreResources();
+    // A picture of the stand-in's media root in the texture cache, as after
+    // an earlier download.
+    static void cacheMediaPicture(const std::string& name);
 
     RecordingSceneDelegate m_webView;
 
 private:
     eng::Scene* m_webViewScene = nullptr;
+    std::string m_resourceCopy;
 };
