@@ -116,8 +116,8 @@ void DeckSelectCardStatusLayer::openAnimated()
     setCascadeOpacityEnabled(true);
     setOpacity(0);
     setScale(0.7f);
-    eng::Action* open = runAction(eng::Spawn::create(eng::FadeIn::create(0.2f),
-                                                     eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, 1.0f)), nullptr));
+    eng::Action* open = runAction(eng::Spawn::create(
+        eng::FadeIn::create(0.2f), eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, 1.0f)), nullptr));
     open->setTag(kOpenActionTag);
 }
 
@@ -176,9 +176,9 @@ void DeckSelectCardStatusLayer::createStatusLayer(OWNER_TYPE owner)
         if (slot == nullptr) {
             continue;
         }
-        const bool used = i < skillCount && (owner == OWNER_TYPE_DECK
-                                                 ? m_deckSchemeResponse->getQuestUseFlag(m_deckIndex, m_cardIndex, i)
-                                                 : m_friendArrayResponse->getQuestUseFlag(m_friendIndex, i)) != 0;
+        const bool used = i < skillCount &&
+                          (owner == OWNER_TYPE_DECK ? m_deckSchemeResponse->getQuestUseFlag(m_deckIndex, m_cardIndex, i)
+                                                    : m_friendArrayResponse->getQuestUseFlag(m_friendIndex, i)) != 0;
         if (!used) {
             slot->setVisible(false);
             continue;
@@ -187,9 +187,8 @@ void DeckSelectCardStatusLayer::createStatusLayer(OWNER_TYPE owner)
                                   owner == OWNER_TYPE_DECK
                                       ? m_deckSchemeResponse->getSkillName(m_deckIndex, m_cardIndex, i)
                                       : m_friendArrayResponse->getSkillName(m_friendIndex, i));
-        slot->addTouchEventListener([this, owner, i](eng::Ref* sender, ui::Widget::TouchEventType type) {
-            skillBtn(sender, type, owner, i);
-        });
+        slot->addTouchEventListener(
+            [this, owner, i](eng::Ref* sender, ui::Widget::TouchEventType type) { skillBtn(sender, type, owner, i); });
     }
     ui::Widget* close = ui::Helper::getChildWidgetByName(m_statusLayout, "btn_close");
     if (close != nullptr) {
@@ -198,8 +197,7 @@ void DeckSelectCardStatusLayer::createStatusLayer(OWNER_TYPE owner)
     }
 }
 
-void DeckSelectCardStatusLayer::skillBtn(eng::Ref*, ui::Widget::TouchEventType type, OWNER_TYPE owner,
-                                         int skillIndex)
+void DeckSelectCardStatusLayer::skillBtn(eng::Ref*, ui::Widget::TouchEventType type, OWNER_TYPE owner, int skillIndex)
 {
     if (type == ui::Widget::TouchEventType::ENDED) {
         onClickButtonCommonFuncEnded();
@@ -221,7 +219,8 @@ void DeckSelectCardStatusLayer::skillBtn(eng::Ref*, ui::Widget::TouchEventType t
     m_skillDescriptionLayout = box;
     m_statusLayout->addChild(box, kDescriptionZOrder);
     if (owner == OWNER_TYPE_DECK) {
-        QuestLayoutUtils::setText(box, "name", m_deckSchemeResponse->getSkillName(m_deckIndex, m_cardIndex, skillIndex));
+        QuestLayoutUtils::setText(box, "name",
+                                  m_deckSchemeResponse->getSkillName(m_deckIndex, m_cardIndex, skillIndex));
         QuestLayoutUtils::setText(box, "txt",
                                   m_deckSchemeResponse->getSkillDiscription(m_deckIndex, m_cardIndex, skillIndex));
     } else {

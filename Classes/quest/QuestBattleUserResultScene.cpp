@@ -436,11 +436,10 @@ void QuestBattleUserResultScene::showCard(int row)
 
     const eng::Vec2 place = slot->getPosition();
     slot->setPosition(eng::Vec2(getContentSize().width + 50.0f, place.y));
-    slot->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.15f + 0.05f * row),
-        eng::EaseCubicActionOut::create(
-            eng::Spawn::create(eng::FadeIn::create(0.2f), eng::MoveTo::create(0.2f, place), nullptr)),
-        nullptr));
+    slot->runAction(eng::Sequence::create(eng::DelayTime::create(0.15f + 0.05f * row),
+                                          eng::EaseCubicActionOut::create(eng::Spawn::create(
+                                              eng::FadeIn::create(0.2f), eng::MoveTo::create(0.2f, place), nullptr)),
+                                          nullptr));
     slot->setVisible(true);
 }
 
@@ -617,8 +616,7 @@ void QuestBattleUserResultScene::expBarTick()
     }
     const int row = m_expRowIndex;
     const float k = 100.0f / static_cast<float>(result.getHigherLimitExp(row));
-    const float step =
-        static_cast<float>(result.getProgressExp(row) - result.getLowerLimitExp(row)) / m_expPerRow * k;
+    const float step = static_cast<float>(result.getProgressExp(row) - result.getLowerLimitExp(row)) / m_expPerRow * k;
     m_expBar->setPercent(m_expBar->getPercent() + step);
     m_isTickSoundPending = true;
     corvane::CommonSoundManager::getInstance()->playSe("se/details", true);
@@ -661,8 +659,7 @@ void QuestBattleUserResultScene::buildGoldCountUp()
         m_goldText->setString(std::to_string(m_displayedGold));
     });
     eng::FiniteTimeAction* group = eng::Sequence::create(
-        eng::Repeat::create(eng::Sequence::create(add, eng::DelayTime::create(kTickSeconds), nullptr),
-                            kTicksPerGroup),
+        eng::Repeat::create(eng::Sequence::create(add, eng::DelayTime::create(kTickSeconds), nullptr), kTicksPerGroup),
         eng::CallFunc::create([this] {
             if (m_isTickSoundPending) {
                 corvane::CommonSoundManager::getInstance()->playSe("se/gold_drop", true);
@@ -737,9 +734,9 @@ void QuestBattleUserResultScene::updateCardParameter(bool skip)
             chara->setScale(1.0f);
             apply();
         } else if (newAttack + newDefence != 0) {
-            slotNode->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.03f), eng::CallFunc::create(apply),
-                                                      eng::EaseCircleActionOut::create(eng::ScaleTo::create(0.06f, 1.0f)),
-                                                      nullptr));
+            slotNode->runAction(
+                eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.03f), eng::CallFunc::create(apply),
+                                      eng::EaseCircleActionOut::create(eng::ScaleTo::create(0.06f, 1.0f)), nullptr));
         }
     }
 }
@@ -752,9 +749,9 @@ void QuestBattleUserResultScene::drawStatusUpValue(int value, ui::Text* text)
     const float halfWidth =
         text->getFontSize() * static_cast<float>(text->getString().size()) * 0.5f * text->getScale();
     eng::Vec2 position = text->convertToWorldSpaceAR(eng::Vec2(0.0f, 0.0f));
-    eng::Label* label = eng::Label::createWithSystemFont("+" + std::to_string(value), "HiraKakuProN-W6", 16,
-                                                         eng::Size(0.0f, 0.0f), eng::TextHAlignment::CENTER,
-                                                         eng::TextVAlignment::TOP);
+    eng::Label* label =
+        eng::Label::createWithSystemFont("+" + std::to_string(value), "HiraKakuProN-W6", 16, eng::Size(0.0f, 0.0f),
+                                         eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
     const float length = static_cast<float>(label->getStringLength());
     if (text->getAnchorPoint().x > 0.0f) {
         position.x -= 16.0f * length * 0.5f;
@@ -768,14 +765,13 @@ void QuestBattleUserResultScene::drawStatusUpValue(int value, ui::Text* text)
     label->setOpacity(0);
     addChild(label);
     label->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::Sequence::create(eng::FadeIn::create(0.1f), eng::DelayTime::create(1.5f),
-                                                 eng::FadeOut::create(0.5f), nullptr),
-                           eng::Sequence::create(eng::ScaleBy::create(0.05f, 1.2f),
-                                                 eng::ScaleBy::create(0.5f, 0.833333f), nullptr),
-                           eng::Sequence::create(eng::MoveBy::create(0.05f, eng::Vec2(0.0f, 0.0f)),
-                                                 eng::DelayTime::create(0.15f),
-                                                 eng::MoveBy::create(0.5f, eng::Vec2(0.0f, 10.0f)), nullptr),
-                           nullptr),
+        eng::Spawn::create(
+            eng::Sequence::create(eng::FadeIn::create(0.1f), eng::DelayTime::create(1.5f), eng::FadeOut::create(0.5f),
+                                  nullptr),
+            eng::Sequence::create(eng::ScaleBy::create(0.05f, 1.2f), eng::ScaleBy::create(0.5f, 0.833333f), nullptr),
+            eng::Sequence::create(eng::MoveBy::create(0.05f, eng::Vec2(0.0f, 0.0f)), eng::DelayTime::create(0.15f),
+                                  eng::MoveBy::create(0.5f, eng::Vec2(0.0f, 10.0f)), nullptr),
+            nullptr),
         eng::RemoveSelf::create(), nullptr));
 }
 
@@ -798,8 +794,8 @@ void QuestBattleUserResultScene::setSpecularLightAnime(const std::string& slotNa
     sweep->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
     sweep->setPosition(eng::Vec2(w, 0.0f));
     sweep->runAction(eng::RepeatForever::create(eng::Spawn::create(
-        eng::Sequence::create(eng::MoveTo::create(0.3f, eng::Vec2(-0.5f * w, 0.0f)), eng::Place::create(eng::Vec2(w, 0.0f)),
-                              eng::DelayTime::create(2.0f), nullptr),
+        eng::Sequence::create(eng::MoveTo::create(0.3f, eng::Vec2(-0.5f * w, 0.0f)),
+                              eng::Place::create(eng::Vec2(w, 0.0f)), eng::DelayTime::create(2.0f), nullptr),
         eng::Sequence::create(eng::FadeOut::create(0.3f), eng::FadeTo::create(0.0f, 0), eng::DelayTime::create(2.0f),
                               nullptr),
         eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.2f, 1.0f), eng::ScaleTo::create(0.3f, 1.0f),

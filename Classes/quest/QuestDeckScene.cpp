@@ -72,8 +72,8 @@ eng::Scene* QuestDeckScene::createScene(KanvoSceneDelegate* sceneDelegate, int m
                                         int missionId, int questId, int questProgressType, int friendRow,
                                         HttpDataNewQuestFriendArrayResponse* friendResponse)
 {
-    QuestDeckScene* layer = create(sceneDelegate, mapId, spotX, spotY, missionId, questId, questProgressType,
-                                   friendRow, friendResponse);
+    QuestDeckScene* layer =
+        create(sceneDelegate, mapId, spotX, spotY, missionId, questId, questProgressType, friendRow, friendResponse);
     if (layer == nullptr) {
         return nullptr;
     }
@@ -86,8 +86,8 @@ QuestDeckScene* QuestDeckScene::create(KanvoSceneDelegate* sceneDelegate, int ma
                                        int missionId, int questId, int questProgressType, int friendRow,
                                        HttpDataNewQuestFriendArrayResponse* friendResponse)
 {
-    return eng::createObject<QuestDeckScene>(sceneDelegate, mapId, spotX, spotY, missionId, questId,
-                                             questProgressType, friendRow, friendResponse);
+    return eng::createObject<QuestDeckScene>(sceneDelegate, mapId, spotX, spotY, missionId, questId, questProgressType,
+                                             friendRow, friendResponse);
 }
 
 QuestDeckScene::QuestDeckScene() = default;
@@ -127,7 +127,8 @@ bool QuestDeckScene::init(KanvoSceneDelegate* sceneDelegate, int mapId, float sp
             map->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
             map->setPosition(eng::Vec2(spotX, spotY));
             addChild(map, kMapPictureZOrder);
-            map->runAction(eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::RemoveSelf::create(), nullptr));
+            map->runAction(
+                eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::RemoveSelf::create(), nullptr));
         }
     }
 
@@ -233,9 +234,9 @@ void QuestDeckScene::onHeaderBack(int)
     }
     m_isLeaving = true;
     runAction(eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::CallFunc::create([this] {
-                                        eng::Scene* friends = QuestFriendScene::createScene(
-                                            m_sceneDelegate, m_mapId, m_spotX, m_spotY, m_missionId, m_questId,
-                                            m_questProgressType);
+                                        eng::Scene* friends =
+                                            QuestFriendScene::createScene(m_sceneDelegate, m_mapId, m_spotX, m_spotY,
+                                                                          m_missionId, m_questId, m_questProgressType);
                                         if (friends != nullptr) {
                                             eng::Director::getInstance()->replaceScene(friends);
                                         }
@@ -402,17 +403,15 @@ void QuestDeckScene::xtSwipeGesture(corvane::XTTouchDirection direction, float, 
     if (!toTheLeft) {
         // The last page waits at the left end.
         ui::Widget* first = m_deckPages.front();
-        m_deckPages.back()->setPosition(
-            eng::Vec2(first->getPositionX() - first->getContentSize().width, 0.0f));
+        m_deckPages.back()->setPosition(eng::Vec2(first->getPositionX() - first->getContentSize().width, 0.0f));
     }
     for (std::size_t i = 0; i < m_deckPages.size(); ++i) {
         ui::Widget* page = m_deckPages[i];
         const float width = page->getContentSize().width;
         const float x = page->getPositionX() + (toTheLeft ? -width : width);
-        page->runAction(eng::Sequence::create(eng::MoveTo::create(kPageMoveSeconds, eng::Vec2(x, 0.0f)),
-                                              eng::DelayTime::create(kPageRestSeconds),
-                                              eng::CallFunc::create([this, i, toTheLeft] { endPageMove(i, toTheLeft); }),
-                                              nullptr));
+        page->runAction(eng::Sequence::create(
+            eng::MoveTo::create(kPageMoveSeconds, eng::Vec2(x, 0.0f)), eng::DelayTime::create(kPageRestSeconds),
+            eng::CallFunc::create([this, i, toTheLeft] { endPageMove(i, toTheLeft); }), nullptr));
     }
 }
 
@@ -477,11 +476,12 @@ void QuestDeckScene::onClickStartBattle(eng::Ref*, ui::Widget::TouchEventType)
     overlay->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
     overlay->setOpacity(0);
     addChild(overlay, kOverlayZOrder, kOverlayTag);
-    overlay->runAction(eng::Sequence::create(
-        eng::DelayTime::create(0.25f),
-        eng::CallFunc::create([] { corvane::CommonSoundManager::getInstance()->playSe("se/quest_start_jingle", true); }),
-        eng::DelayTime::create(0.5f), eng::FadeIn::create(0.5f), eng::DelayTime::create(1.0f),
-        eng::CallFunc::create([this] { openBattlePrepare(); }), nullptr));
+    overlay->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.25f), eng::CallFunc::create([] {
+                                  corvane::CommonSoundManager::getInstance()->playSe("se/quest_start_jingle", true);
+                              }),
+                              eng::DelayTime::create(0.5f), eng::FadeIn::create(0.5f), eng::DelayTime::create(1.0f),
+                              eng::CallFunc::create([this] { openBattlePrepare(); }), nullptr));
     sound->stopBgm();
 }
 

@@ -48,8 +48,8 @@ public:
     static eng::Scene* createScene(KanvoSceneDelegate* sceneDelegate, int mapId, float spotX, float spotY,
                                    int missionId, int questId, int questProgressType, int friendRow,
                                    HttpDataNewQuestFriendArrayResponse* friendResponse);
-    static QuestDeckScene* create(KanvoSceneDelegate* sceneDelegate, int mapId, float spotX, float spotY,
-                                  int missionId, int questId, int questProgressType, int friendRow,
+    static QuestDeckScene* create(KanvoSceneDelegate* sceneDelegate, int mapId, float spotX, float spotY, int missionId,
+                                  int questId, int questProgressType, int friendRow,
                                   HttpDataNewQuestFriendArrayResponse* friendResponse);
 
     QuestDeckScene();
@@ -88,7 +88,8 @@ public:
     void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
 
-    void onHttpJsonRequestSuccess_QuestDeckInitNetworkManager(HttpDataNewQuestDeckSchemeArrayResponse* response) override;
+    void
+    onHttpJsonRequestSuccess_QuestDeckInitNetworkManager(HttpDataNewQuestDeckSchemeArrayResponse* response) override;
     void onHttpJsonRequestFailed_QuestDeckInitNetworkManager(int statusCode) override;
 
     void createDeckBaseUi();

@@ -210,8 +210,8 @@ void QuestFriendScene::onHeaderBack(int)
     const float spotX = m_spotX;
     const float spotY = m_spotY;
     runAction(eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::CallFunc::create([=] {
-                                        eng::Scene* list =
-                                            QuestSelectScene::createScene(delegate, mapId, missionId, spotX, spotY, true);
+                                        eng::Scene* list = QuestSelectScene::createScene(delegate, mapId, missionId,
+                                                                                         spotX, spotY, true);
                                         if (list != nullptr) {
                                             eng::Director::getInstance()->replaceScene(list);
                                         }

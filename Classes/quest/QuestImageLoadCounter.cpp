@@ -17,10 +17,7 @@ QuestImageLoadCounter::~QuestImageLoadCounter()
     }
 }
 
-void QuestImageLoadCounter::setOnReported(std::function<void()> onReported)
-{
-    m_onReported = std::move(onReported);
-}
+void QuestImageLoadCounter::setOnReported(std::function<void()> onReported) { m_onReported = std::move(onReported); }
 
 void QuestImageLoadCounter::load(corvane::CommonBaseSprite* sprite)
 {

@@ -49,11 +49,11 @@ void QuestListRows::slideIn(ui::Widget* row, float delay, float visibleWidth)
     row->setPosition(eng::Vec2(place.x + visibleWidth, place.y));
     row->setCascadeOpacityEnabled(true);
     row->setOpacity(0);
-    row->runAction(eng::Sequence::create(
-        eng::DelayTime::create(delay),
-        eng::EaseCircleActionOut::create(
-            eng::Spawn::create(eng::FadeIn::create(kSlideSeconds), eng::MoveTo::create(kSlideSeconds, place))),
-        nullptr));
+    row->runAction(
+        eng::Sequence::create(eng::DelayTime::create(delay),
+                              eng::EaseCircleActionOut::create(eng::Spawn::create(
+                                  eng::FadeIn::create(kSlideSeconds), eng::MoveTo::create(kSlideSeconds, place))),
+                              nullptr));
 }
 
 void QuestListRows::placeAtOnce(ui::Widget* row)

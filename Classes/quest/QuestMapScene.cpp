@@ -208,7 +208,8 @@ bool QuestMapScene::init(KanvoSceneDelegate* sceneDelegate, bool missionClear, b
 
 void QuestMapScene::buildMap()
 {
-    m_root = ui::LayoutReader::getInstance()->widgetFromJsonFile(QuestMapSettingManager::getInstance()->getMapDataPath());
+    m_root =
+        ui::LayoutReader::getInstance()->widgetFromJsonFile(QuestMapSettingManager::getInstance()->getMapDataPath());
     if (m_root == nullptr) {
         eng::log("QuestMapScene: no map layout");
         return;
@@ -540,10 +541,10 @@ void QuestMapScene::rineMoveToSpot(int spot)
     if (m_mapPointSprite == nullptr || findSpot(spot) == nullptr) {
         return;
     }
-    m_mapPointSprite->runAction(eng::Sequence::create(eng::MoveTo::create(kWalkSeconds, getSpotPosition(spot) + kMarkerOffset),
-                                                      eng::DelayTime::create(kWalkWaitSeconds),
-                                                      eng::CallFunc::create([this, spot] { moveToQuestScene(spot); }),
-                                                      nullptr));
+    m_mapPointSprite->runAction(
+        eng::Sequence::create(eng::MoveTo::create(kWalkSeconds, getSpotPosition(spot) + kMarkerOffset),
+                              eng::DelayTime::create(kWalkWaitSeconds),
+                              eng::CallFunc::create([this, spot] { moveToQuestScene(spot); }), nullptr));
 }
 
 void QuestMapScene::slideInMunuBn()
@@ -671,18 +672,17 @@ void QuestMapScene::moveToQuestScene(int missionId)
     const float mapX = m_mapImage->getPositionX();
     const float mapY = m_mapImage->getPositionY();
     KanvoSceneDelegate* delegate = m_sceneDelegate;
-    m_mapImage->runAction(eng::Sequence::create(eng::FadeOut::create(kMapFadeSeconds),
-                                                eng::CallFunc::create([this, delegate, mapId, missionId, mapX, mapY] {
-                                                    if (m_mapPointSprite != nullptr) {
-                                                        m_mapPointSprite->setVisible(false);
-                                                    }
-                                                    eng::Scene* next = QuestSelectScene::createScene(
-                                                        delegate, mapId, missionId, mapX, mapY, false);
-                                                    if (next != nullptr) {
-                                                        eng::Director::getInstance()->replaceScene(next);
-                                                    }
-                                                }),
-                                                nullptr));
+    m_mapImage->runAction(eng::Sequence::create(
+        eng::FadeOut::create(kMapFadeSeconds), eng::CallFunc::create([this, delegate, mapId, missionId, mapX, mapY] {
+            if (m_mapPointSprite != nullptr) {
+                m_mapPointSprite->setVisible(false);
+            }
+            eng::Scene* next = QuestSelectScene::createScene(delegate, mapId, missionId, mapX, mapY, false);
+            if (next != nullptr) {
+                eng::Director::getInstance()->replaceScene(next);
+            }
+        }),
+        nullptr));
     eng::Node* menu = m_root != nullptr ? m_root->getChildByTag(kMenuTag) : nullptr;
     if (menu != nullptr) {
         menu->setCascadeOpacityEnabled(true);
@@ -796,15 +796,15 @@ void QuestMapScene::runCurtainSequence(void (QuestMapScene::*start)())
     m_curtainSprite->runAction(eng::Sequence::create(
         eng::FadeOut::create(0.2f), eng::CallFunc::create([this, start] { (this->*start)(); }),
         eng::EaseQuarticActionIn::create(eng::FadeIn::create(0.3f)),
-        eng::Spawn::create(
-            eng::Sequence::create(eng::DelayTime::create(0.2f),
-                                  eng::EaseQuarticActionOut::create(eng::FadeOut::create(1.5f)), nullptr),
-            eng::CallFunc::create([curtain] {
-                // The fade-out turns into a white flash.
-                curtain->setColor(eng::Color3B::WHITE);
-                curtain->setBlendFunc(eng::BlendFunc::ADDITIVE);
-            }),
-            nullptr),
+        eng::Spawn::create(eng::Sequence::create(eng::DelayTime::create(0.2f),
+                                                 eng::EaseQuarticActionOut::create(eng::FadeOut::create(1.5f)),
+                                                 nullptr),
+                           eng::CallFunc::create([curtain] {
+                               // The fade-out turns into a white flash.
+                               curtain->setColor(eng::Color3B::WHITE);
+                               curtain->setBlendFunc(eng::BlendFunc::ADDITIVE);
+                           }),
+                           nullptr),
         eng::Hide::create(), nullptr));
 }
 
@@ -851,9 +851,9 @@ void QuestMapScene::finishMissionClear()
     // The spot after the stored one; the stored one and the current spot stay.
     const int next = SingletonUserCache::getInstance()->getCurrentQuestMapPosition(m_mapId) + 1;
     if (m_mapPointSprite != nullptr && findSpot(next) != nullptr) {
-        m_mapPointSprite->runAction(eng::Sequence::create(
-            eng::MoveTo::create(kWalkSeconds, getSpotPosition(next) + kMarkerOffset),
-            eng::DelayTime::create(kWalkWaitSeconds), nullptr));
+        m_mapPointSprite->runAction(
+            eng::Sequence::create(eng::MoveTo::create(kWalkSeconds, getSpotPosition(next) + kMarkerOffset),
+                                  eng::DelayTime::create(kWalkWaitSeconds), nullptr));
     }
     moveSpotCenterScreen(next);
     slideInMunuBn();
@@ -901,8 +901,8 @@ void QuestMapScene::ssbpTutorialEndRemoveCallBack(fx::Player* player)
     cover->addTouchEventListener(
         [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onTutorialClearAnimLayerTouch(sender, type); });
     cover->setScale(m_visibleSize.width, m_visibleSize.height);
-    cover->setPosition(eng::Vec2(m_visibleOrigin.x + m_visibleSize.width / 2,
-                                 m_visibleOrigin.y + m_visibleSize.height / 2));
+    cover->setPosition(
+        eng::Vec2(m_visibleOrigin.x + m_visibleSize.width / 2, m_visibleOrigin.y + m_visibleSize.height / 2));
     cover->setOpacity(0);
     cover->setName(kEndTutorialName);
     addChild(cover, kEndTutorialZOrder);

@@ -301,19 +301,19 @@ eng::FiniteTimeAction* QuestNormalWinResultScene::setOpenAnime(eng::Node* slot, 
             --m_closedBoxCount;
             return;
         }
-        picture->runAction(eng::Sequence::create(
-            eng::DelayTime::create(0.15f),
-            eng::Spawn::create(eng::FadeIn::create(0.4f),
-                               eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.8f), eng::ScaleTo::create(0.1f, 1.0f),
+        picture->runAction(
+            eng::Sequence::create(eng::DelayTime::create(0.15f),
+                                  eng::Spawn::create(eng::FadeIn::create(0.4f),
+                                                     eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.8f),
+                                                                           eng::ScaleTo::create(0.1f, 1.0f), nullptr),
                                                      nullptr),
-                               nullptr),
-            eng::CallFunc::create([this, chest] {
-                if (chest != nullptr) {
-                    chest->setVisible(false);
-                }
-                --m_closedBoxCount;
-            }),
-            nullptr));
+                                  eng::CallFunc::create([this, chest] {
+                                      if (chest != nullptr) {
+                                          chest->setVisible(false);
+                                      }
+                                      --m_closedBoxCount;
+                                  }),
+                                  nullptr));
     });
 }
 
@@ -334,9 +334,9 @@ void QuestNormalWinResultScene::onClickNext(eng::Ref*, ui::Widget::TouchEventTyp
             fx::Player* chest = slotBox(slot);
             const ui::Widget* img = slotImage(slot);
             // Without its box a slot of the page is closed while its picture is hidden.
-            const bool closed = chest != nullptr ? chest->isVisible()
-                                                 : slot != nullptr && slot->isVisible() && img != nullptr &&
-                                                       !img->isVisible();
+            const bool closed = chest != nullptr
+                                    ? chest->isVisible()
+                                    : slot != nullptr && slot->isVisible() && img != nullptr && !img->isVisible();
             if (!closed) {
                 continue;
             }

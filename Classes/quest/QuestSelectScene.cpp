@@ -198,7 +198,8 @@ void QuestSelectScene::onHeaderBack(int)
     addChild(curtain, kCurtainZOrder, kCurtainTag);
     KanvoSceneDelegate* delegate = m_sceneDelegate;
     curtain->runAction(eng::Sequence::create(eng::FadeIn::create(kFadeSeconds), eng::CallFunc::create([delegate] {
-                                                 eng::Scene* map = QuestMapScene::createScene(delegate, false, false, {});
+                                                 eng::Scene* map =
+                                                     QuestMapScene::createScene(delegate, false, false, {});
                                                  if (map != nullptr) {
                                                      eng::Director::getInstance()->replaceScene(map);
                                                  }
@@ -251,8 +252,7 @@ void QuestSelectScene::drawListItem()
             }
         }
     }
-    m_questListView->addEventListener(
-        [this](eng::Ref*, ui::ListView::EventType type) { onListEvent(type); });
+    m_questListView->addEventListener([this](eng::Ref*, ui::ListView::EventType type) { onListEvent(type); });
 }
 
 void QuestSelectScene::addQuestRow(int masterRow, int progressRow, float delay)
@@ -322,7 +322,8 @@ void QuestSelectScene::onListEvent(ui::ListView::EventType type)
     const float spotX = m_spotX;
     const float spotY = m_spotY;
     QuestListRows::playChoice(item, m_questListView, [=] {
-        eng::Scene* next = QuestFriendScene::createScene(delegate, mapId, spotX, spotY, missionId, questId, progressType);
+        eng::Scene* next =
+            QuestFriendScene::createScene(delegate, mapId, spotX, spotY, missionId, questId, progressType);
         if (next != nullptr) {
             eng::Director::getInstance()->replaceScene(next);
         }

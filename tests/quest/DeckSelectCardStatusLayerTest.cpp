@@ -22,8 +22,8 @@ using velkaris::DeckSelectCardStatusLayer;
 
 std::string skill(const std::string& name, int useFlag)
 {
-    return "{\"skill_name\": \"" + name + "\", \"skill_discription\": \"about " + name +
-           "\", \"quest_use_flag\": \"" + std::to_string(useFlag) + "\"}";
+    return "{\"skill_name\": \"" + name + "\", \"skill_discription\": \"about " + name + "\", \"quest_use_flag\": \"" +
+           std::to_string(useFlag) + "\"}";
 }
 
 std::string card(const std::string& name, int moveType, const std::string& skills)
@@ -44,9 +44,8 @@ protected:
             return;
         }
         m_decks.reset(new velkaris::HttpDataNewQuestDeckSchemeArrayResponse());
-        m_decks->init("[{\"deck_id\": \"250\", \"deck_key\": [" +
-                      card("two", 1, skill("a", 1) + ", " + skill("b", 1)) + ", " +
-                      card("second only", 3, skill("a", 0) + ", " + skill("b", 1)) + ", " +
+        m_decks->init("[{\"deck_id\": \"250\", \"deck_key\": [" + card("two", 1, skill("a", 1) + ", " + skill("b", 1)) +
+                      ", " + card("second only", 3, skill("a", 0) + ", " + skill("b", 1)) + ", " +
                       card("six", 0,
                            skill("a", 1) + ", " + skill("b", 1) + ", " + skill("c", 1) + ", " + skill("d", 1) + ", " +
                                skill("e", 1) + ", " + skill("f", 1)) +

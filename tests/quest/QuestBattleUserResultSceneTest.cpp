@@ -44,7 +44,8 @@ std::string expRow(int lower, int higher, int progress)
            std::to_string(higher) + "\", \"progress_exp\": \"" + std::to_string(progress) + "\"}";
 }
 
-std::string result(const std::vector<std::string>& expRows, int gold, int plusLove, const std::vector<CardResult>& cards)
+std::string result(const std::vector<std::string>& expRows, int gold, int plusLove,
+                   const std::vector<CardResult>& cards)
 {
     std::string text = "{\"result_type\": \"1\", \"before_level\": \"60\", \"after_level\": \"" +
                        std::to_string(60 + (expRows.empty() ? 0 : static_cast<int>(expRows.size()) - 1)) +
@@ -131,8 +132,8 @@ TEST_F(QuestBattleUserResultSceneTest, TheResultIsSentWithTheBattlesValues)
     for (const bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial);
         const std::string record = velkaris::S2logModel::getS2logFullPath("20240101", 0, 0, 0);
-        velkaris::S2logModel::saveS2Log(record, "20240101", 1, 3, "error", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0,
-                                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        velkaris::S2logModel::saveS2Log(record, "20240101", 1, 3, "error", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0,
+                                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         velkaris::SingletonUserCache::getInstance()->setTutorialSavePoint(1);
         QuestBattleUserResultScene* page = openResult("", tutorial);
         ASSERT_NE(page, nullptr);
@@ -241,8 +242,7 @@ TEST_F(QuestBattleUserResultSceneTest, EachTapFinishesTheRunningStep)
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getResultResponse(), answer);
     EXPECT_EQ(items->getBattle().battleId, "B1");
-    EXPECT_EQ(items->getBattle().inputDto,
-              reinterpret_cast<velkaris::QuestNormalBattleInputDto*>(&m_inputStandIn));
+    EXPECT_EQ(items->getBattle().inputDto, reinterpret_cast<velkaris::QuestNormalBattleInputDto*>(&m_inputStandIn));
 }
 
 // Without taps: the box pops, the bar fills ("se/details" per tick),

@@ -132,9 +132,9 @@ TEST_F(QuestDeckSceneTest, StartAndBackWaitForEveryPicture)
     ui::Widget* start = nullptr;
     for (eng::Node* child : screen->getChildren()) {
         auto* widget = dynamic_cast<ui::Widget*>(child);
-        start = start != nullptr ? start
-                                 : (widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start")
-                                                      : nullptr);
+        start = start != nullptr
+                    ? start
+                    : (widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr);
     }
     ASSERT_NE(start, nullptr);
     tap(centreOf(start));
@@ -246,9 +246,9 @@ TEST_F(QuestDeckSceneTest, TheStartHandsTheDeckOnShowToTheBattlePreparation)
     ui::Widget* start = nullptr;
     for (eng::Node* child : screen->getChildren()) {
         auto* widget = dynamic_cast<ui::Widget*>(child);
-        start = start != nullptr ? start
-                                 : (widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start")
-                                                      : nullptr);
+        start = start != nullptr
+                    ? start
+                    : (widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr);
     }
     ASSERT_NE(start, nullptr);
     const double pressed = now();
@@ -291,7 +291,8 @@ TEST_F(QuestDeckSceneTest, RefusingToReconnectOpensMyPage)
     push(QuestDeckScene::createScene(&m_webView, 1, 0.0f, 0.0f, 1, 1, 0, 0, friends));
     QuestDeckScene* screen = running<QuestDeckScene>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestDeckScene::onHttpJsonRequestFailed_QuestDeckInitNetworkManager"); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return logged("QuestDeckScene::onHttpJsonRequestFailed_QuestDeckInitNetworkManager"); }));
     ASSERT_TRUE(settle());
     answerReconnect(screen, false);
     EXPECT_TRUE(isBackOnWebView());

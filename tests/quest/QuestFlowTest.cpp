@@ -44,7 +44,8 @@ protected:
     {
         for (eng::Node* child : screen->getChildren()) {
             auto* widget = dynamic_cast<ui::Widget*>(child);
-            ui::Widget* start = widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
+            ui::Widget* start =
+                widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
             if (start != nullptr) {
                 return start;
             }
@@ -90,8 +91,9 @@ TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScr
     ASSERT_NE(start, nullptr);
     tap(centreOf(start));
     runFor(2.4);
-    EXPECT_TRUE(logged("QuestDeckScene: QuestBattlePrepareScene is missing (map 1, mission 1, quest 1, progress type 0, "
-                       "friend 7, deck 250, tutorial 0)"));
+    EXPECT_TRUE(
+        logged("QuestDeckScene: QuestBattlePrepareScene is missing (map 1, mission 1, quest 1, progress type 0, "
+               "friend 7, deck 250, tutorial 0)"));
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u) << "the quest screens replaced each other";
 }
 

@@ -208,8 +208,8 @@ TEST_F(QuestMapRewardTest, AMissingEffectHandsTheMapOverAtOnce)
         EXPECT_EQ(effectOf(map), nullptr);
         EXPECT_EQ(musicVolume(), 1.0f);
         EXPECT_EQ(map->getRewardTextureCount(), 0u);
-        EXPECT_TRUE(logged("このファイル存在しないぞー >> effects/ssbp/" + std::string(c.effect) + "/" + c.effect +
-                           ".ssbp"));
+        EXPECT_TRUE(
+            logged("このファイル存在しないぞー >> effects/ssbp/" + std::string(c.effect) + "/" + c.effect + ".ssbp"));
         ASSERT_TRUE(settle());
         runFor(0.5);
         m_webView.calls.clear();

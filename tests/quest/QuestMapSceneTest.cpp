@@ -93,10 +93,8 @@ TEST_F(QuestMapSceneTest, SpotsRoadsAndBadgesFollowTheMissionProgress)
             bool shown;
             bool badge;
         } rows[] = {
-            {"mission001", nullptr, true, false},
-            {"mission002", "roadTo002", true, true},
-            {"mission003", "roadTo003", true, true},
-            {"mission004", "roadTo004", true, !missionClear},
+            {"mission001", nullptr, true, false},      {"mission002", "roadTo002", true, true},
+            {"mission003", "roadTo003", true, true},   {"mission004", "roadTo004", true, !missionClear},
             {"mission005", "roadTo005", false, false},
         };
         for (const auto& row : rows) {
@@ -284,8 +282,7 @@ TEST_F(QuestMapSceneTest, TappingSpotsWalksTheMarkerAndOpensTheQuestList)
         }
         if (c.taps.size() == 1 && c.opened == 2) {
             runFor(0.5);
-            EXPECT_EQ(map->getMapPointSprite()->getPosition(),
-                      spot(map, "mission002")->getPosition() + kMarkerOffset);
+            EXPECT_EQ(map->getMapPointSprite()->getPosition(), spot(map, "mission002")->getPosition() + kMarkerOffset);
         }
         QuestSelectScene* list = waitForScreen<QuestSelectScene>();
         ASSERT_NE(list, nullptr);

@@ -43,14 +43,8 @@ protected:
         return running<QuestNormalWinResultScene>();
     }
     static void tapPage() { tap(eng::Vec2(320.0f, 40.0f)); }
-    static fx::Player* boxOf(eng::Node* slot)
-    {
-        return dynamic_cast<fx::Player*>(slot->getChildByName("ssbp_box"));
-    }
-    static ui::Widget* pictureSlot(eng::Node* slot)
-    {
-        return dynamic_cast<ui::Widget*>(slot->getChildByName("img"));
-    }
+    static fx::Player* boxOf(eng::Node* slot) { return dynamic_cast<fx::Player*>(slot->getChildByName("ssbp_box")); }
+    static ui::Widget* pictureSlot(eng::Node* slot) { return dynamic_cast<ui::Widget*>(slot->getChildByName("img")); }
     static int openSlots(QuestNormalWinResultScene* page)
     {
         int open = 0;

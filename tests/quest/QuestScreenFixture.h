@@ -49,15 +49,10 @@ protected:
     eng::Scene* webViewScene() const { return m_webViewScene; }
 
     // The running scene's screen of that class; null when it runs another.
-    template <class Screen>
-    static Screen* running()
-    {
-        return dynamic_cast<Screen*>(runningScreen());
-    }
+    template <class Screen> static Screen* running() { return dynamic_cast<Screen*>(runningScreen()); }
     static eng::Node* runningScreen();
     // Frames until the running scene's screen is of that class.
-    template <class Screen>
-    static Screen* waitForScreen(double seconds = 10.0)
+    template <class Screen> static Screen* waitForScreen(double seconds = 10.0)
     {
         pumpUntil([] { return running<Screen>() != nullptr; }, seconds);
         return running<Screen>();

@@ -238,8 +238,8 @@ TEST_F(QuestSelectSceneTest, RefusingToReconnectOpensMyPage)
     push(QuestSelectScene::createScene(&m_webView, 1, 1, 0.0f, 0.0f, false));
     QuestSelectScene* screen = running<QuestSelectScene>();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(pumpUntil(
-        [] { return logged("QuestSelectScene::onHttpJsonRequestFailed_QuestSelectInitNetworkManager"); }));
+    ASSERT_TRUE(
+        pumpUntil([] { return logged("QuestSelectScene::onHttpJsonRequestFailed_QuestSelectInitNetworkManager"); }));
     ASSERT_TRUE(settle());
     answerReconnect(screen, false);
     EXPECT_TRUE(isBackOnWebView());
