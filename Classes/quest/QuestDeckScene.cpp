@@ -140,7 +140,6 @@ bool QuestDeckScene::init(KanvoSceneDelegate* sceneDelegate, int mapId, float sp
     if (m_footerLayer != nullptr) {
         reorderChild(m_footerLayer, kBarZOrder);
     }
-    m_sceneDelegate = sceneDelegate;
 
     eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(isSwallowsTouches());
