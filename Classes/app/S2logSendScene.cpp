@@ -6,6 +6,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/director/TransitionFade.h"
+#include "quest/QuestMapScene.h"
 #include "ui/VelkarisLoadingLayer.h"
 
 namespace velkaris {
@@ -98,8 +99,7 @@ VelkarisLoadingLayer* S2logSendScene::getLoadingLayer() const { return m_loading
 
 eng::Scene* S2logSendScene::createQuestMapScene()
 {
-    eng::log("S2logSendScene: QuestMapScene is missing");
-    return nullptr;
+    return QuestMapScene::createScene(m_kanvoSceneDelegate, false, false, {});
 }
 
 void S2logSendScene::startUpload()

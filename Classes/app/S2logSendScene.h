@@ -67,8 +67,7 @@ public:
     VelkarisLoadingLayer* getLoadingLayer() const;
 
 protected:
-    // The quest map for the stored delegate, no clear flags, no rewards;
-    // null (logged) while this build has no quest map screen.
+    // The quest map for the stored delegate, no clear flags, no rewards.
     virtual eng::Scene* createQuestMapScene();
 
 private:

@@ -16,6 +16,7 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/webview/WebView.h"
+#include "quest/QuestMapScene.h"
 #include "ui/PresentBoxScene.h"
 #include "ui/VelkarisSettingScene.h"
 #include "webview/WebViewBridgeMessage.h"
@@ -393,8 +394,7 @@ eng::Scene* WebViewScene::createQuestScene()
         eng::log("WebViewScene: QuestBattlePrepareScene is missing");
         return nullptr;
     }
-    eng::log("WebViewScene: QuestMapScene is missing");
-    return nullptr;
+    return QuestMapScene::createScene(this, false, false, {});
 }
 
 void WebViewScene::onFooterMypage() { loadRemoteWebView(webViewUrl(2, "")); }

@@ -10,6 +10,8 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/director/TransitionFade.h"
+#include "platform/engine/base/Trace.h"
+#include "quest/QuestMapScene.h"
 #include "ui/KanvoSceneDelegate.h"
 #include "ui/VelkarisLoadingLayer.h"
 
@@ -48,6 +50,21 @@ struct Seen {
 Seen seen;
 
 double now() { return eng::Clock::getInstance()->now(); }
+
+// The quest map is the running scene's screen.
+bool runsQuestMap()
+{
+    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) {
+        return false;
+    }
+    for (const eng::Node* child : scene->getChildren()) {
+        if (dynamic_cast<const velkaris::QuestMapScene*>(child) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The screen with a quest map to open: a plain scene in its place.
 class ScreenWithQuestMap : public S2logSendScene {
@@ -185,14 +202,11 @@ TEST_F(S2logSendSceneTest, ARefusedUploadMovesOnWithoutADialog)
     ASSERT_NE(screen, nullptr);
     runUntilUploadStarts(screen);
     ASSERT_NE(screen->getLoadingLayer(), nullptr);
-    ASSERT_TRUE(
-        pumpUntil([] { return eng::Log::getInstance()->contains("S2logSendScene: QuestMapScene is missing"); }));
-    EXPECT_EQ(server().getRecords("s2log/quest/battle/set_data").size(), 1u);
+    // On to the quest map without a dialog, the records kept for a later upload.
+    ASSERT_TRUE(pumpUntil(runsQuestMap));
     EXPECT_TRUE(folderExists());
-    EXPECT_EQ(screen->getLoadingLayer()->getDialogOneBtnLayer(), nullptr);
-    EXPECT_EQ(screen->getLoadingLayer()->getDialogTwoBtnLayer(), nullptr);
-    EXPECT_TRUE(screen->getLoadingLayer()->isVisible());
-    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), screen->getParent());
+    EXPECT_EQ(server().getRecords("s2log/quest/battle/set_data").size(), 1u);
+    EXPECT_TRUE(eng::Trace::getInstance()->getTexts("dialog").empty());
 }
 
 // A give-up and an answer both arriving leave once.

@@ -5,6 +5,7 @@
 #include "platform/engine/director/Director.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/nodes/Scene.h"
+#include "platform/http/HttpClient.h"
 #include "platform/webview/WebView.h"
 #include "webview/WebViewFooterLayer.h"
 #include "webview/WebViewHeaderLayer.h"
@@ -95,7 +96,7 @@ TEST_F(WebViewSceneBridgeTest, EachMethodActsAtOnceOrAfterItsDelay)
          [] { return launched() == Calls({{"launchUrl", "http://app.example.com/open"}}); }},
         {"android://scene_execute({\"scene\":\"menu\"})", 0.8, [] { return !webTakesTouches(); }},
         {"android://scene_execute({\"scene\":\"quest_area\"})", 0.8,
-         [] { return logged("WebViewScene: QuestMapScene is missing"); }},
+         [] { return eng::Director::getInstance()->getSceneStackDescription() == "[WebViewScene, QuestMapScene]"; }},
         {"android://scene_execute({\"scene\":\"tutorial\"})", 0.8,
          [] { return velkaris::SingletonUserCache::getInstance()->getTutorialSavePoint() == 1; }},
         {"android://update_user_info({})", 0.0, [this] { return headerRequested(); }},
@@ -127,6 +128,13 @@ TEST_F(WebViewSceneBridgeTest, EachMethodActsAtOnceOrAfterItsDelay)
         }
         EXPECT_TRUE(c.happened());
         EXPECT_TRUE(logged("javascript message=" + c.message));
+        if (eng::Director::getInstance()->getSceneStack().size() > 1) {
+            // The native screen opened goes back to my page, as its footer would.
+            EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+            eng::Director::getInstance()->popScene();
+            frame();
+            handBack(2);
+        }
         EXPECT_TRUE(pumpUntil([] { return true; }));
         if (view()->isLoading()) {
             ASSERT_TRUE(view()->finishLoading());

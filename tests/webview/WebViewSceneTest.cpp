@@ -383,20 +383,17 @@ TEST_F(WebViewSceneTest, ALoadTypeHandedBackOpensItsPageOrScreen)
         const char* query;
         std::string page; // "" when no page loads
         bool webTouch;
-        const char* log;
     } cases[] = {
-        {0, "", "", true, ""},
-        {2, "", webRoot() + "mypage", false, ""},
-        {3, "", webRoot() + "gacha", false, ""},
-        {4, "", webRoot() + "ucard", false, ""},
-        {6, "", webRoot() + "quest", false, ""},
+        {0, "", "", true},
+        {2, "", webRoot() + "mypage", false},
+        {3, "", webRoot() + "gacha", false},
+        {4, "", webRoot() + "ucard", false},
+        {6, "", webRoot() + "quest", false},
         // A native screen's query goes through unchanged.
-        {7, "name=help&from=settings", webRoot() + "menu?name=help&from=settings", false, ""},
-        {10, "", webRoot(), false, ""},
-        {11, "", webRoot() + "tutorial/v2", false, ""},
-        {12, "x=1", webRoot() + "?x=1", false, ""},
-        // Screens this build does not have are only logged.
-        {5, "", "", true, "WebViewScene: QuestMapScene is missing"},
+        {7, "name=help&from=settings", webRoot() + "menu?name=help&from=settings", false},
+        {10, "", webRoot(), false},
+        {11, "", webRoot() + "tutorial/v2", false},
+        {12, "x=1", webRoot() + "?x=1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -405,9 +402,6 @@ TEST_F(WebViewSceneTest, ALoadTypeHandedBackOpensItsPageOrScreen)
         home()->onCallbackFromKanvoSceneToWebView(static_cast<WebViewScene::LoadType>(c.type), c.query);
         EXPECT_EQ(loading(), c.page);
         EXPECT_EQ(webTakesTouches(), c.webTouch);
-        if (*c.log != '\0') {
-            EXPECT_TRUE(logged(c.log));
-        }
         if (view()->isLoading()) {
             ASSERT_TRUE(view()->finishLoading());
         }
@@ -417,6 +411,8 @@ TEST_F(WebViewSceneTest, ALoadTypeHandedBackOpensItsPageOrScreen)
 
 TEST_F(WebViewSceneTest, NativeScreensOpenOverTheBlankPageWithTheHomeScreenAsTheirDelegate)
 {
+    // The quest map once the tutorial is behind the player.
+    velkaris::SingletonUserCache::getInstance()->setTutorialCompleteFlag(1);
     const struct {
         int type;
         const char* screen;
@@ -424,6 +420,7 @@ TEST_F(WebViewSceneTest, NativeScreensOpenOverTheBlankPageWithTheHomeScreenAsThe
         {1, "TitleScene"},
         {8, "VelkarisSettingScene"},
         {9, "PresentBoxScene"},
+        {5, "QuestMapScene"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -70,6 +70,40 @@ std::vector<LayoutNeeds> needs()
                                              "info"})) {
         menu.push_back(b);
     }
+    // The quest map's spots and roads are named by the stand-in's mission master.
+    std::vector<Looked> questMap = {{"image", Kind::IMAGE}, {"menu", Kind::PANEL}};
+    for (const Looked& b : buttons("menu/", {"main", "chronicle", "special"})) {
+        questMap.push_back(b);
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const std::string spot = "image/mission00" + std::to_string(n);
+        questMap.push_back({spot + "/button", Kind::BUTTON});
+        questMap.push_back({spot + "/mission", Kind::TEXT});
+        questMap.push_back({spot + "/name", Kind::TEXT});
+        if (n > 1) {
+            questMap.push_back({"image/roadTo00" + std::to_string(n), Kind::IMAGE});
+        }
+    }
+    std::vector<Looked> friendSkills = {{"card", Kind::PANEL},
+                                        {"user_name", Kind::TEXT},
+                                        {"user_level/num", Kind::TEXT},
+                                        {"icon_friend", Kind::IMAGE}};
+    std::vector<Looked> cardStatus = {{"card", Kind::PANEL},         {"name", Kind::TEXT},
+                                      {"level/num", Kind::TEXT},     {"attack/num", Kind::TEXT},
+                                      {"defence/num", Kind::TEXT},   {"icon_long", Kind::IMAGE},
+                                      {"btn_close", Kind::BUTTON}};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string slot = "skill" + std::to_string(n);
+        friendSkills.push_back({slot + "/txt", Kind::TEXT});
+        cardStatus.push_back({slot + "/txt", Kind::TEXT});
+    }
+    std::vector<Looked> partyPage = {{"party/num1", Kind::IMAGE}, {"level", Kind::TEXT}, {"name", Kind::TEXT}};
+    for (int n = 1; n <= 6; ++n) {
+        partyPage.push_back({"card" + std::to_string(n) + "/card_frame", Kind::PANEL});
+    }
+    for (int position = 1; position <= 35; ++position) {
+        partyPage.push_back({"formation/" + std::to_string(position), Kind::PANEL});
+    }
     return {
         {"ccs/LoadingUi_1/LoadingUi_1.json",
          {{"progress_bar", Kind::LOADING_BAR}, {"left_text", Kind::TEXT}, {"right_text", Kind::TEXT}},
@@ -109,6 +143,53 @@ std::vector<LayoutNeeds> needs()
           {"quest_pt/quest_pt", Kind::TEXT}},
          {}},
         {"ccs/MenuUi_1/MenuUi_1.json", menu, {"menuClose"}},
+        {"ccs/Map1Ui_1/Map1Ui_1.json", questMap, {}},
+        {"ccs/QuestWindowUi_1/QuestWindowUi_1.json",
+         {{"quest/num", Kind::TEXT},
+          {"name", Kind::TEXT},
+          {"ap/num", Kind::TEXT},
+          {"clear", Kind::IMAGE},
+          {"icon_bg", Kind::IMAGE}},
+         {}},
+        {"ccs/FriendWindowUi_StatusUi/FriendWindowUi_StatusUi.json",
+         {{"card", Kind::PANEL},
+          {"user_name", Kind::TEXT},
+          {"name", Kind::TEXT},
+          {"user_level/num", Kind::TEXT},
+          {"level/num", Kind::TEXT},
+          {"attack/num", Kind::TEXT},
+          {"defense/num", Kind::TEXT},
+          {"icon_long", Kind::IMAGE},
+          {"icon_friend", Kind::IMAGE}},
+         {}},
+        {"ccs/FriendWindowUi_SkillUi/FriendWindowUi_SkillUi.json", friendSkills, {}},
+        {"ccs/PartyWindowUi_Base/PartyWindowUi_Base.json",
+         {{"btn_battle_start", Kind::BUTTON}, {"illust", Kind::IMAGE}, {"quest/num", Kind::TEXT}, {"quest/txt", Kind::TEXT}},
+         {}},
+        {"ccs/PartyWindowUi_Unit/PartyWindowUi_Unit.json", partyPage, {}},
+        {"ccs/CardStatus_pop/CardStatus_pop.json", cardStatus, {}},
+        {"ccs/CardStatus_pop_sub/CardStatus_pop_sub.json", {{"name", Kind::TEXT}, {"txt", Kind::TEXT}}, {}},
+        {"ccs/ResultUi_1/ResultUi_1.json", {{"bg", Kind::IMAGE}}, {}},
+        {"ccs/Result_bg/Result_bg.json", {}, {}},
+        {"ccs/Result_quest_result/Result_quest_result.json",
+         {{"exp", Kind::PANEL},
+          {"exp/bar", Kind::LOADING_BAR},
+          {"exp/exp_plus", Kind::TEXT},
+          {"ugold", Kind::TEXT},
+          {"lovept_plus", Kind::TEXT},
+          {"user_level", Kind::TEXT}},
+         {}},
+        {"ccs/Result_chara/Result_chara.json",
+         {{"card", Kind::IMAGE},
+          {"name", Kind::TEXT},
+          {"attack", Kind::TEXT},
+          {"defence", Kind::TEXT},
+          {"lovept", Kind::TEXT},
+          {"max_lovept", Kind::TEXT}},
+         {}},
+        {"ccs/ResultUi_2/ResultUi_2.json", {{"bg", Kind::IMAGE}}, {}},
+        {"ccs/Result_item_area/Result_item_area.json", {}, {}},
+        {"ccs/Result_item/Result_item.json", {{"item", Kind::IMAGE}}, {}},
     };
 }
 
@@ -173,6 +254,18 @@ TEST_F(ResourceTest, PicturesTheScreensBuildDecode)
         pictures.push_back(std::string("bg/1_") + size + ".jpg");
     }
     pictures.push_back("bg/1_640x310.png");
+    // What the quest screens draw by file name, not through a layout.
+    for (const char* picture :
+         {"images/quest_map_point.png", "images/loading_card_90x90.png", "images/loading_card_100x100.png",
+          "images/loading_card_110x110.png", "images/loading_card_e_110x110.png", "images/quest_caption_select.png",
+          "images/quest_caption_friend.png", "images/battle_result_none_frame.png",
+          "images/common_zeroOpacityDot.png", "ccs/Map1Ui_1/map.jpg", "ccs/Map1Ui_1/battle_map_icon_new.png",
+          "ccs/FriendWindowUi_StatusUi/icon_short.png", "ccs/FriendWindowUi_StatusUi/icon_long.png"}) {
+        pictures.push_back(picture);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        pictures.push_back("ccs/PartyWindowUi_Unit/battle_party_ttl_" + std::to_string(i) + ".png");
+    }
     for (const std::string& picture : pictures) {
         SCOPED_TRACE(picture);
         eng::Image* image = new eng::Image();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace velkaris {
+
+class KanvoSceneDelegate;
+class QuestBattleModel;
+class QuestNormalBattleInputDto;
+
+// A won battle as the result pages take it from the after-win story and
+// hand it on to the skill chain page: the battle's input and model, which
+// the pages only hand on (the battle's own classes; the pages neither read
+// nor free them), and what the first page sends with the result, which the
+// opener reads off the input (getBattleId, getQuestId, getFriendUserId,
+// getIsTutorialFlag) and the model (getWaveResult(1) to (6)).
+struct QuestBattleResultInput {
+    KanvoSceneDelegate* sceneDelegate = nullptr;
+    QuestNormalBattleInputDto* inputDto = nullptr;
+    QuestBattleModel* battleModel = nullptr;
+    std::string battleId;
+    int questId = 0;
+    std::string friendUserId;
+    bool isTutorial = false;
+    // Waves 1 to 6: 1 won, 0 not won, 2 beyond the quest's waves.
+    std::array<int, 6> waveResults{{2, 2, 2, 2, 2, 2}};
+};
+
+} // namespace velkaris
