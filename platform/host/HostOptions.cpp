@@ -56,7 +56,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
         }
         static const char* const withValue[] = {"--settings", "--server-root", "--media-root",     "--writable",
                                                 "--frame",    "--taps",        "--until",          "--until-page",
-                                                "--seconds",  "--speed",       "--server-records", "--log"};
+                                                "--seconds",  "--speed",       "--server-records", "--log",
+                                                "--open"};
         bool known = false;
         for (const char* option : withValue) {
             known = known || name == option;
@@ -90,6 +91,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             serverRecordsPath = value;
         } else if (name == "--log") {
             logPath = value;
+        } else if (name == "--open") {
+            openName = value;
         } else if (name == "--frame") {
             if (!parseFrame(value, &frameWidth, &frameHeight)) {
                 *error = "--frame wants WIDTHxHEIGHT, got " + value;
@@ -118,5 +121,6 @@ const char* HostOptions::usage()
 {
     return "usage: host [--settings FILE] [--server-root URL] [--media-root URL] [--writable DIR]\n"
            "            [--frame WxH] [--taps FILE] [--until NAME] [--until-page PAGE]...\n"
-           "            [--seconds N] [--speed N] [--server-records FILE] [--log FILE]\n";
+           "            [--seconds N] [--speed N] [--server-records FILE] [--log FILE]\n"
+           "            [--open NAME]\n";
 }

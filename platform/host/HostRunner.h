@@ -38,6 +38,9 @@ public:
 private:
     bool setUp(const HostOptions& options);
     void startApplication();
+    // --open: the developer build's scene of that name replaces the first
+    // scene. False (with a message) without a developer build or such a scene.
+    bool openDeveloperScene(const std::string& name);
     // True when every stop condition given (--until, --until-page) was met.
     bool loop(const HostOptions& options);
     void waitForTransfers();

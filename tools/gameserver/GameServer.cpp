@@ -3,6 +3,8 @@
 #include "platform/settings/Settings.h"
 #include "tools/gameserver/DataDirectory.h"
 #include "tools/gameserver/FormBody.h"
+#include "tools/gameserver/PlaceholderImage.h"
+#include "tools/gameserver/SavedDocuments.h"
 #include "tools/gameserver/ScalarCheck.h"
 #include "tools/gameserver/Signature.h"
 
@@ -28,6 +30,7 @@ namespace {
 
 const char* const kLoopback = "127.0.0.1";
 const char* const kBattleRecordUploadPath = "s2log/quest/battle/set_data";
+const char* const kDebugSavePath = "kanvo_debug/appli_save";
 
 struct FileRoot {
     const char* prefix;   // below the server root
@@ -97,6 +100,7 @@ struct GameServer::Impl {
     DataDirectory data;
     std::map<std::string, Fault> faults;
     std::vector<RequestRecord> records;
+    SavedDocuments saved;
     std::string recordPath;
     std::ofstream recordFile;
 
@@ -108,6 +112,10 @@ struct GameServer::Impl {
     void serveFile(const FileRoot& root, const std::string& path, RequestRecord* record,
         httplib::Response& response);
     void serveApi(const std::string& path, const httplib::Request& request, RequestRecord* record,
+        httplib::Response& response);
+    void serveImage(const std::string& path, const httplib::Request& request, RequestRecord* record,
+        httplib::Response& response);
+    void saveDocument(const FormBody& form, const std::string& json, RequestRecord* record,
         httplib::Response& response);
     void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
     void store(const RequestRecord& record);
@@ -205,8 +213,21 @@ bool GameServer::start(int port, std::string* error)
     const auto handler = [impl](const httplib::Request& request, httplib::Response& response) {
         impl->handle(request, response);
     };
+    // The library refuses a form body above 8 KB (413) before a plain
+    // handler sees it; a mock document is larger. Reading the body here
+    // leaves the length to set_payload_max_length.
+    const auto readingHandler = [impl](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& reader) {
+        httplib::Request whole = request;
+        whole.body.clear();
+        reader([&whole](const char* data, size_t length) {
+            whole.body.append(data, length);
+            return true;
+        });
+        impl->handle(whole, response);
+    };
     server->Get(".*", handler);
-    server->Post(".*", handler);
+    server->Post(".*", readingHandler);
     server->Put(".*", handler);
     server->Delete(".*", handler);
     server->Patch(".*", handler);
@@ -294,6 +315,18 @@ std::vector<RequestRecord> GameServer::getRecords(const std::string& path) const
     return matching;
 }
 
+bool GameServer::getSavedDocument(const std::string& name, std::string* json) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->saved.find(name, json);
+}
+
+std::vector<std::string> GameServer::getSavedDocumentNames() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->saved.names();
+}
+
 void GameServer::clearRecords()
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -377,7 +410,9 @@ void GameServer::Impl::handle(const httplib::Request& request, httplib::Response
             fileRoot = &root;
         }
     }
-    if (fileRoot != nullptr) {
+    if (startsWith(path, PlaceholderImage::kPrefix)) {
+        serveImage(path, request, &record, response);
+    } else if (fileRoot != nullptr) {
         if (request.method != "GET" && request.method != "POST") {
             refuse(405, "gameserver: files are fetched by GET or POST", &record, response);
         } else {
@@ -506,14 +541,23 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
             record, response);
         return;
     }
+    // A saved document is the answer of an endpoint: an object or a list.
+    const bool saving = path == kDebugSavePath;
     picojson::value value;
-    if (!picojson::parse(value, json).empty() || !value.is<picojson::object>()) {
-        refuse(400, "gameserver: json_data is not a JSON object", record, response);
+    const bool parsed = picojson::parse(value, json).empty();
+    if (!parsed || !(value.is<picojson::object>() || (saving && value.is<picojson::array>()))) {
+        refuse(400,
+            saving ? "gameserver: json_data is not a JSON object or array" : "gameserver: json_data is not a JSON object",
+            record, response);
         return;
     }
     std::string where;
     if (!ScalarCheck::allStrings(value, &where)) {
         refuse(400, "gameserver: json_data value " + where + " is not a JSON string", record, response);
+        return;
+    }
+    if (saving) {
+        saveDocument(form, json, record, response);
         return;
     }
     if (path == kBattleRecordUploadPath && !form.get("mp").empty()) {
@@ -541,6 +585,11 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     {
         std::lock_guard<std::mutex> lock(mutex);
         found = data.readDocument(path, fields, &document);
+        std::string own;
+        std::string posted;
+        if (data.readDocument(path, &own) && saved.answerFor(path, own, &posted)) {
+            document = posted;
+        }
     }
     if (!found) {
         refuse(404, "gameserver: no document for " + path, record, response);
@@ -548,6 +597,45 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     }
     response.status = 200;
     response.set_content(document, "application/json; charset=utf-8");
+}
+
+void GameServer::Impl::saveDocument(const FormBody& form, const std::string& json, RequestRecord* record,
+    httplib::Response& response)
+{
+    const std::string name = form.get("key");
+    if (!SavedDocuments::isDocumentName(name)) {
+        refuse(400, "gameserver: key must name the document (lower-case letters, digits and _), got \"" + name + "\"",
+            record, response);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        saved.store(name, json);
+    }
+    response.status = 200;
+    response.set_content("{\"result_type\":\"1\"}", "application/json; charset=utf-8");
+}
+
+void GameServer::Impl::serveImage(const std::string& path, const httplib::Request& request, RequestRecord* record,
+    httplib::Response& response)
+{
+    if (request.method != "GET" && request.method != "POST") {
+        refuse(405, "gameserver: pictures are fetched by GET or POST", record, response);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    const std::string name = path.substr(std::string(PlaceholderImage::kPrefix).size());
+    const std::string png = PlaceholderImage::parseName(name, &width, &height) ? PlaceholderImage::encode(width, height)
+                                                                              : std::string();
+    if (png.empty()) {
+        response.status = 404;
+        response.set_content(jsonMessage("gameserver: no picture " + path), "application/json; charset=utf-8");
+        record->setError("no picture " + path);
+        return;
+    }
+    response.status = 200;
+    response.set_content(png, "image/png");
 }
 
 void GameServer::Impl::handleControl(const std::string& path, const httplib::Request& request,
@@ -601,6 +689,26 @@ void GameServer::Impl::handleControl(const std::string& path, const httplib::Req
             }
         }
         response.set_content(lines, "application/x-ndjson; charset=utf-8");
+        return;
+    }
+    if (command == "saved" && request.method == "GET") {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!request.has_param("key")) {
+            picojson::array names;
+            for (const std::string& name : saved.names()) {
+                names.push_back(picojson::value(name));
+            }
+            response.set_content(picojson::value(names).serialize(), "application/json; charset=utf-8");
+            return;
+        }
+        std::string json;
+        if (!saved.find(request.get_param_value("key"), &json)) {
+            response.status = 404;
+            response.set_content(jsonMessage("gameserver: no saved document " + request.get_param_value("key")),
+                "application/json; charset=utf-8");
+            return;
+        }
+        response.set_content(json, "application/json; charset=utf-8");
         return;
     }
     if (command == "clear_records" && request.method == "POST") {
