@@ -50,13 +50,15 @@ Layer* runningPage()
     return layerOf<Layer>(eng::Director::getInstance()->getRunningScene());
 }
 
-// Runs scene as the only one and enters it; its page.
+// Makes scene the running one (in place of the running one, if any) and
+// enters it; its page.
 template <class Layer>
 Layer* openPage(eng::Scene* scene)
 {
-    eng::Director::getInstance()->runWithScene(scene);
+    Layer* page = layerOf<Layer>(scene);
+    eng::Director::getInstance()->replaceScene(scene);
     screentest::frame();
-    return layerOf<Layer>(scene);
+    return page;
 }
 
 inline void press(const eng::Vec2& at) { eng::InputDriver::getInstance()->touchBegan(0, at.x, at.y); }
