@@ -377,8 +377,9 @@ void DebugScene::onTouchMoved(eng::Touch* touch, eng::Event* event)
         return;
     }
     eng::log("ぶつかったぞ！ ( ﾟДﾟ)ｺﾞﾙｧ");
+    const eng::Vec2 away = DebugPageUtils::percentOf(m_visibleSize, 50.0f, 25.0f);
     sprite->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::MoveTo::create(kBlowAwaySeconds, DebugPageUtils::percentOf(m_visibleSize, 50.0f, 25.0f)),
+        eng::Spawn::create(eng::MoveTo::create(kBlowAwaySeconds, away),
                            eng::RotateTo::create(kBlowAwaySeconds, 7200.0f),
                            eng::ScaleTo::create(kBlowAwaySeconds, 12.0f), nullptr),
         eng::CallFunc::create([this] { test(); }), eng::Hide::create(), nullptr));

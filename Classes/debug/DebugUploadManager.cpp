@@ -17,32 +17,32 @@ const char* const kPublicDownloadPage = "https://www.example.org/download/";
 const char* const kPublicPage3 = "https://www.example.net/";
 
 const std::vector<const char*> kStoryKeys = {"func_name", "setting_name", "chara_id", "chara_name", "message"};
-const std::vector<const char*> kBundleKeys = {"host_type", "path",           "dir",
-                                              "file_name", "file_kind_type", "last_version_no"};
+const std::vector<const char*> kBundleKeys = {"host_type", "path", "dir", "file_name", "file_kind_type",
+                                              "last_version_no"};
 const std::vector<const char*> kDeleteImageKeys = {"path", "file_name", "last_version_no"};
 const std::vector<const char*> kQuestMissionKeys = {
-    "mission_id",      "mission_name", "mission_name1", "mission_name2", "mission_description",
+    "mission_id", "mission_name", "mission_name1", "mission_name2", "mission_description",
     "mission_button_layout_id", "mission_road_id", "map_id", "file_name", "last_version_no"};
 const std::vector<const char*> kQuestInfoKeys = {
-    "quest_id",  "quest_name", "quest_description", "quest_type", "mission_id", "bgm_path",  "enemy_id1",
-    "bgm_path1", "enemy_id2",  "bgm_path2",         "enemy_id3",  "bgm_path3",  "enemy_id4", "bgm_path4",
-    "enemy_id5", "bgm_path5",  "enemy_id6",         "bgm_path6",  "last_version_no"};
+    "quest_id", "quest_name", "quest_description", "quest_type", "mission_id", "bgm_path", "enemy_id1",
+    "bgm_path1", "enemy_id2", "bgm_path2", "enemy_id3", "bgm_path3", "enemy_id4", "bgm_path4",
+    "enemy_id5", "bgm_path5", "enemy_id6", "bgm_path6", "last_version_no"};
 const std::vector<const char*> kQuestMissionProgressKeys = {"mission_id", "progress_type", "visible_flag"};
 const std::vector<const char*> kQuestInfoProgressKeys = {
-    "quest_id",    "progress_type", "visible_flag", "kadai_type1", "kadai_type2",
-    "kadai_type3", "kadai_type4",   "kadai_type5",  "kadai_type6"};
+    "quest_id", "progress_type", "visible_flag", "kadai_type1", "kadai_type2",
+    "kadai_type3", "kadai_type4", "kadai_type5", "kadai_type6"};
 const std::vector<const char*> kCardKeys = {
-    "position_no",     "user_id",         "user_name",      "friend_type",  "drop_item_type", "drop_gold",
-    "damage_cut",      "card_id",         "card_name",      "card_move_type", "card_move_range", "card_speed",
-    "card_level",      "card_rank",       "card_love_pt",   "card_attribute", "img_path",     "img_file",
-    "hp_value",        "attack_value",    "defence_value",  "attack_rate"};
+    "position_no", "user_id", "user_name", "friend_type", "drop_item_type", "drop_gold",
+    "damage_cut", "card_id", "card_name", "card_move_type", "card_move_range", "card_speed",
+    "card_level", "card_rank", "card_love_pt", "card_attribute", "img_path", "img_file",
+    "hp_value", "attack_value", "defence_value", "attack_rate"};
 const std::vector<const char*> kSkillKeys = {
-    "skill_id",         "skill_name",       "skill_plist_dir",   "skill_plist_file",  "skill_class",
-    "skill_effect_key", "skill_effect_value", "skill_type",      "skill_cooperation", "skill_effect_type",
-    "skill_range_type", "skill_range_cnt",  "skill_name_top",    "skill_name_middle", "skill_name_last",
-    "skill_avoid_rate", "skill_level",      "skill_rate"};
-const std::vector<const char*> kFriendKeys = {"user_id",         "user_name", "friend_type", "level",
-                                              "leader_img_path", "leader_img_file"};
+    "skill_id", "skill_name", "skill_plist_dir", "skill_plist_file", "skill_class",
+    "skill_effect_key", "skill_effect_value", "skill_type", "skill_cooperation", "skill_effect_type",
+    "skill_range_type", "skill_range_cnt", "skill_name_top", "skill_name_middle", "skill_name_last",
+    "skill_avoid_rate", "skill_level", "skill_rate"};
+const std::vector<const char*> kFriendKeys = {"user_id", "user_name", "friend_type", "level", "leader_img_path",
+                                              "leader_img_file"};
 const std::vector<const char*> kDeckSummaryKeys = {"card_id", "card_name", "card_attribute", "img_path", "img_file"};
 const std::vector<const char*> kItemKeys = {"item_name", "item_count", "item_img_path", "item_img_file"};
 const std::vector<const char*> kExpKeys = {"lower_limit_exp", "higher_limit_exp"};
@@ -60,9 +60,10 @@ enum CardValue { POSITION, ID, NAME, MOVE_TYPE, MOVE_RANGE, SPEED, LOVE, ATTRIBU
 
 DebugUploadManager::Texts cardTexts(const DebugUploadManager::Texts& v)
 {
-    return {v[POSITION], "11",   "aiueo",     "1",    "0",     "1250",        "0",     v[ID],
-            v[NAME],     v[MOVE_TYPE], v[MOVE_RANGE], v[SPEED], "13", "3", v[LOVE], v[ATTRIBUTE],
-            "box/",      v[IMAGE], v[HP],      "2000", "500",   "10000"};
+    // user, friend type, drop item and gold, damage cut; level and rank;
+    // picture folder; attack, defence and attack rate: the same in every row.
+    return {v[POSITION], "11", "aiueo", "1", "0", "1250", "0", v[ID], v[NAME], v[MOVE_TYPE], v[MOVE_RANGE],
+            v[SPEED], "13", "3", v[LOVE], v[ATTRIBUTE], "box/", v[IMAGE], v[HP], "2000", "500", "10000"};
 }
 
 } // namespace
@@ -133,8 +134,8 @@ void DebugUploadManager::createBundle()
         document->addObject(createBundleInfoJson({"media", "top/type1/sp/", "sp", "0" + std::to_string(i) + ".jpg"},
                                                  CommonBaseDownload::COMMON_FILE_KIND_TYPE_IMAGE, 1));
     }
-    document->addObject(
-        createBundleInfoJson({"media", "voice/", "voice", "65.m4a"}, CommonBaseDownload::COMMON_FILE_KIND_TYPE_SOUND, 1));
+    document->addObject(createBundleInfoJson({"media", "voice/", "voice", "65.m4a"},
+                                             CommonBaseDownload::COMMON_FILE_KIND_TYPE_SOUND, 1));
     document->addObject(createBundleInfoJson({"web", "debug/Title2/", "Title2", "TitleUi_2.json"},
                                              CommonBaseDownload::COMMON_FILE_KIND_TYPE_LAYOUT, 1));
     for (const char* file : {"btn03_short.png", "emblem_170man.png", "logo_500.png", "space.png",

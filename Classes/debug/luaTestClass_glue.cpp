@@ -93,7 +93,8 @@ int newLocalObject(lua_State* L) { return construct(L, true); }
 
 int deleteObject(lua_State* L)
 {
-    sampleClass* self = checkedSelf(L, 0, false, "#ferror in function 'delete'.", "invalid 'self' in function 'delete'");
+    sampleClass* self =
+        checkedSelf(L, 0, false, "#ferror in function 'delete'.", "invalid 'self' in function 'delete'");
     if (self == nullptr) {
         return 0;
     }

@@ -68,7 +68,8 @@ TEST_F(DebugSceneTest, TheFirstPageWritesItsPictureAndLaterPagesFindIt)
     for (const eng::Node* child : page->getChildren()) {
         const auto* picture = dynamic_cast<const eng::Sprite*>(child);
         shown = shown || (picture != nullptr && picture->getTexture() != nullptr &&
-                          picture->getTexture()->getPixelsWide() == 640 && picture->getPosition() == eng::Vec2(320.0f, 568.0f));
+                          picture->getTexture()->getPixelsWide() == 640 &&
+                          picture->getPosition() == eng::Vec2(320.0f, 568.0f));
     }
     EXPECT_TRUE(shown);
 

@@ -63,7 +63,8 @@ TEST_F(DebugScrollScenesTest, OnlyTheStillButtonOfTheMapLeadsBack)
     DebugMap1Scene* page = debugtest::openPage<DebugMap1Scene>(DebugMap1Scene::createScene());
     ASSERT_NE(page, nullptr);
     eng::Node* map = page->getChildByTag(DebugMap1Scene::kMapTag);
-    eng::Node* moving = map->getChildByTag(DebugMap1Scene::kMovingMenuTag)->getChildByTag(DebugMap1Scene::kMovingButtonTag);
+    eng::Node* moving =
+        map->getChildByTag(DebugMap1Scene::kMovingMenuTag)->getChildByTag(DebugMap1Scene::kMovingButtonTag);
     ASSERT_NE(moving, nullptr);
     const eng::Vec2 start = moving->getPosition();
     screentest::runFor(1.0);
@@ -77,7 +78,8 @@ TEST_F(DebugScrollScenesTest, OnlyTheStillButtonOfTheMapLeadsBack)
     screentest::frame();
     EXPECT_EQ(debugtest::runningPage<DebugMap1Scene>(), page);
 
-    eng::Node* still = map->getChildByTag(DebugMap1Scene::kStillMenuTag)->getChildByTag(DebugMap1Scene::kStillButtonTag);
+    eng::Node* still =
+        map->getChildByTag(DebugMap1Scene::kStillMenuTag)->getChildByTag(DebugMap1Scene::kStillButtonTag);
     ASSERT_NE(still, nullptr);
     // Tile (18, 25) of the 40-high map of 32-point tiles.
     EXPECT_EQ(still->getPosition(), eng::Vec2(18.0f * 32.0f, (40.0f - 25.0f - 1.0f) * 32.0f));
@@ -123,7 +125,8 @@ TEST_F(DebugScrollScenesTest, ATouchOnTheGroundTileIsLoggedAndAMapWithoutItIsSti
 
 TEST_F(DebugScrollScenesTest, APictureSmallerThanTheScreenSticksToOneSideOrTheOther)
 {
-    DebugQuestMap1Scene* page = debugtest::openPage<DebugQuestMap1Scene>(DebugQuestMap1Scene::createScene());
+    DebugQuestMap1Scene* page =
+        debugtest::openPage<DebugQuestMap1Scene>(DebugQuestMap1Scene::createScene());
     ASSERT_NE(page, nullptr);
     eng::Node* picture = page->getChildByTag(DebugQuestMap1Scene::kBackgroundTag);
     ASSERT_EQ(picture->getContentSize(), eng::Size(64.0f, 96.0f));
@@ -144,7 +147,8 @@ TEST_F(DebugScrollScenesTest, APictureSmallerThanTheScreenSticksToOneSideOrTheOt
 
 TEST_F(DebugScrollScenesTest, TheLayoutTakesNoTouchesAndTheNextButtonStillWorks)
 {
-    DebugKanvostudio1Scene* page = debugtest::openPage<DebugKanvostudio1Scene>(DebugKanvostudio1Scene::createScene());
+    DebugKanvostudio1Scene* page =
+        debugtest::openPage<DebugKanvostudio1Scene>(DebugKanvostudio1Scene::createScene());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getTouchMode(), eng::TouchDispatchMode::ALL_AT_ONCE);
     auto* layout = dynamic_cast<ui::Widget*>(page->getChildByTag(DebugKanvostudio1Scene::kLayoutTag));

@@ -77,17 +77,20 @@ TEST_F(DebugUploadManagerTest, TheSettingBundleAndDeleteImageDocumentsAreExact)
               "\"hoge1_store\":\"\",\"hoge2_app\":\"\",\"hoge2_store\":\"https://www.example.org/download/\","
               "\"hoge3_app\":\"https://www.example.net/\",\"hoge3_store\":\"https://www.example.com/\","
               "\"hoge4_app\":\"\",\"hoge4_store\":\"\"}");
-    EXPECT_EQ(saved("deleteimage"),
-              "[{\"path\":\"box/\",\"file_name\":\"silver_80.png\",\"last_version_no\":\"1\"},{\"path\":\"box/\","
-              "\"file_name\":\"silver_40.png\",\"last_version_no\":\"1\"},{\"path\":\"box/\",\"file_name\":"
-              "\"normal_80.png\",\"last_version_no\":\"1\"},{\"path\":\"box/\",\"file_name\":\"normal_40.png\","
-              "\"last_version_no\":\"1\"},{\"path\":\"box/\",\"file_name\":\"daemon_80.png\",\"last_version_no\":\"3\"},"
-              "{\"path\":\"box/\",\"file_name\":\"daemon_40.png\",\"last_version_no\":\"3\"},{\"path\":\"box/\","
-              "\"file_name\":\"beast_80.png\",\"last_version_no\":\"2\"},{\"path\":\"box/\",\"file_name\":"
-              "\"beast_40.png\",\"last_version_no\":\"2\"}]");
+    std::string deleteImage = "[";
+    const struct {
+        const char* file;
+        const char* version;
+    } images[] = {{"silver_80.png", "1"}, {"silver_40.png", "1"}, {"normal_80.png", "1"}, {"normal_40.png", "1"},
+                  {"daemon_80.png", "3"}, {"daemon_40.png", "3"}, {"beast_80.png", "2"},  {"beast_40.png", "2"}};
+    for (const auto& image : images) {
+        deleteImage += std::string(deleteImage.size() > 1 ? "," : "") + "{\"path\":\"box/\",\"file_name\":\"" +
+                       image.file + "\",\"last_version_no\":\"" + image.version + "\"}";
+    }
+    EXPECT_EQ(saved("deleteimage"), deleteImage + "]");
     const std::string bundle = saved("bundle");
-    EXPECT_EQ(bundle.find("[{\"host_type\":\"media\",\"path\":\"top/type1/sp/\",\"dir\":\"sp\",\"file_name\":\"01.jpg\","
-                          "\"file_kind_type\":\"1\",\"last_version_no\":\"1\"},"),
+    EXPECT_EQ(bundle.find("[{\"host_type\":\"media\",\"path\":\"top/type1/sp/\",\"dir\":\"sp\","
+                          "\"file_name\":\"01.jpg\",\"file_kind_type\":\"1\",\"last_version_no\":\"1\"},"),
               0u)
         << "slashes unescaped";
     EXPECT_NE(bundle.find("{\"host_type\":\"media\",\"path\":\"voice/\",\"dir\":\"voice\",\"file_name\":\"65.m4a\","

@@ -111,10 +111,12 @@ TEST_F(LuaHarnessTest, TheTestClassIsBoundWithItsEntriesAndArgumentChecks)
     EXPECT_NE(run("local s = sampleClass:new_local('d')\ns:delete()\ns:delete()")
                   .find("invalid 'self' in function 'delete'"),
               std::string::npos);
-    EXPECT_NE(run("local s = sampleClass:new('e')\ns:delete()\ns:addName('x')").find("invalid 'self' in function 'addName'"),
+    EXPECT_NE(run("local s = sampleClass:new('e')\ns:delete()\ns:addName('x')")
+                  .find("invalid 'self' in function 'addName'"),
               std::string::npos);
     EXPECT_EQ(run("collectgarbage()\ncollectgarbage()"), "");
-    EXPECT_EQ(run("local s = sampleClass:new_local('f')\nassert(s.val == 0)"), "") << "a new object at a reused address";
+    EXPECT_EQ(run("local s = sampleClass:new_local('f')\nassert(s.val == 0)"), "")
+        << "a new object at a reused address";
 }
 
 TEST_F(LuaHarnessTest, TheHolderCallsMainAndMain2WithTheLayer)

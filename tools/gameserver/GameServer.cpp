@@ -546,8 +546,8 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     picojson::value value;
     const bool parsed = picojson::parse(value, json).empty();
     if (!parsed || !(value.is<picojson::object>() || (saving && value.is<picojson::array>()))) {
-        refuse(400,
-            saving ? "gameserver: json_data is not a JSON object or array" : "gameserver: json_data is not a JSON object",
+        refuse(400, saving ? "gameserver: json_data is not a JSON object or array"
+                           : "gameserver: json_data is not a JSON object",
             record, response);
         return;
     }

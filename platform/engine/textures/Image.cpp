@@ -260,7 +260,9 @@ bool Image::initWithImageFile(const std::string& path)
 bool Image::saveToFile(const std::string& path, bool isToRGB) const
 {
     const std::string extension = ".png";
-    if (path.size() <= extension.size() || path.compare(path.size() - extension.size(), extension.size(), extension) != 0) {
+    const bool isPngName = path.size() > extension.size() &&
+                           path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+    if (!isPngName) {
         log("Image: cannot save %s, only .png files are written", path.c_str());
         return false;
     }
