@@ -33,6 +33,11 @@ void Singleton::destroyInstance()
 {
     delete _instance;
     _instance = nullptr;
+    if (m_LStack != nullptr) {
+        m_LStack->release();
+        m_LStack = nullptr;
+        m_LState = nullptr;
+    }
 }
 
 void Singleton::clear() {}

@@ -15,6 +15,8 @@ namespace study {
 class Singleton {
 public:
     static Singleton* getInstance();
+    // Deletes the instance and lets the held state go, with the layers the
+    // scripts still hold; the harness stays marked created.
     static void destroyInstance();
     // Nothing.
     void clear();

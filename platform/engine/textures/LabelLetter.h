@@ -13,6 +13,8 @@ class LabelLetter : public Sprite {
 public:
     static LabelLetter* create(const std::string& letter, const Size& size);
 
+    // The sprite's init stays in view beside this one.
+    using Sprite::init;
     bool init(const std::string& letter, const Size& size);
 
     // The letter's UTF-8 bytes.
