@@ -115,7 +115,11 @@ void DebugLuaScene::executeLua()
     const std::string bytecode = make_bin_lua();
     eng::ScriptEngineManager::getInstance()->setScriptEngine(eng::LuaEngine::getInstance());
     // A bytecode file left by anyone else is never run.
-    if (bytecode.empty() || runBytecode(bytecode) != 0) {
+    if (bytecode.empty()) {
+        eng::log("DebugLuaScene: %s was not compiled, nothing is run", kSourceScript);
+        return;
+    }
+    if (runBytecode(bytecode) != 0) {
         return;
     }
 

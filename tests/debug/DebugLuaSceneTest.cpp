@@ -92,8 +92,10 @@ TEST_F(DebugLuaSceneTest, OnlyTheBytecodeJustWrittenIsEverRun)
         &stale);
     lua_close(L);
     onlyWritableFiles({{"test1.luac", stale}, {DebugLuaScene::kCallScript, fixture(DebugLuaScene::kCallScript)}});
+    const std::vector<std::string> notCompiled = {
+        "DebugLuaScene: lua/src/skill/test/before/test.lua was not compiled, nothing is run"};
     ASSERT_NE(debugtest::openPage<DebugLuaScene>(DebugLuaScene::createScene()), nullptr);
-    EXPECT_TRUE(scriptLines().empty()) << "neither the stale file nor the call ran";
+    EXPECT_EQ(scriptLines(), notCompiled) << "neither the stale file nor the call ran";
 
     // A source that does not compile leaves an empty file, and nothing runs.
     eng::Log::getInstance()->clear();
@@ -102,7 +104,7 @@ TEST_F(DebugLuaSceneTest, OnlyTheBytecodeJustWrittenIsEverRun)
     EXPECT_EQ(study::make_bin_lua(), "");
     EXPECT_EQ(eng::FileUtils::getInstance()->getFileSize(bytecodePath()), 0);
     ASSERT_NE(debugtest::openPage<DebugLuaScene>(DebugLuaScene::createScene()), nullptr);
-    EXPECT_TRUE(scriptLines().empty());
+    EXPECT_EQ(scriptLines(), notCompiled);
 }
 
 TEST_F(DebugLuaSceneTest, TheReaderGoesThroughTheFileInBlocksOf8136Bytes)

@@ -224,6 +224,11 @@ bool GameServer::start(int port, std::string* error)
             whole.body.append(data, length);
             return true;
         });
+        // As the library does for a form it reads itself: its fields join the
+        // query's parameters.
+        if (startsWith(whole.get_header_value("Content-Type"), "application/x-www-form-urlencoded")) {
+            httplib::detail::parse_query_text(whole.body, whole.params);
+        }
         impl->handle(whole, response);
     };
     server->Get(".*", handler);

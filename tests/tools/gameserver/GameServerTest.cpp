@@ -613,6 +613,11 @@ TEST_F(GameServerTest, AFormBodyBeyondEightKilobytesIsRead)
     std::string json;
     ASSERT_TRUE(m_server.getSavedDocument("bundle", &json));
     EXPECT_EQ(rows, json);
+    // A control request may still name its fields in a form body.
+    const auto fault = post("_control/fault", "path=setting/get_info&fault=503");
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(200, fault->status) << fault->body;
+    EXPECT_EQ(503, post("setting/get_info", signedBody("{\"last_version_no\":\"0\"}"))->status);
 }
 
 TEST_F(GameServerTest, ThePlaceholderServiceDrawsAPictureOfTheSizeAsked)
