@@ -7,6 +7,11 @@
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewMenuLayerDelegate.h"
 
+#if VELKARIS_DEVELOPER
+#include "debug/DebugTopScene.h"
+#include "platform/engine/director/Director.h"
+#endif
+
 namespace velkaris {
 
 namespace {
@@ -166,8 +171,12 @@ void WebViewMenuLayer::createDebugButton() {}
 
 void WebViewMenuLayer::onClickDebug(eng::Ref*)
 {
-    // The developer menu is not part of this build.
+#if VELKARIS_DEVELOPER
+    eng::Director::getInstance()->pushScene(DebugTopScene::createScene());
+#else
+    // A release build has no developer menu.
     eng::log("WebViewMenuLayer::onClickDebug DebugTopScene is missing");
+#endif
 }
 
 ui::Widget* WebViewMenuLayer::getLayout() const { return m_layout; }

@@ -56,7 +56,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
         }
         static const char* const withValue[] = {"--settings", "--server-root", "--media-root",     "--writable",
                                                 "--frame",    "--taps",        "--until",          "--until-page",
-                                                "--seconds",  "--speed",       "--server-records", "--log"};
+                                                "--seconds",  "--speed",       "--server-records", "--log",
+                                                "--open"};
         bool known = false;
         for (const char* option : withValue) {
             known = known || name == option;
@@ -92,6 +93,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             serverRecordsPath = value;
         } else if (name == "--log") {
             logPath = value;
+        } else if (name == "--open") {
+            openName = value;
         } else if (name == "--frame") {
             if (!parseFrame(value, &frameWidth, &frameHeight)) {
                 *error = "--frame wants WIDTHxHEIGHT, got " + value;
@@ -139,6 +142,8 @@ const char* HostOptions::usage()
            "  --server-records FILE  the game-server stand-in's record file (its --record):\n"
            "                         each POST of the trace shows the JSON text it carried\n"
            "  --log FILE             the engine log goes to FILE instead of stderr\n"
+           "  --open NAME            a developer build: the developer scene of class NAME\n"
+           "                         replaces the first scene\n"
            "  -h, --help             this text\n"
            "Exit codes: 0 when --until/--until-page were met (without them: when the run\n"
            "ended); 1 when they were not (the application ended or the time ran out; why\n"

@@ -19,6 +19,8 @@ public:
     std::string serverRecordsPath;
     // Where the engine log goes instead of stderr.
     std::string logPath;
+    // A developer build's scene to start at, by class name ("DebugTopScene").
+    std::string openName;
     int frameWidth = 1080;
     int frameHeight = 1920;
     double seconds = 120.0;

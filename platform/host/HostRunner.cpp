@@ -40,6 +40,8 @@
 
 // The platform entry of jni/; absent until the application exists.
 extern "C" void velkaris_app_init(JNIEnv* env, jobject thiz) __attribute__((weak));
+// The developer build's scene opener of jni/; absent from a release build.
+extern "C" int velkaris_open_developer_scene(const char* name) __attribute__((weak));
 
 namespace {
 
@@ -238,6 +240,10 @@ int HostRunner::run(const HostOptions& options)
         return kExitBadSetup;
     }
     startApplication();
+    if (!options.openName.empty() && !openDeveloperScene(options.openName)) {
+        writeNewLogLines();
+        return kExitBadSetup;
+    }
     const double start = eng::Clock::getInstance()->now();
     const End end = loop(options);
     const double ended = eng::Clock::getInstance()->now() - start;
@@ -355,6 +361,19 @@ void HostRunner::startApplication()
     if (director->getSceneStack().empty()) {
         eng::log("host: the application runs no scene");
     }
+}
+
+bool HostRunner::openDeveloperScene(const std::string& name)
+{
+    if (!velkaris_open_developer_scene) {
+        std::fprintf(stderr, "host: --open needs a developer build (cmake -DVELKARIS_DEVELOPER=ON)\n");
+        return false;
+    }
+    if (velkaris_open_developer_scene(name.c_str()) == 0) {
+        std::fprintf(stderr, "host: no developer scene %s\n", name.c_str());
+        return false;
+    }
+    return true;
 }
 
 HostRunner::End HostRunner::loop(const HostOptions& options)

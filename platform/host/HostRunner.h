@@ -43,6 +43,9 @@ private:
 
     bool setUp(const HostOptions& options);
     void startApplication();
+    // --open: the developer build's scene of that name replaces the first
+    // scene. False (with a message) without a developer build or such a scene.
+    bool openDeveloperScene(const std::string& name);
     // Runs frames until the stop conditions given (--until, --until-page)
     // are all met, the application ends, the time runs out or a stop signal
     // comes.

@@ -73,6 +73,31 @@ bool hasNoControlBytes(const std::string& text)
     return true;
 }
 
+// An optional text key: absent leaves out as it is.
+bool readOptionalText(const picojson::object& root, const char* key, std::string* out, std::string* error)
+{
+    if (root.find(key) == root.end()) {
+        return true;
+    }
+    return readText(root, key, out, error);
+}
+
+// An absolute http or https address without blanks or control bytes.
+bool isWebUrl(const std::string& url)
+{
+    const bool http = url.compare(0, 7, "http://") == 0 && url.size() > 7;
+    const bool https = url.compare(0, 8, "https://") == 0 && url.size() > 8;
+    if (!http && !https) {
+        return false;
+    }
+    for (char c : url) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct DeviceKey {
     const char* name;
     const char* form; // said in the message when the value does not fit
@@ -193,6 +218,18 @@ bool Settings::loadFromText(const std::string& text, std::string* error)
         || !readText(root, "recording_secret", &loaded.m_recordingSecret, error)) {
         return false;
     }
+    if (!readOptionalText(root, "debug_placeholder_image_root", &loaded.m_debugPlaceholderImageRoot, error)
+        || !readOptionalText(root, "debug_json_test_url", &loaded.m_debugJsonTestUrl, error)) {
+        return false;
+    }
+    if (root.count("debug_placeholder_image_root") != 0 && !isRootUrl(loaded.m_debugPlaceholderImageRoot)) {
+        *error = "settings: \"debug_placeholder_image_root\" must be an http or https URL ending in \"/\"";
+        return false;
+    }
+    if (root.count("debug_json_test_url") != 0 && !isWebUrl(loaded.m_debugJsonTestUrl)) {
+        *error = "settings: \"debug_json_test_url\" must be an http or https URL";
+        return false;
+    }
     if (!isRootUrl(loaded.m_gameServerRoot)) {
         *error = "settings: \"game_server_root\" must be an http or https URL ending in \"/\"";
         return false;
@@ -219,6 +256,16 @@ bool Settings::loadFromText(const std::string& text, std::string* error)
     loaded.m_loaded = true;
     *this = loaded;
     return true;
+}
+
+std::string Settings::getDebugPlaceholderImageRoot() const
+{
+    return m_debugPlaceholderImageRoot.empty() ? m_gameServerRoot + "debug/placeholder/" : m_debugPlaceholderImageRoot;
+}
+
+std::string Settings::getDebugJsonTestUrl() const
+{
+    return m_debugJsonTestUrl.empty() ? m_gameServerRoot + "debug/json_test" : m_debugJsonTestUrl;
 }
 
 std::string Settings::getDeviceValue(const std::string& key) const

@@ -28,6 +28,14 @@ public:
     const std::string& getSigningSalt() const { return m_signingSalt; }
     const std::string& getRecordingKey() const { return m_recordingKey; }
     const std::string& getRecordingSecret() const { return m_recordingSecret; }
+    // The developer build's two outside test services, optional keys
+    // "debug_placeholder_image_root" (an http or https URL ending in "/",
+    // before the picture's "WxH.png") and "debug_json_test_url" (an http or
+    // https URL). Without them both are services of the game server root's
+    // host: root + "debug/placeholder/" and root + "debug/json_test", which
+    // the local game-server stand-in answers.
+    std::string getDebugPlaceholderImageRoot() const;
+    std::string getDebugJsonTestUrl() const;
     // The device profile: every value a text.
     const std::map<std::string, std::string>& getDevice() const { return m_device; }
     std::string getDeviceValue(const std::string& key) const;
@@ -47,6 +55,9 @@ private:
     std::string m_signingSalt;
     std::string m_recordingKey;
     std::string m_recordingSecret;
+    // Empty: the default below the game server root.
+    std::string m_debugPlaceholderImageRoot;
+    std::string m_debugJsonTestUrl;
     std::map<std::string, std::string> m_device;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/json/JsonReader.h"
 #include "tools/gameserver/DataDirectory.h"
 #include "tools/gameserver/FormBody.h"
+#include "tools/gameserver/PlaceholderImage.h"
+#include "tools/gameserver/SavedDocuments.h"
 #include "tools/gameserver/ScalarCheck.h"
 #include "tools/gameserver/Signature.h"
 
@@ -29,6 +31,7 @@ namespace {
 
 const char* const kLoopback = "127.0.0.1";
 const char* const kBattleRecordUploadPath = "s2log/quest/battle/set_data";
+const char* const kDebugSavePath = "kanvo_debug/appli_save";
 
 struct FileRoot {
     const char* prefix;   // below the server root
@@ -116,6 +119,7 @@ struct GameServer::Impl {
     DataDirectory data;
     std::map<std::string, Fault> faults;
     std::vector<RequestRecord> records;
+    SavedDocuments saved;
     std::string recordPath;
     std::ofstream recordFile;
 
@@ -132,6 +136,10 @@ struct GameServer::Impl {
         httplib::Response& response);
     void serveApi(const std::string& path, const httplib::Request& request, const std::string& body,
         RequestRecord* record, httplib::Response& response);
+    void serveImage(const std::string& path, const httplib::Request& request, RequestRecord* record,
+        httplib::Response& response);
+    void saveDocument(const FormBody& form, const std::string& json, RequestRecord* record,
+        httplib::Response& response);
     void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
     void store(const RequestRecord& record);
     void wait(int milliseconds);
@@ -354,6 +362,18 @@ std::vector<RequestRecord> GameServer::getRecords(const std::string& path) const
     return matching;
 }
 
+bool GameServer::getSavedDocument(const std::string& name, std::string* json) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->saved.find(name, json);
+}
+
+std::vector<std::string> GameServer::getSavedDocumentNames() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->saved.names();
+}
+
 void GameServer::clearRecords()
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -453,7 +473,9 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
     }
 
     const FileRoot* fileRoot = fileRootOf(path);
-    if (fileRoot != nullptr) {
+    if (startsWith(path, PlaceholderImage::kPrefix)) {
+        serveImage(path, request, &record, response);
+    } else if (fileRoot != nullptr) {
         if (request.method != "GET" && request.method != "POST") {
             refuse(405, "gameserver: files are fetched by GET or POST", &record, response);
         } else {
@@ -582,14 +604,23 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
             record, response);
         return;
     }
+    // A saved document is the answer of an endpoint: an object or a list.
+    const bool saving = path == kDebugSavePath;
     picojson::value value;
-    if (!json::JsonReader::parse(json, &value, nullptr) || !value.is<picojson::object>()) {
-        refuse(400, "gameserver: json_data is not a JSON object", record, response);
+    const bool parsed = json::JsonReader::parse(json, &value, nullptr);
+    if (!parsed || !(value.is<picojson::object>() || (saving && value.is<picojson::array>()))) {
+        refuse(400, saving ? "gameserver: json_data is not a JSON object or array"
+                           : "gameserver: json_data is not a JSON object",
+            record, response);
         return;
     }
     std::string where;
     if (!ScalarCheck::allStrings(value, &where)) {
         refuse(400, "gameserver: json_data value " + where + " is not a JSON string", record, response);
+        return;
+    }
+    if (saving) {
+        saveDocument(form, json, record, response);
         return;
     }
     if (path == kBattleRecordUploadPath && !form.get("mp").empty()) {
@@ -617,6 +648,11 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     {
         std::lock_guard<std::mutex> lock(mutex);
         found = data.readDocument(path, fields, &document);
+        std::string own;
+        std::string posted;
+        if (data.readDocument(path, &own) && saved.answerFor(path, own, &posted)) {
+            document = posted;
+        }
     }
     if (!found) {
         refuse(404, "gameserver: no document for " + path, record, response);
@@ -624,6 +660,45 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     }
     response.status = 200;
     response.set_content(document, "application/json; charset=utf-8");
+}
+
+void GameServer::Impl::saveDocument(const FormBody& form, const std::string& json, RequestRecord* record,
+    httplib::Response& response)
+{
+    const std::string name = form.get("key");
+    if (!SavedDocuments::isDocumentName(name)) {
+        refuse(400, "gameserver: key must name the document (lower-case letters, digits and _), got \"" + name + "\"",
+            record, response);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        saved.store(name, json);
+    }
+    response.status = 200;
+    response.set_content("{\"result_type\":\"1\"}", "application/json; charset=utf-8");
+}
+
+void GameServer::Impl::serveImage(const std::string& path, const httplib::Request& request, RequestRecord* record,
+    httplib::Response& response)
+{
+    if (request.method != "GET" && request.method != "POST") {
+        refuse(405, "gameserver: pictures are fetched by GET or POST", record, response);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    const std::string name = path.substr(std::string(PlaceholderImage::kPrefix).size());
+    const std::string png = PlaceholderImage::parseName(name, &width, &height) ? PlaceholderImage::encode(width, height)
+                                                                              : std::string();
+    if (png.empty()) {
+        response.status = 404;
+        response.set_content(jsonMessage("gameserver: no picture " + path), "application/json; charset=utf-8");
+        record->setError("no picture " + path);
+        return;
+    }
+    response.status = 200;
+    response.set_content(png, "image/png");
 }
 
 void GameServer::Impl::handleControl(const std::string& path, const httplib::Request& request,
@@ -705,6 +780,26 @@ void GameServer::Impl::handleControl(const std::string& path, const httplib::Req
             }
         }
         response.set_content(lines, "application/x-ndjson; charset=utf-8");
+        return;
+    }
+    if (command == "saved" && request.method == "GET") {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!request.has_param("key")) {
+            picojson::array names;
+            for (const std::string& name : saved.names()) {
+                names.push_back(picojson::value(name));
+            }
+            response.set_content(picojson::value(names).serialize(), "application/json; charset=utf-8");
+            return;
+        }
+        std::string json;
+        if (!saved.find(request.get_param_value("key"), &json)) {
+            response.status = 404;
+            response.set_content(jsonMessage("gameserver: no saved document " + request.get_param_value("key")),
+                "application/json; charset=utf-8");
+            return;
+        }
+        response.set_content(json, "application/json; charset=utf-8");
         return;
     }
     if (command == "clear_records" && request.method == "POST") {

@@ -18,7 +18,10 @@ namespace gameserver {
 //   - "staticjson/" (static JSON root), "static/img/" (backup media root),
 //     "media/" (media host; media and bundle root "media/ios_velka/") and
 //     "update/" (the force-update page): files, by GET or POST;
-//   - "_control/" for tests and developers (see README.md).
+//   - "_control/" for tests and developers (see README.md);
+//   - the developer build's services: "kanvo_debug/appli_save" keeps the
+//     documents posted to it, "debug/placeholder/<W>x<H>.png" draws a
+//     picture of that size.
 // Every request is recorded. Faults are set per path and never active by
 // default. The server runs on its own threads; every operation here may be
 // called from any thread.
@@ -70,6 +73,12 @@ public:
     bool serves(const std::string& path) const;
     // The warning given for a fault on a path the server never serves.
     static std::string unservedWarning(const std::string& path);
+
+    // The last document posted to "kanvo_debug/appli_save" under the name
+    // (its form "key"); false when none was. See SavedDocuments.h.
+    bool getSavedDocument(const std::string& name, std::string* json) const;
+    // The names saved so far, sorted.
+    std::vector<std::string> getSavedDocumentNames() const;
 
     std::vector<RequestRecord> getRecords() const;
     // Only the records of one path, in arrival order.

@@ -257,6 +257,56 @@ bool Image::initWithImageFile(const std::string& path)
     return initWithImageData(data.data(), data.size());
 }
 
+bool Image::saveToFile(const std::string& path, bool isToRGB) const
+{
+    const std::string extension = ".png";
+    const bool isPngName = path.size() > extension.size() &&
+                           path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+    if (!isPngName) {
+        log("Image: cannot save %s, only .png files are written", path.c_str());
+        return false;
+    }
+    if (m_pixels.empty()) {
+        log("Image: cannot save %s, the image is empty", path.c_str());
+        return false;
+    }
+    std::vector<unsigned char> pixels;
+    if (isToRGB) {
+        pixels.reserve(m_pixels.size() / 4 * 3);
+        for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
+            pixels.insert(pixels.end(), m_pixels.begin() + static_cast<std::ptrdiff_t>(i),
+                          m_pixels.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+    } else {
+        pixels = m_pixels;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(m_width);
+    image.height = static_cast<png_uint_32>(m_height);
+    image.format = isToRGB ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0) {
+        log("Image: cannot save %s, %s", path.c_str(), image.message);
+        png_image_free(&image);
+        return false;
+    }
+    std::vector<unsigned char> file(size);
+    const bool encoded = png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    if (!encoded) {
+        log("Image: cannot save %s, %s", path.c_str(), image.message);
+        return false;
+    }
+    file.resize(size);
+    if (!FileUtils::getInstance()->writeDataToFile(file, path)) {
+        log("Image: cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 void Image::clear()
 {
     m_width = 0;

@@ -32,6 +32,12 @@ public:
     // True for a PNG with an alpha channel or transparency.
     bool hasAlpha() const { return m_hasAlpha; }
 
+    // Writes the picture as a PNG file at path (a name ending ".png"; the
+    // folder must exist), replacing a file there atomically: RGB when isToRGB
+    // (alpha dropped), else RGBA. False, logged, for an empty image, another
+    // extension or a failed write.
+    bool saveToFile(const std::string& path, bool isToRGB = true) const;
+
     // Largest width or height accepted: what phone GPUs hold as one texture
     // (a few bytes can claim any size).
     static const int kMaxSide = 4096;

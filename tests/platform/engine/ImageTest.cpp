@@ -1,3 +1,4 @@
+#include "FileTestFolder.h"
 #include "TestImages.h"
 
 #include "platform/engine/base/Log.h"
@@ -182,6 +183,50 @@ TEST_F(ImageTest, PicturesAsShortAsTheirFormatAllowsStillDecode)
     for (const std::string& tooWide : {test_images::flatGreyPng(4097, 8), test_images::flatJpeg(4097, 8, 1, false)}) {
         EXPECT_FALSE(image->initWithImageData(test_images::bytesOf(tooWide), tooWide.size()));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageTest, SavesAPngThatReadsBackWithOrWithoutItsAlpha)
+{
+    FileTestFolder folder;
+    const std::string png = test_images::png(3, 2);
+    ASSERT_TRUE(image->initWithImageData(test_images::bytesOf(png), png.size()));
+    const std::vector<unsigned char> pixels = image->getData();
+    for (const bool isToRGB : {true, false}) {
+        SCOPED_TRACE(isToRGB ? "RGB" : "RGBA");
+        // A name with a percent sign and a multiplication sign, as the test page writes.
+        const std::string path = folder.writable() + "aaa%906\xc3\x97" + (isToRGB ? "rgb" : "rgba") + ".png";
+        ASSERT_TRUE(image->saveToFile(path, isToRGB));
+        Image* back = new Image();
+        ASSERT_TRUE(back->initWithImageFile(path));
+        EXPECT_EQ(back->getWidth(), 3);
+        EXPECT_EQ(back->getHeight(), 2);
+        EXPECT_EQ(back->hasAlpha(), !isToRGB);
+        std::vector<unsigned char> expected = pixels;
+        if (isToRGB) {
+            for (std::size_t i = 3; i < expected.size(); i += 4) {
+                expected[i] = 255;
+            }
+        }
+        EXPECT_EQ(back->getData(), expected);
+        back->release();
+    }
+}
+
+TEST_F(ImageTest, SavingAnEmptyImageOrAnotherKindOfFileIsRefused)
+{
+    FileTestFolder folder;
+    eng::Log::getInstance()->clear();
+    EXPECT_FALSE(image->saveToFile(folder.writable() + "empty.png"));
+    EXPECT_TRUE(eng::Log::getInstance()->contains("the image is empty"));
+    const std::string png = test_images::png(2, 2);
+    ASSERT_TRUE(image->initWithImageData(test_images::bytesOf(png), png.size()));
+    EXPECT_FALSE(image->saveToFile(folder.writable() + "picture.jpg"));
+    EXPECT_FALSE(image->saveToFile(folder.writable() + "no/such/folder.png"));
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(folder.writable() + "picture.jpg"));
 }
 
 } // namespace

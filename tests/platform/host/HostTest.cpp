@@ -368,4 +368,24 @@ TEST_F(HostRoadTest, AServerThatRefusesConnectionsIsNamedAsTheReason)
         << result.err;
 }
 
+// A developer build starts at a developer scene by its class name; the mock
+// document builder posts every document to the stand-in.
+TEST_F(HostRoadTest, OpenStartsAtADeveloperSceneAndTheBuilderPostsEveryDocument)
+{
+    const std::string roots = "--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl();
+    const HostRun menu = run(roots + " --seconds 2 --open DebugTopScene --until DebugTopScene");
+    EXPECT_EQ(menu.exitCode, 0) << menu.err;
+    EXPECT_NE(menu.out.find("== scene stack ==\n[DebugTopScene]\n"), std::string::npos) << menu.out;
+
+    const HostRun builder = run(roots + " --seconds 1 --open DebugUploadManager");
+    EXPECT_EQ(builder.exitCode, 0) << builder.err;
+    EXPECT_EQ(m_server.getRecords("kanvo_debug/appli_save").size(), 18u);
+    EXPECT_EQ(m_server.getSavedDocumentNames().size(), 18u);
+    EXPECT_TRUE(m_server.getRecords("setting/get_info").empty()) << "the start-up road is not walked";
+
+    const HostRun unknown = run(roots + " --seconds 1 --open NoSuchScene");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("host: no developer scene NoSuchScene"), std::string::npos) << unknown.err;
+}
+
 } // namespace

@@ -648,4 +648,104 @@ TEST_F(GameServerTest, AFaultOnAPathItNeverServesIsSetWithAWarning)
     }
 }
 
+// The developer build's document save keeps each document by its name and
+// serves it for the answer it has the shape of, when it fits.
+TEST_F(GameServerTest, SavedDocumentsAreKeptByNameAndServedWhereTheirShapeFits)
+{
+    const auto saved = post("kanvo_debug/appli_save", signedBody("{\"battle_id\":\"9\"}", "questbattleid"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(200, saved->status);
+    EXPECT_EQ("{\"result_type\":\"1\"}", saved->body);
+    std::string json;
+    ASSERT_TRUE(m_server.getSavedDocument("questbattleid", &json));
+    EXPECT_EQ("{\"battle_id\":\"9\"}", json);
+    const auto served = post("newquest/battle_id", signedBody("{}"));
+    ASSERT_TRUE(served);
+    EXPECT_EQ("{\"battle_id\":\"9\"}", served->body);
+
+    // A list is a document too; the later one of a name replaces the earlier.
+    const std::string story = "[{\"func_name\":\"bgmData\",\"setting_name\":\"bgm/menu\",\"chara_id\":\"\","
+                              "\"chara_name\":\"\",\"message\":\"\"}]";
+    ASSERT_EQ(200, post("kanvo_debug/appli_save", signedBody("[]", "queststory"))->status);
+    ASSERT_EQ(200, post("kanvo_debug/appli_save", signedBody(story, "queststory"))->status);
+    EXPECT_EQ(story, post("newquest/story", signedBody("{\"story_id\":\"1001\"}"))->body);
+
+    // Rows without every key of the stand-in's own are kept, not served.
+    ASSERT_EQ(200, post("kanvo_debug/appli_save", signedBody("[{\"position_no\":\"21\"}]", "questdeck"))->status);
+    EXPECT_EQ(document("newquest/deck"), post("newquest/deck", signedBody("{}"))->body);
+    ASSERT_TRUE(m_server.getSavedDocument("questdeck", &json));
+
+    httplib::Client control = client();
+    const auto one = control.Get("/_control/saved?key=questdeck");
+    ASSERT_TRUE(one);
+    EXPECT_EQ("[{\"position_no\":\"21\"}]", one->body);
+    const auto names = control.Get("/_control/saved");
+    ASSERT_TRUE(names);
+    EXPECT_EQ("[\"questbattleid\",\"questdeck\",\"queststory\"]", names->body);
+    EXPECT_EQ(404, control.Get("/_control/saved?key=setting")->status);
+
+    const struct {
+        const char* name;
+        std::string body;
+        const char* message;
+    } refused[] = {
+        {"no key", signedBody("{}"), "key must name the document"},
+        {"a key that is no name", signedBody("{}", "..%2Fx"), "key must name the document"},
+        {"a number", signedBody("[{\"a\":1}]", "bundle"), "[0].a is not a JSON string"},
+        {"not JSON", signedBody("[", "bundle"), "not a JSON object or array"},
+    };
+    for (const auto& c : refused) {
+        const auto answer = post("kanvo_debug/appli_save", c.body);
+        ASSERT_TRUE(answer) << c.name;
+        EXPECT_EQ(400, answer->status) << c.name;
+        EXPECT_NE(messageOf(answer->body).find(c.message), std::string::npos) << c.name << ": " << answer->body;
+    }
+    EXPECT_EQ(400, post("newquest/battle_id", signedBody("[]"))->status) << "other endpoints take objects only";
+    EXPECT_EQ(3u, m_server.getSavedDocumentNames().size());
+}
+
+TEST_F(GameServerTest, AFormBodyBeyondEightKilobytesIsRead)
+{
+    std::string rows = "[";
+    for (int i = 0; i < 400; ++i) {
+        rows += std::string(i == 0 ? "" : ",") + "{\"file_name\":\"テスト" + std::to_string(i) + ".png\"}";
+    }
+    rows += "]";
+    ASSERT_GT(signedBody(rows, "bundle").size(), 8192u);
+    const auto answer = post("kanvo_debug/appli_save", signedBody(rows, "bundle"));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(200, answer->status) << answer->body;
+    std::string json;
+    ASSERT_TRUE(m_server.getSavedDocument("bundle", &json));
+    EXPECT_EQ(rows, json);
+    // A control request may still name its fields in a form body.
+    const auto fault = post("_control/fault", "path=setting/get_info&fault=503");
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(200, fault->status) << fault->body;
+    EXPECT_EQ(503, post("setting/get_info", signedBody("{\"last_version_no\":\"0\"}"))->status);
+}
+
+TEST_F(GameServerTest, ThePlaceholderServiceDrawsAPictureOfTheSizeAsked)
+{
+    const auto picture = client().Get("/debug/placeholder/150x60.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(200, picture->status);
+    EXPECT_EQ("image/png", picture->get_header_value("Content-Type"));
+    ASSERT_GT(picture->body.size(), 24u);
+    EXPECT_EQ(0, picture->body.compare(0, 8, "\x89PNG\r\n\x1a\n", 8));
+    const auto side = [&picture](std::size_t at) {
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(picture->body.data()) + at;
+        return (bytes[0] << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
+    };
+    EXPECT_EQ(150, side(16));
+    EXPECT_EQ(60, side(20));
+    for (const char* name : {"x.png", "0x5.png", "01x2.png", "3000x1.png", "2x2.jpg", "2x2x2.png", "-1x2.png"}) {
+        const auto missing = client().Get((std::string("/debug/placeholder/") + name).c_str());
+        ASSERT_TRUE(missing) << name;
+        EXPECT_EQ(404, missing->status) << name;
+    }
+    EXPECT_EQ(8u, m_server.getRecords().size());
+    EXPECT_EQ(200, m_server.getRecords("debug/placeholder/150x60.png").front().getStatus());
+}
+
 } // namespace
