@@ -18,6 +18,8 @@
 #include "platform/settings/Settings.h"
 #include "tools/gameserver/Fault.h"
 
+#include <picojson.h>
+
 #include <string>
 #include <vector>
 
@@ -90,10 +92,15 @@ TEST_F(DebugRequestsTest, ThePlaceholderPictureHasTheSizeAskedForFromTheServiceO
     settings::Settings* appSettings = settings::Settings::getInstance();
     const std::string saved = appSettings->getDebugPlaceholderImageRoot();
     std::string error;
+    picojson::object device;
+    for (const auto& entry : appSettings->getDevice()) {
+        device[entry.first] = picojson::value(entry.second);
+    }
     std::string text = "{\"game_server_root\":\"" + rootUrl() + "\",\"media_host_root\":\"" + rootUrl() +
                        "media/\",\"signing_salt\":\"" + appSettings->getSigningSalt() + "\",\"recording_key\":\"" +
                        appSettings->getRecordingKey() + "\",\"recording_secret\":\"" +
-                       appSettings->getRecordingSecret() + "\",\"device\":{},\"debug_placeholder_image_root\":\"" +
+                       appSettings->getRecordingSecret() + "\",\"device\":" + picojson::value(device).serialize() +
+                       ",\"debug_placeholder_image_root\":\"" +
                        rootUrl() + "debug/placeholder/other/\"}";
     ASSERT_TRUE(appSettings->loadFromText(text, &error)) << error;
     EXPECT_EQ(fetchPicture("2", "3").url, rootUrl() + "debug/placeholder/other/2x3.png");
