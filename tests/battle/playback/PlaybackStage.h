@@ -34,6 +34,8 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "ui/VelkarisSprite.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -129,8 +131,31 @@ protected:
     void TearDown() override
     {
         BattleStage::TearDown();
+        // The battle model's own release() is its end-of-quest clean-up.
         m_battle->release();
+        m_battle->eng::Ref::release();
         freeLogs();
+        for (const std::string& folder : m_folders) {
+            std::filesystem::remove_all(folder);
+        }
+    }
+
+    // A new empty folder, removed with the test; ends in "/".
+    std::string temporaryFolder()
+    {
+        char pattern[] = "/tmp/velkaris-playback-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(made, nullptr);
+        m_folders.push_back(made != nullptr ? made : "");
+        return m_folders.back() + "/";
+    }
+
+    // From here on no packaged resource can be found and no effect is
+    // registered: the battle as it runs without its data files.
+    void withoutResources()
+    {
+        fx::ResourceManager::getInstance()->removeAllData();
+        eng::FileUtils::getInstance()->setResourceRoot(temporaryFolder());
     }
 
     // --- sounds ---------------------------------------------------------------------
@@ -334,6 +359,7 @@ private:
         }
     }
 
+    std::vector<std::string> m_folders;
     std::vector<std::unique_ptr<velkaris::ActionCharacterLogSummary>> m_actionSummaries;
     std::vector<std::unique_ptr<velkaris::TargetCharacterLogSummary>> m_targetSummaries;
     std::vector<std::unique_ptr<velkaris::ChainImageLogSummary>> m_chainSummaries;
