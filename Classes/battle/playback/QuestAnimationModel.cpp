@@ -357,7 +357,8 @@ void QuestAnimationModel::executeBattleAction(QuestCardModel* acting, QuestCardM
 
 void QuestAnimationModel::executeBattleActionLoop(QuestCardModel* acting, QuestCardModel* other)
 {
-    const int count = m_summary != nullptr ? m_summary->getActionCharacterLogListCount() : 0;
+    // Without a layer nothing can be shown or timed: the log counts as played.
+    const int count = m_summary != nullptr && m_layer != nullptr ? m_summary->getActionCharacterLogListCount() : 0;
     if (m_actionIndex >= count) {
         m_allIssued = true;
         return;
