@@ -15,6 +15,7 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/textures/Label.h"
 
 #include <gtest/gtest.h>
 
