@@ -8,9 +8,9 @@ namespace {
 using velkaris::QuestAnimationModel;
 
 // The packaged timed effects, at the engine's 60 fps.
-const std::vector<std::string> kAttackUp = {"battle_var_effect", "attack_up/attack_up"};         // 30 frames
+const std::vector<std::string> kAttackUp = {"battle_var_effect", "attack_up/attack_up"};          // 30 frames
 const std::vector<std::string> kDefenceDown = {"battle_var_effect", "defence_down/defence_down"}; // 20 frames
-const std::vector<std::string> kPoison = {"battle_var_effect", "poison/poison"};                 // 10 frames
+const std::vector<std::string> kPoison = {"battle_var_effect", "poison/poison"};                  // 10 frames
 const std::vector<std::string> kMissing = {"no_such_effect", "x/x"};
 
 class ActionBuffDropTest : public ActionPlayback {
@@ -19,9 +19,9 @@ protected:
     QuestAnimationModel* startHitWith(const std::vector<std::vector<std::string>>& effects)
     {
         velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-        ActionSpec spec = attack();
-        spec.targets[0].effects = newStartEffects(effects);
-        addAction(summary, spec);
+        ActionEntry entry = attack();
+        entry.targets[0].effects = newStartEffects(effects);
+        addAction(summary, entry);
         return start(summary);
     }
 
@@ -116,9 +116,9 @@ TEST_F(ActionBuffDropTest, AnEffectThatCannotOpenGivesWayAndNeverHoldsTheValue)
         SCOPED_TRACE(buff.name);
         const std::size_t mark = soundMark();
         QuestAnimationModel* model = startHitWith(buff.effects);
-        ASSERT_GE(timeUntil([model]() { return model->getBuffPlayTimerCount() > 0 ||
-                                               model->getFinishedValueCount() > 0; }),
-                  0.0);
+        ASSERT_GE(
+            timeUntil([model]() { return model->getBuffPlayTimerCount() > 0 || model->getFinishedValueCount() > 0; }),
+            0.0);
         ASSERT_EQ(model->getBuffPlayTimerCount(), static_cast<int>(buff.frames.size()));
         for (std::size_t i = 0; i < buff.frames.size(); ++i) {
             EXPECT_EQ(model->getBuffPlayTimer(static_cast<int>(i))->frames, buff.frames[i]);
@@ -137,10 +137,10 @@ TEST_F(ActionBuffDropTest, AnEffectThatCannotOpenGivesWayAndNeverHoldsTheValue)
 TEST_F(ActionBuffDropTest, ADroppedBoxFliesToItsCounterAndIsCountedOnArrival)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.targets[0].dropItemStatus = 2;
-    spec.targets[0].dropGold = 0;
-    addAction(summary, spec);
+    ActionEntry entry = attack();
+    entry.targets[0].dropItemStatus = 2;
+    entry.targets[0].dropGold = 0;
+    addAction(summary, entry);
     QuestAnimationModel* model = start(summary);
     ASSERT_GE(timeUntil([model]() { return model->getDropItemCount() > 0; }), 0.0);
     const double dropped = now();
@@ -176,14 +176,14 @@ TEST_F(ActionBuffDropTest, TwoBoxesFlyTogetherAndThePlaybackWaitsForBoth)
 {
     velkaris::QuestCardSprite* second = addCard(m_enemy, velkaris::QuestCardSprite::SIDE_TYPE_ENEMY, 12);
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.targets[0].dropItemStatus = 3;
-    TargetSpec other = spec.targets[0];
+    ActionEntry entry = attack();
+    entry.targets[0].dropItemStatus = 3;
+    TargetEntry other = entry.targets[0];
     other.spriteId = second->getSpriteId();
     other.dropItemStatus = 1;
     other.groupId = 2;
-    spec.targets.push_back(other);
-    addAction(summary, spec);
+    entry.targets.push_back(other);
+    addAction(summary, entry);
     QuestAnimationModel* model = start(summary);
     ASSERT_GE(timeUntil([model]() { return model->getDropItemCount() == 2; }), 0.0);
     const std::vector<velkaris::VelkarisSprite*> icons = childrenAt<velkaris::VelkarisSprite>(29);
@@ -198,9 +198,9 @@ TEST_F(ActionBuffDropTest, TwoBoxesFlyTogetherAndThePlaybackWaitsForBoth)
 TEST_F(ActionBuffDropTest, BoxesOfAPlaybackWhoseLayerWentDoNotHoldTheNext)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.targets[0].dropItemStatus = 1;
-    addAction(summary, spec);
+    ActionEntry entry = attack();
+    entry.targets[0].dropItemStatus = 1;
+    addAction(summary, entry);
     QuestAnimationModel* model = start(summary);
     ASSERT_GE(timeUntil([model]() { return model->getDropItemCount() > 0; }), 0.0);
     // The battle screen goes while the box flies (the wave gave up waiting).

@@ -22,14 +22,14 @@ protected:
     velkaris::ActionCharacterLogSummary* travellingSkill(const std::vector<std::vector<std::string>>& slots)
     {
         velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-        ActionSpec spec = attack();
-        spec.positionType = 2;
+        ActionEntry entry = attack();
+        entry.positionType = 2;
         for (std::size_t i = 0; i < 3; ++i) {
-            spec.kind[i] = std::stoi(slots[i][0]);
-            spec.plistDir[i] = slots[i][1];
-            spec.plistFile[i] = slots[i][2];
+            entry.kind[i] = std::stoi(slots[i][0]);
+            entry.plistDir[i] = slots[i][1];
+            entry.plistFile[i] = slots[i][2];
         }
-        addAction(summary, spec);
+        addAction(summary, entry);
         return summary;
     }
 
@@ -101,13 +101,17 @@ TEST_F(ActionEffectTest, MissingEndlessOrUnknownEffectsAreReplacedByShortWaits)
         double drawn;
     };
     const std::vector<WaitCase> cases = {
-        {"missing particle files", {{"1", "nowhere/", "a"}, {"1", "nowhere/", "b"}, {"1", "nowhere/", "c"}},
+        {"missing particle files",
+         {{"1", "nowhere/", "a"}, {"1", "nowhere/", "b"}, {"1", "nowhere/", "c"}},
          0.2 + 0.25 + 0.25 + 0.2},
-        {"missing kind-3 effects", {{"3", "start", "no_such_effect"}, {"3", "t", "none"}, {"3", "none", "h"}},
+        {"missing kind-3 effects",
+         {{"3", "start", "no_such_effect"}, {"3", "t", "none"}, {"3", "none", "h"}},
          0.2 + 0.25 + 0.25 + 0.2},
-        {"an endless emitter that stays", {{"1", kSkillFolder, "aura"}, {"0", "", ""}, {"0", "", ""}},
+        {"an endless emitter that stays",
+         {{"1", kSkillFolder, "aura"}, {"0", "", ""}, {"0", "", ""}},
          0.2 + 0.25 + 0.25 + 0.2},
-        {"unknown kinds", {{"7", kSkillFolder, "fire"}, {"0", kSkillFolder, "fire"}, {"5", "", ""}},
+        {"unknown kinds",
+         {{"7", kSkillFolder, "fire"}, {"0", kSkillFolder, "fire"}, {"5", "", ""}},
          0.2 + 0.25 + 0.25 + 0.2},
     };
     for (const WaitCase& wait : cases) {
@@ -125,15 +129,15 @@ TEST_F(ActionEffectTest, MissingEndlessOrUnknownEffectsAreReplacedByShortWaits)
 TEST_F(ActionEffectTest, AKindThreeHitPlaysInPlaceUntilItsAnimationEnds)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.positionType = 1;
-    spec.kind[2] = 3;
-    spec.ssbsFileName3 = "battle_skill";
-    spec.ssbsAnimeName3 = "fire/hit";
+    ActionEntry entry = attack();
+    entry.positionType = 1;
+    entry.kind[2] = 3;
+    entry.ssbsFileName3 = "battle_skill";
+    entry.ssbsAnimeName3 = "fire/hit";
     // The slot's own sound rides on the held holder and is never heard.
-    spec.sePath[2] = "se/details";
-    spec.targets[0].startDelayTime = 0.1f;
-    addAction(summary, spec);
+    entry.sePath[2] = "se/details";
+    entry.targets[0].startDelayTime = 0.1f;
+    addAction(summary, entry);
     const std::size_t mark = soundMark();
     start(summary);
     ASSERT_NEAR(timeUntil([]() { return logged("createSsPlayer(battle_skill), play(fire/hit)"); }), 0.3, 0.02);
@@ -167,13 +171,13 @@ TEST_F(ActionEffectTest, AKindThreeHitAfterATravelTakesItsNamesFromTheFolderAndF
 TEST_F(ActionEffectTest, AHitInTheMiddleOfTheScreenWaitsForTheTargetsStartDelay)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.positionType = 3;
-    spec.kind[2] = 1;
-    spec.plistDir[2] = kSkillFolder;
-    spec.plistFile[2] = "fire";
-    spec.targets[0].startDelayTime = 0.5f;
-    addAction(summary, spec);
+    ActionEntry entry = attack();
+    entry.positionType = 3;
+    entry.kind[2] = 1;
+    entry.plistDir[2] = kSkillFolder;
+    entry.plistFile[2] = "fire";
+    entry.targets[0].startDelayTime = 0.5f;
+    addAction(summary, entry);
     start(summary);
     EXPECT_NEAR(timeUntil([this]() { return !childrenAt<fx::ParticleSystemQuad>(30).empty(); }), 0.7, 0.02);
     EXPECT_EQ(childrenAt<fx::ParticleSystemQuad>(30)[0]->getPosition(), eng::Vec2(320.0f, 568.0f));

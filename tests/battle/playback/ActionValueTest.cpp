@@ -13,12 +13,12 @@ using DrawValueState = velkaris::QuestAnimationModel::DrawValueState;
 
 class ActionValueTest : public ActionPlayback {
 protected:
-    // A target record from the spec, kept with the test's logs.
-    velkaris::TargetCharacterLog* targetLog(const TargetSpec& target)
+    // A target record from the entry, kept with the test's logs.
+    velkaris::TargetCharacterLog* targetLog(const TargetEntry& target)
     {
-        ActionSpec spec = attack();
-        spec.targets = {target};
-        velkaris::ActionCharacterLog* log = addAction(newActionSummary(), spec);
+        ActionEntry entry = attack();
+        entry.targets = {target};
+        velkaris::ActionCharacterLog* log = addAction(newActionSummary(), entry);
         return log->getTargetCharacterLogSummary()->getTargetCharacterLog(0);
     }
 
@@ -43,7 +43,7 @@ protected:
 
 struct ValueCase {
     const char* name;
-    TargetSpec target;
+    TargetEntry target;
     QuestAnimationModel::DRAW_TEXT_TYPE type;
     std::string text;
     eng::Color3B color;
@@ -53,34 +53,34 @@ struct ValueCase {
 TEST_F(ActionValueTest, ATargetRecordShowsDeathMissRecoveryDamageOrNothingFirstMatchWins)
 {
     std::vector<ValueCase> cases;
-    TargetSpec death;
+    TargetEntry death;
     death.instantDeathFlag = 1;
     death.damageColor[0] = 200;
     death.damageTextType = 3;
     cases.push_back({"death over damage", death, QuestAnimationModel::DRAW_TEXT_TYPE_DEATH, "DEATH",
                      eng::Color3B(200, 255, 255), 3});
-    TargetSpec miss;
+    TargetEntry miss;
     miss.avoidFlag = 1;
     miss.recoveryFlag = 1;
     cases.push_back(
         {"miss over recovery", miss, QuestAnimationModel::DRAW_TEXT_TYPE_MISS, "MISS", eng::Color3B::WHITE, 2});
-    TargetSpec recovery;
+    TargetEntry recovery;
     recovery.recoveryFlag = 1;
     recovery.recoveryValue = 50;
-    cases.push_back({"recovery", recovery, QuestAnimationModel::DRAW_TEXT_TYPE_RECOVERY, "50",
-                     eng::Color3B(0, 255, 0), 2});
-    TargetSpec lowBits;
+    cases.push_back(
+        {"recovery", recovery, QuestAnimationModel::DRAW_TEXT_TYPE_RECOVERY, "50", eng::Color3B(0, 255, 0), 2});
+    TargetEntry lowBits;
     lowBits.damageColor[0] = 300;
     lowBits.damageColor[1] = -1;
     lowBits.damageColor[2] = 256;
     lowBits.damageTextType = 1;
-    cases.push_back({"colour channels keep their low 8 bits", lowBits, QuestAnimationModel::DRAW_TEXT_TYPE_DAMAGE,
-                     "12", eng::Color3B(44, 255, 0), 1});
-    TargetSpec hidden;
+    cases.push_back({"colour channels keep their low 8 bits", lowBits, QuestAnimationModel::DRAW_TEXT_TYPE_DAMAGE, "12",
+                     eng::Color3B(44, 255, 0), 1});
+    TargetEntry hidden;
     hidden.damageType = 2;
-    cases.push_back(
-        {"damage type 2 hides the text", hidden, QuestAnimationModel::DRAW_TEXT_TYPE_DAMAGE, "", eng::Color3B::WHITE, 2});
-    TargetSpec nothing;
+    cases.push_back({"damage type 2 hides the text", hidden, QuestAnimationModel::DRAW_TEXT_TYPE_DAMAGE, "",
+                     eng::Color3B::WHITE, 2});
+    TargetEntry nothing;
     nothing.damageFlag = 0;
     nothing.damageTextType = 3;
     cases.push_back({"nothing", nothing, QuestAnimationModel::DRAW_TEXT_TYPE_DAMAGE, "", eng::Color3B::WHITE, 1});
@@ -105,7 +105,7 @@ TEST_F(ActionValueTest, ATargetRecordShowsDeathMissRecoveryDamageOrNothingFirstM
 
 TEST_F(ActionValueTest, ADamageNumberBouncesLetterByLetterWithItsSoundAndTheCardsShake)
 {
-    TargetSpec target;
+    TargetEntry target;
     target.damageValue = 123;
     target.damageTextType = 1;
     target.damageColor[1] = 0;
@@ -146,7 +146,7 @@ TEST_F(ActionValueTest, ADamageNumberBouncesLetterByLetterWithItsSoundAndTheCard
 
 TEST_F(ActionValueTest, APresentedHitShakesTheScreenAFewPointsAndBack)
 {
-    const DrawValueState state = DrawValueState::fromTargetLog(targetLog(TargetSpec()), true);
+    const DrawValueState state = DrawValueState::fromTargetLog(targetLog(TargetEntry()), true);
     model()->drawDamage(m_defender, state);
     ASSERT_NE(m_scene->getActionByTag(QuestAnimationModel::SHAKE_ACTION_TAG), nullptr);
     bool moved = false;
@@ -164,7 +164,7 @@ TEST_F(ActionValueTest, APresentedHitShakesTheScreenAFewPointsAndBack)
 
 TEST_F(ActionValueTest, ARecoveryRisesWithItsOwnSoundAndNeitherCardNorScreenShakes)
 {
-    TargetSpec target;
+    TargetEntry target;
     target.recoveryFlag = 1;
     target.recoveryValue = 50;
     target.targetType = 1;
@@ -185,15 +185,15 @@ TEST_F(ActionValueTest, ARecoveryRisesWithItsOwnSoundAndNeitherCardNorScreenShak
 
 TEST_F(ActionValueTest, AHiddenDamageStillShakesTheCardAndEndsWithItsHpBar)
 {
-    TargetSpec target;
+    TargetEntry target;
     target.damageType = 2;
     target.removeFlag = 1;
     target.dropItemStatus = 1;
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.skillName = "Fire";
-    spec.targets = {target};
-    addAction(summary, spec);
+    ActionEntry entry = attack();
+    entry.skillName = "Fire";
+    entry.targets = {target};
+    addAction(summary, entry);
     m_defender->attacked(1000);
     const std::size_t mark = soundMark();
     start(summary);
@@ -209,7 +209,7 @@ TEST_F(ActionValueTest, AHiddenDamageStillShakesTheCardAndEndsWithItsHpBar)
 
 TEST_F(ActionValueTest, CriticalNumbersBurstLargeAndLandOnTheFourCornersInTurn)
 {
-    TargetSpec target;
+    TargetEntry target;
     target.damageTextType = 3;
     const DrawValueState state = DrawValueState::fromTargetLog(targetLog(target), false);
     QuestAnimationModel* playback = model();
@@ -244,7 +244,7 @@ TEST_F(ActionValueTest, CriticalNumbersBurstLargeAndLandOnTheFourCornersInTurn)
 
 TEST_F(ActionValueTest, AKnockBackBurstsAndMovesTheCardToItsNewSquare)
 {
-    TargetSpec target;
+    TargetEntry target;
     target.massNoAfterBodyBlow = 3;
     const DrawValueState state = DrawValueState::fromTargetLog(targetLog(target), false);
     model()->drawDamage(m_defender, state);
@@ -258,14 +258,14 @@ TEST_F(ActionValueTest, AKnockBackBurstsAndMovesTheCardToItsNewSquare)
 
 TEST_F(ActionValueTest, AnUnknownPlayPositionStillDrawsTheValueAndRunsWhatFollowsIt)
 {
-    TargetSpec target;
+    TargetEntry target;
     target.dropItemStatus = 2;
     target.removeFlag = 1;
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.positionType = 9;
-    spec.targets = {target};
-    addAction(summary, spec);
+    ActionEntry entry = attack();
+    entry.positionType = 9;
+    entry.targets = {target};
+    addAction(summary, entry);
     m_defender->attacked(1000);
     start(summary);
     // After the attacker's flash, drawn as if the hit had no effect.
@@ -279,11 +279,11 @@ TEST_F(ActionValueTest, EveryTargetGetsItsOwnFlashOfTheAttacker)
 {
     velkaris::QuestCardSprite* second = addCard(m_enemy, QuestCardSprite::SIDE_TYPE_ENEMY, 9);
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    TargetSpec other = spec.targets[0];
+    ActionEntry entry = attack();
+    TargetEntry other = entry.targets[0];
     other.spriteId = second->getSpriteId();
-    spec.targets.push_back(other);
-    addAction(summary, spec);
+    entry.targets.push_back(other);
+    addAction(summary, entry);
     start(summary);
     frame();
     frame();

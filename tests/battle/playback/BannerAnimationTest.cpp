@@ -235,8 +235,8 @@ TEST_F(BannerAnimationTest, TheAttackBannerSlidesAcrossItsBandAndIsFinishedAtOnc
         ASSERT_EQ(banners.size(), 1u);
         eng::Layer* banner = banners[0];
         EXPECT_EQ(banner->getPosition(), eng::Vec2(1280.0f, 0.0f));
-        auto* band = dynamic_cast<eng::DrawNode*>(
-            banner->getChildByTag(velkaris::QuestAttackStartAnimationModel::BAND_TAG));
+        auto* band =
+            dynamic_cast<eng::DrawNode*>(banner->getChildByTag(velkaris::QuestAttackStartAnimationModel::BAND_TAG));
         ASSERT_NE(band, nullptr);
         const std::vector<eng::Label*> labels = childrenAt<eng::Label>(0, banner);
         ASSERT_EQ(labels.size(), 1u);

@@ -30,8 +30,7 @@ protected:
 
     // The ending effects of the card: one of kind 4 up, one of kind 5 down.
     velkaris::VarEffectEndCharacterLogSummary* ending(const std::vector<std::string>& attackUp,
-                                                      const std::vector<std::string>& defenceDown,
-                                                      int spriteId = 0)
+                                                      const std::vector<std::string>& defenceDown, int spriteId = 0)
     {
         velkaris::VarEffectEndSkillLogSummary* effects = newEndEffects({attackUp}, 4, 1);
         effects->addVarEffectEndSkillLog(5, 2, 0, "", "se/details", "", defenceDown[1], defenceDown[0]);

@@ -73,29 +73,29 @@ protected:
     }
 
     // The player's action: the hit the scripts logged, the HP they took.
-    void hitWith(const ActionSpec& spec)
+    void hitWith(const ActionEntry& entry)
     {
-        m_scripts.selfAction = [this, spec]() {
+        m_scripts.selfAction = [this, entry]() {
             velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-            addAction(summary, spec);
+            addAction(summary, entry);
             m_defender->attacked(1000);
             return summary;
         };
     }
 
-    static ActionSpec killingBlow()
+    static ActionEntry killingBlow()
     {
-        ActionSpec spec;
-        spec.spriteId = 100;
-        spec.skillName = "Fire";
-        spec.range = {8};
-        TargetSpec target;
+        ActionEntry entry;
+        entry.spriteId = 100;
+        entry.skillName = "Fire";
+        entry.range = {8};
+        TargetEntry target;
         target.spriteId = 200;
         target.damageValue = 999;
         target.removeFlag = 1;
         target.dropItemStatus = 3;
-        spec.targets.push_back(target);
-        return spec;
+        entry.targets.push_back(target);
+        return entry;
     }
 
     // Runs the wave, ending the player's moves when it waits for them, until
@@ -145,20 +145,20 @@ TEST_F(WavePlaybackTest, TheWaveWaitsForEachPlaybackAndWinsTheQuestWhenTheLastEn
 
 TEST_F(WavePlaybackTest, WithoutAnyOfItsDataFilesTheBattleStillRunsToItsEnd)
 {
-    ActionSpec spec = killingBlow();
+    ActionEntry entry = killingBlow();
     // Effects of every kind, none of which can be found.
-    spec.positionType = 2;
-    spec.kind[0] = 3;
-    spec.plistFile[0] = "battle_skill";
-    spec.plistDir[0] = "fire/start";
-    spec.kind[1] = 1;
-    spec.plistDir[1] = "effects/plist/skill/";
-    spec.plistFile[1] = "fire";
-    spec.kind[2] = 2;
-    spec.plistDir[2] = "effects/plist/skill/";
-    spec.plistFile[2] = "fire";
-    spec.targets[0].effects = newStartEffects({{"battle_var_effect", "attack_up/attack_up"}});
-    hitWith(spec);
+    entry.positionType = 2;
+    entry.kind[0] = 3;
+    entry.plistFile[0] = "battle_skill";
+    entry.plistDir[0] = "fire/start";
+    entry.kind[1] = 1;
+    entry.plistDir[1] = "effects/plist/skill/";
+    entry.plistFile[1] = "fire";
+    entry.kind[2] = 2;
+    entry.plistDir[2] = "effects/plist/skill/";
+    entry.plistFile[2] = "fire";
+    entry.targets[0].effects = newStartEffects({{"battle_var_effect", "attack_up/attack_up"}});
+    hitWith(entry);
     withoutResources();
     const std::map<int, double> entered = runWaveUntil(QuestWaveModel::QUEST_WON);
     ASSERT_EQ(m_wave->getWaveBattleState(), QuestWaveModel::QUEST_WON);
@@ -174,19 +174,17 @@ TEST_F(WavePlaybackTest, AnActionThatDoesNotEndIsLeftAfterNineSeconds)
     // A hit effect of 20 s: the value waits for its end.
     const std::string folder = temporaryFolder();
     std::filesystem::create_directories(folder + "effects/ssbp/long_hit");
-    std::ofstream(folder + "effects/ssbp/long_hit/long_hit.ssbp")
-        << R"({"format": "velkaris-effect", "version": 1,
+    std::ofstream(folder + "effects/ssbp/long_hit/long_hit.ssbp") << R"({"format": "velkaris-effect", "version": 1,
                "animations": [{"name": "long/hit", "frames": 600, "fps": 30}]})";
     eng::FileUtils::getInstance()->setSearchPaths({folder});
-    ActionSpec spec = killingBlow();
-    spec.kind[2] = 3;
-    spec.ssbsFileName3 = "long_hit";
-    spec.ssbsAnimeName3 = "long/hit";
-    hitWith(spec);
+    ActionEntry entry = killingBlow();
+    entry.kind[2] = 3;
+    entry.ssbsFileName3 = "long_hit";
+    entry.ssbsAnimeName3 = "long/hit";
+    hitWith(entry);
     const std::map<int, double> entered = runWaveUntil(QuestWaveModel::SELF_VAR_EFFECT_START, 30.0);
     ASSERT_EQ(m_wave->getWaveBattleState(), QuestWaveModel::SELF_VAR_EFFECT_START);
-    EXPECT_NEAR(entered.at(QuestWaveModel::SELF_VAR_EFFECT_START) - entered.at(QuestWaveModel::SELF_ACTION), 9.0,
-                0.25);
+    EXPECT_NEAR(entered.at(QuestWaveModel::SELF_VAR_EFFECT_START) - entered.at(QuestWaveModel::SELF_ACTION), 9.0, 0.25);
     EXPECT_FALSE(velkaris::QuestAnimationModel::getInstance()->isAnimationFinished());
     // The enemy has not fallen yet: its turn comes next.
     EXPECT_FALSE(m_defender->isDead());
