@@ -9,8 +9,8 @@ namespace velkaris {
 // server sends (the game-server stand-in serves the same rows as story
 // 1001): five resource rows, then 38 command rows, one of them the
 // unrecognised "MoveBy" (capital M), so 37 commands. The battle
-// preparation's two sample-story builders feed these rows to the story
-// model once it is on this branch.
+// preparation manager's two sample-story builders feed these rows to the
+// story model.
 class DebugSampleStory {
 public:
     struct Row {

@@ -1,12 +1,16 @@
 #include "support/GameServerData.h"
 
+#include "api/managers/QuestBattlePrepareInitNetworkManager.h"
 #include "debug/DebugSampleStory.h"
+#include "platform/engine/base/Log.h"
+#include "story/QuestStorySummary.h"
 
 #include <picojson.h>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,27 @@ TEST(DebugSampleStoryTest, FiveResourceRowsThenThirtyEightCommandRowsOfTheGivenM
         }
         EXPECT_TRUE(used) << word;
     }
+}
+
+// The preparation manager's two builders feed the rows to the story model:
+// the "MoveBy" row is dropped, and the win variant is the same story.
+TEST(DebugSampleStoryTest, ThePreparationBuildersMakeTheSameStoryOfThirtySevenCommands)
+{
+    velkaris::QuestBattlePrepareInitNetworkManager* manager =
+        velkaris::QuestBattlePrepareInitNetworkManager::getInstance();
+    std::unique_ptr<velkaris::QuestStorySummary> before(manager->getQuestStorySummaryForBeforeBattle());
+    eng::Log::getInstance()->clear();
+    std::unique_ptr<velkaris::QuestStorySummary> win(manager->getQuestStorySummaryForWinBattle());
+    ASSERT_TRUE(before && win);
+    EXPECT_EQ(before->getStoryActionList().size(), 37u);
+    EXPECT_EQ(win->getStoryActionList().size(), 37u);
+    EXPECT_TRUE(eng::Log::getInstance()->contains("getStoryActionList size=37"));
+    const std::vector<std::string> backgrounds = {"bg/1_640x200.png", "images/ccs/BattleUi_1/battle_bg_01.png"};
+    EXPECT_EQ(before->getBgImgDataList(), backgrounds);
+    EXPECT_EQ(win->getBgImgDataList(), backgrounds);
+    EXPECT_EQ(before->getBgmDataList(), (std::vector<std::string>{"bgm/quest2", "bgm/quest3"}));
+    EXPECT_EQ(before->getCharaImgDataList(), win->getCharaImgDataList());
+    EXPECT_TRUE(before->getBgEffectDataList().empty());
 }
 
 } // namespace

@@ -9,8 +9,13 @@
 #include "api/requests/HttpJsonNewQuestStory.h"
 #include "app/QuestInfoSettingManager.h"
 #include "common/http/CommonHttpBinary.h"
+#if VELKARIS_DEVELOPER
+#include "debug/DebugSampleStory.h"
+#include "story/QuestStorySummary.h"
+#endif
 #include "common/store/CommonConfigManager.h"
 #include "common/util/FileUtils.h"
+#include "platform/engine/base/Log.h"
 #include "platform/http/HttpRequest.h"
 
 #include <memory>
@@ -305,5 +310,23 @@ void QuestBattlePrepareInitNetworkManager::dropAnswers()
     delete m_storyWinBattle;
     m_storyWinBattle = nullptr;
 }
+
+#if VELKARIS_DEVELOPER
+QuestStorySummary* QuestBattlePrepareInitNetworkManager::getQuestStorySummaryForBeforeBattle()
+{
+    QuestStorySummary* story = new QuestStorySummary();
+    for (const DebugSampleStory::Row& row : DebugSampleStory::getRows()) {
+        story->addStory(row.funcName, row.settingName, row.charaId, row.charaName, row.message);
+    }
+    return story;
+}
+
+QuestStorySummary* QuestBattlePrepareInitNetworkManager::getQuestStorySummaryForWinBattle()
+{
+    QuestStorySummary* story = getQuestStorySummaryForBeforeBattle();
+    eng::log("getStoryActionList size=%d", static_cast<int>(story->getStoryActionList().size()));
+    return story;
+}
+#endif
 
 } // namespace velkaris

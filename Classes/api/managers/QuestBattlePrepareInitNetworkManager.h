@@ -14,6 +14,8 @@ class Ref;
 
 namespace velkaris {
 
+class QuestStorySummary;
+
 class HttpDataNewQuestDeckArrayResponse;
 class HttpDataNewQuestEnemyArrayResponse;
 class HttpDataNewQuestFriendDeckArrayResponse;
@@ -56,6 +58,14 @@ public:
     // Fetches the active media root + path + file into the texture cache,
     // unless it is cached already.
     void downloadCardImage(const std::string& path, const std::string& file);
+
+#if VELKARIS_DEVELOPER
+    // The developer build's fixed sample story, fed row by row as the
+    // server's rows are; the caller owns it. The preparation never calls them.
+    QuestStorySummary* getQuestStorySummaryForBeforeBattle();
+    // The same story; logs "getStoryActionList size=%d" with its commands.
+    QuestStorySummary* getQuestStorySummaryForWinBattle();
+#endif
 
     void onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response, int statusCode,
                                     bool succeeded, std::string json, eng::Ref* parsed) override;
