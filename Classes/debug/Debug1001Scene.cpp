@@ -1,8 +1,8 @@
 #include "debug/Debug1001Scene.h"
 
 #include "api/managers/QuestMapInitNetworkManager.h"
-#include "debug/DebugCardSprite.h"
-#include "debug/DebugMassGridModel.h"
+#include "battle/model/QuestCardSprite.h"
+#include "battle/model/QuestMassNormalModel.h"
 #include "debug/DebugPageUtils.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Log.h"
@@ -23,7 +23,7 @@ const char* const kBackground = "debug_quest_bg.png";
 const char* const kSquarePicture = "images/caution_1.png";
 const char* const kCloseButton = "images/debug_button.png";
 const int kBatchCapacity = 29;
-const int kSquareCount = DebugMassGridModel::kRows * DebugMassGridModel::kColumns;
+const int kSquareCount = QuestMassNormalModel::MASS_COUNT;
 const int kPlayerSide = 1;
 const int kEnemySide = 2;
 const int kRequestType = 0;
@@ -58,7 +58,7 @@ bool Debug1001Scene::init()
     eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create(kSquarePicture, kBatchCapacity);
     eng::Texture2D* texture = batch != nullptr ? batch->getTexture() : nullptr;
     addBoard(texture != nullptr ? texture->getContentSize() : eng::Size());
-    m_grid.reset(new DebugMassGridModel());
+    m_grid.reset(new QuestMassNormalModel());
     m_grid->init();
     for (int i = 0; i < kSquareCount; ++i) {
         eng::Sprite* square = texture != nullptr ? eng::Sprite::createWithTexture(texture) : eng::Sprite::create();
@@ -80,17 +80,17 @@ void Debug1001Scene::addBoard(const eng::Size& squareSize)
 {
     eng::Node* board = eng::Node::create();
     eng::Node* frame = eng::Node::create();
-    frame->setName(DebugMassGridModel::kFrameName);
-    frame->setContentSize(eng::Size(squareSize.width * DebugMassGridModel::kColumns,
-                                    squareSize.height * DebugMassGridModel::kRows));
+    frame->setName(kBoardFrameName);
+    frame->setContentSize(eng::Size(squareSize.width * QuestMassNormalModel::COLUMN_COUNT,
+                                    squareSize.height * QuestMassNormalModel::ROW_COUNT));
     frame->setPosition(m_visibleSize.width / 2.0f, m_visibleSize.height / 2.0f);
     board->addChild(frame);
-    addChild(board, 0, DebugMassGridModel::kBoardTag);
+    addChild(board, 0, kBoardTag);
 }
 
 void Debug1001Scene::addCard(int massNo, int side, const char* text)
 {
-    DebugCardSprite* card = DebugCardSprite::create(m_grid.get());
+    QuestCardSprite* card = QuestCardSprite::create(m_grid.get());
     if (card == nullptr) {
         return;
     }
@@ -131,7 +131,7 @@ bool Debug1001Scene::onTouchBegan(eng::Touch* touch, eng::Event*)
     eng::log("aaaa-------------------------------");
     const eng::Vec2 location = touch->getLocation();
     // Both cards carry the tag; the player's was added first.
-    auto* card = dynamic_cast<DebugCardSprite*>(getChildByTag(kCardTag));
+    auto* card = dynamic_cast<QuestCardSprite*>(getChildByTag(kCardTag));
     m_dragging = false;
     if (card == nullptr || !card->getBoundingBox().containsPoint(location)) {
         return false;
@@ -202,6 +202,6 @@ void Debug1001Scene::onHttpJsonRequestFailed_QuestMapInitNetworkManager(int)
     eng::log("Debug1001Scene::onHttpJsonRequestFailed_QuestMapInitNetworkManager");
 }
 
-DebugMassGridModel* Debug1001Scene::getGrid() const { return m_grid.get(); }
+QuestMassNormalModel* Debug1001Scene::getGrid() const { return m_grid.get(); }
 
 } // namespace velkaris

@@ -16,8 +16,8 @@ class Touch;
 
 namespace velkaris {
 
-class DebugCardSprite;
-class DebugMassGridModel;
+class QuestCardSprite;
+class QuestMassNormalModel;
 class VelkarisLoadingLayer;
 
 // The developer menu's button 1: the quest-map request run through the
@@ -32,6 +32,9 @@ public:
     // Tags in the layer.
     static constexpr int kBackgroundTag = 1000;
     static constexpr int kCardTag = 1002;
+    // The board node the grid lays its squares out by, and its child's name.
+    static constexpr int kBoardTag = 10001;
+    static constexpr const char* kBoardFrameName = "frame";
     static constexpr int kPlayerSquare = 20;
     static constexpr int kObstacleSquare = 22;
 
@@ -73,7 +76,7 @@ public:
         HttpDataNewQuestMissionProgressArrayResponse* response) override;
     void onHttpJsonRequestFailed_QuestMapInitNetworkManager(int statusCode) override;
 
-    DebugMassGridModel* getGrid() const;
+    QuestMassNormalModel* getGrid() const;
 
 private:
     // The board with its "frame" that the grid lays the squares out by,
@@ -83,13 +86,13 @@ private:
     void addCard(int massNo, int side, const char* text);
 
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
-    DebugCardSprite* m_draggedCard = nullptr;
+    QuestCardSprite* m_draggedCard = nullptr;
     int m_currentMassNo = 0;
     int m_startMassNo = 0;
     int m_targetMassNo = 0;
     bool m_dragging = false;
     eng::Vec2 m_touchLocation;
-    std::unique_ptr<DebugMassGridModel> m_grid;
+    std::unique_ptr<QuestMassNormalModel> m_grid;
 };
 
 } // namespace velkaris

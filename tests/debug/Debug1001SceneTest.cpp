@@ -2,8 +2,8 @@
 #include "DebugStage.h"
 
 #include "debug/Debug1001Scene.h"
-#include "debug/DebugCardSprite.h"
-#include "debug/DebugMassGridModel.h"
+#include "battle/model/QuestCardSprite.h"
+#include "battle/model/QuestMassNormalModel.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/director/Director.h"
 #include "tools/gameserver/Fault.h"
@@ -16,8 +16,8 @@
 namespace {
 
 using velkaris::Debug1001Scene;
-using velkaris::DebugCardSprite;
-using velkaris::DebugMassGridModel;
+using velkaris::QuestCardSprite;
+using velkaris::QuestMassNormalModel;
 
 int countLogged(const std::string& line)
 {
@@ -42,11 +42,11 @@ protected:
     }
 
     eng::Vec2 square(int massNo) const { return m_page->getChildByTag(massNo)->getPosition(); }
-    DebugCardSprite* card() const
+    QuestCardSprite* card() const
     {
-        return dynamic_cast<DebugCardSprite*>(m_page->getChildByTag(Debug1001Scene::kCardTag));
+        return dynamic_cast<QuestCardSprite*>(m_page->getChildByTag(Debug1001Scene::kCardTag));
     }
-    DebugMassGridModel* grid() const { return m_page->getGrid(); }
+    QuestMassNormalModel* grid() const { return m_page->getGrid(); }
     // A finger step, then the card's move to the square has time to end.
     static void step(const eng::Vec2& to)
     {
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(Debug1001SceneTest, TheBoardHoldsThirtyFiveSquaresAndBothCards)
 {
-    const eng::Node* board = m_page->getChildByTag(DebugMassGridModel::kBoardTag);
+    const eng::Node* board = m_page->getChildByTag(Debug1001Scene::kBoardTag);
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getChildByName("frame"), nullptr);
     for (int massNo = 1; massNo <= 35; ++massNo) {
