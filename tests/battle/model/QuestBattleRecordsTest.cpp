@@ -1,0 +1,207 @@
+#include "support/ScreenStage.h"
+
+#include "battle/model/BattleNumberLabel.h"
+#include "battle/model/QuestCardCloneDto.h"
+#include "battle/model/QuestCardSkillDto.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The record only carries the pointers of the answers and stories, never
+// follows them: distinct addresses stand for them.
+template <typename T>
+T* token(int& storage)
+{
+    return reinterpret_cast<T*>(&storage);
+}
+
+using velkaris::QuestCardCloneDto;
+using velkaris::QuestCardSkillDto;
+using velkaris::QuestNormalBattleInputDto;
+
+TEST(QuestCardSkillDtoTest, TurnBeforeAndQuestUseTests)
+{
+    struct Case {
+        const char* skillClass;
+        int questUseFlag;
+        bool turn;
+        bool before;
+        bool questUse;
+    };
+    const std::vector<Case> cases = {
+        {"SkillTurnAttack", 1, true, false, true},
+        {"SkillBeforeHeal", 1, false, true, true},
+        {"TurnBeforeBoth", 1, true, true, true},
+        {"skillturnlower", 1, false, false, true},
+        {"SkillTurnAttack", 2, true, false, false},
+        {"SkillTurnAttack", 0, true, false, false},
+        {"", 1, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skillClass);
+        QuestCardSkillDto skill;
+        skill.setSkillClass(c.skillClass);
+        skill.setQuestUseFlag(c.questUseFlag);
+        EXPECT_EQ(skill.isTurnSkill(), c.turn);
+        EXPECT_EQ(skill.isBeforeSkill(), c.before);
+        EXPECT_EQ(skill.isQuestUseFlag(), c.questUse);
+    }
+}
+
+TEST(QuestCardSkillDtoTest, EveryFieldAndTheRangeTexts)
+{
+    QuestCardSkillDto skill;
+    EXPECT_EQ(skill.getSkillId(), 0);
+    EXPECT_EQ(skill.getSkillName(), "");
+    EXPECT_EQ(skill.getSkillRangePosCnt(), 0);
+    EXPECT_TRUE(skill.getSkillRangePosList().empty());
+
+    skill.setSkillId(11);
+    skill.setSkillName("炎の剣");
+    skill.setSkillDiscription("敵に大ダメージ");
+    skill.setSkillPlistDir("dir");
+    skill.setSkillPlistFile("file");
+    skill.setSkillClass("SkillTurnFire");
+    skill.setSkillEffectKey("key");
+    skill.setSkillEffectValue(12);
+    skill.setSkillType(13);
+    skill.setSkillCooperation(14);
+    skill.setSkillRangeType(15);
+    skill.setSkillNameTop("炎");
+    skill.setSkillNameMiddle("の");
+    skill.setSkillNameLast("剣");
+    skill.setSkillAvoidRate(16);
+    skill.setSkillLevel(17);
+    skill.setSkillRate(18);
+    skill.setQuestUseFlag(1);
+    skill.setSkillAttribute(19);
+    EXPECT_EQ(skill.getSkillId(), 11);
+    EXPECT_EQ(skill.getSkillName(), "炎の剣");
+    EXPECT_EQ(skill.getSkillDiscription(), "敵に大ダメージ");
+    EXPECT_EQ(skill.getSkillPlistDir(), "dir");
+    EXPECT_EQ(skill.getSkillPlistFile(), "file");
+    EXPECT_EQ(skill.getSkillClass(), "SkillTurnFire");
+    EXPECT_EQ(skill.getSkillEffectKey(), "key");
+    EXPECT_EQ(skill.getSkillEffectValue(), 12);
+    EXPECT_EQ(skill.getSkillType(), 13);
+    EXPECT_EQ(skill.getSkillCooperation(), 14);
+    EXPECT_EQ(skill.getSkillRangeType(), 15);
+    EXPECT_EQ(skill.getSkillNameTop(), "炎");
+    EXPECT_EQ(skill.getSkillNameMiddle(), "の");
+    EXPECT_EQ(skill.getSkillNameLast(), "剣");
+    EXPECT_EQ(skill.getSkillAvoidRate(), 16);
+    EXPECT_EQ(skill.getSkillLevel(), 17);
+    EXPECT_EQ(skill.getSkillRate(), 18);
+    EXPECT_EQ(skill.getQuestUseFlag(), 1);
+    EXPECT_EQ(skill.getSkillAttribute(), 19);
+
+    skill.addSkillRangePos("0,1");
+    skill.addSkillRangePos("-1,1");
+    std::vector<std::string> copy = skill.getSkillRangePosList();
+    copy.push_back("9,9");
+    EXPECT_EQ(skill.getSkillRangePosCnt(), 2) << "the list handed out is a copy";
+    EXPECT_EQ(skill.getSkillRangePos(1), "-1,1");
+    EXPECT_EQ(skill.getSkillRangePos(2), "") << "past the end";
+    EXPECT_EQ(skill.getSkillRangePos(-1), "");
+}
+
+TEST(QuestCardCloneDtoTest, StartsAtZeroAndKeepsItsThreeValues)
+{
+    QuestCardCloneDto clone;
+    EXPECT_EQ(clone.getSpriteId(), 0);
+    EXPECT_EQ(clone.getCurHpValue(), 0);
+    EXPECT_EQ(clone.getAliveState(), 0);
+    clone.setSpriteId(201);
+    clone.setCurHpValue(55);
+    clone.setAliveState(1);
+    EXPECT_EQ(clone.getSpriteId(), 201);
+    EXPECT_EQ(clone.getCurHpValue(), 55);
+    EXPECT_EQ(clone.getAliveState(), 1);
+}
+
+TEST(QuestNormalBattleInputDtoTest, CarriesTheAnswersWithoutOwningThemAndCopiesItsList)
+{
+    QuestNormalBattleInputDto input;
+    EXPECT_FALSE(input.getIsTutorialFlag());
+    EXPECT_FALSE(input.getIsKamcord());
+    EXPECT_EQ(input.getMapId(), 0);
+    EXPECT_EQ(input.getBattleId(), "");
+    EXPECT_EQ(input.getQuestDeckArray(), nullptr);
+    EXPECT_TRUE(input.getQuestEnemyArrayList().empty());
+    EXPECT_EQ(input.getQuestStorySummaryForBeforeBattle(), nullptr) << "a battle without stories";
+    EXPECT_EQ(input.getQuestStorySummaryForWinBattle(), nullptr);
+
+    int storage[5] = {};
+    auto* deck = token<velkaris::HttpDataNewQuestDeckArrayResponse>(storage[0]);
+    auto* friends = token<velkaris::HttpDataNewQuestFriendDeckArrayResponse>(storage[1]);
+    auto* wave1 = token<velkaris::HttpDataNewQuestEnemyArrayResponse>(storage[2]);
+    auto* wave2 = token<velkaris::HttpDataNewQuestEnemyArrayResponse>(storage[3]);
+    auto* before = token<velkaris::QuestStorySummary>(storage[4]);
+    input.setIsTutorialFlag(true);
+    input.setMapId(1);
+    input.setMissionId(2);
+    input.setBattleId("b-77");
+    input.setQuestId(12);
+    input.setFriendUserId("-1");
+    input.setDeckId("d1");
+    input.setQuestProgressType(3);
+    input.setQuestDeckArray(deck);
+    input.setQuestFriendDeckArray(friends);
+    std::vector<velkaris::HttpDataNewQuestEnemyArrayResponse*> enemies = {wave1, wave2};
+    input.setQuestEnemyArrayList(enemies);
+    input.setQuestStorySummaryForBeforeBattle(before);
+    input.setIsKamcord(!input.getIsTutorialFlag());
+    input.setQuestBg("bg/1");
+
+    enemies.pop_back();
+    EXPECT_EQ(input.getQuestEnemyArrayList().size(), 2u) << "set took a copy";
+    std::vector<velkaris::HttpDataNewQuestEnemyArrayResponse*> got = input.getQuestEnemyArrayList();
+    got.clear();
+    EXPECT_EQ(input.getQuestEnemyArrayList()[1], wave2) << "get gives a copy";
+    EXPECT_TRUE(input.getIsTutorialFlag());
+    EXPECT_FALSE(input.getIsKamcord());
+    EXPECT_EQ(input.getMapId(), 1);
+    EXPECT_EQ(input.getMissionId(), 2);
+    EXPECT_EQ(input.getBattleId(), "b-77");
+    EXPECT_EQ(input.getQuestId(), 12);
+    EXPECT_EQ(input.getFriendUserId(), "-1");
+    EXPECT_EQ(input.getDeckId(), "d1");
+    EXPECT_EQ(input.getQuestProgressType(), 3);
+    EXPECT_EQ(input.getQuestDeckArray(), deck);
+    EXPECT_EQ(input.getQuestFriendDeckArray(), friends);
+    EXPECT_EQ(input.getQuestStorySummaryForBeforeBattle(), before);
+    EXPECT_EQ(input.getQuestStorySummaryForWinBattle(), nullptr);
+    EXPECT_EQ(input.getQuestBg(), "bg/1");
+}
+
+class BattleNumberLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override { screentest::setUpStage(); }
+    void TearDown() override { screentest::tearDownStage(); }
+};
+
+TEST_F(BattleNumberLabelTest, NumbersShowInTheBattleFontWithAHalfWhiteShadow)
+{
+    velkaris::BattleNumberLabel* label = velkaris::BattleNumberLabel::create();
+    ASSERT_NE(label, nullptr);
+    label->setString("1234");
+    EXPECT_TRUE(label->isTTF());
+    EXPECT_EQ(label->getTTFConfig().fontFilePath, "fonts/DFP-FutoKaiSho-W9.ttf");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 36.0f);
+    EXPECT_EQ(label->getTTFConfig().glyphs, eng::GlyphCollection::DYNAMIC);
+    EXPECT_FALSE(label->getTTFConfig().distanceFieldEnabled);
+    EXPECT_EQ(label->getTTFConfig().outlineSize, 0);
+    EXPECT_FALSE(label->isOutlineEnabled());
+    ASSERT_TRUE(label->isShadowEnabled());
+    EXPECT_EQ(label->getShadowColor(), eng::Color4B(255, 255, 255, 128));
+    EXPECT_EQ(label->getShadowOffset(), eng::Size(1.0f, -1.0f));
+    EXPECT_EQ(label->getShadowBlurRadius(), 0);
+    EXPECT_FALSE(screentest::logged("not found")) << "the font is packaged";
+}
+
+} // namespace
