@@ -11,6 +11,7 @@
 #include "battle/script/ActionCharacterLogSummary.h"
 #include "battle/script/ChainImageLogSummary.h"
 #include "battle/script/ChainResultLogSummary.h"
+#include "battle/script/ChainSkillResultLogSummary.h"
 #include "battle/script/EnemyMoveLogSummary.h"
 #include "battle/script/LineNarrationLogSummary.h"
 #include "battle/script/LuaBattleManager.h"
@@ -404,6 +405,121 @@ TEST_F(BattleRuleSetTest, APlayerTurnAndAnEnemyTurnOfTheStandInsRules)
     EXPECT_EQ(m_playback.turnBehinds[1]->getTurnBehindLogListCount(), 0) << "no card of the player is poisoned";
     EXPECT_EQ(m_wave->getSelfTurnCnt(), 2);
     EXPECT_EQ(m_wave->getEnemyTurnCnt(), 1);
+}
+
+TEST_F(BattleRuleSetTest, SkillsUsedOneAfterAnotherChainAndTheChainIsKept)
+{
+    startBattle();
+    const picojson::value hero = row("api/newquest/deck.json", 0);
+    QuestCardSprite* first = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 8, hero, false);
+    QuestCardSprite* second = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 4, hero, false);
+    QuestCardSprite* third = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 33, hero, false);
+    giveSkill(first, "TurnSkill008");
+    giveSkill(second, "TurnSkill008");
+    addCardOfRow(m_enemies, QuestCardSprite::SIDE_TYPE_ENEMY, 3, row("api/newquest/enemy/enemy_id/14100003.json", 0),
+                 false);
+
+    ActionCharacterLogSummary* actions = LuaBattleManager::getInstance()->createAiLogSelfAction(1, false);
+    ASSERT_NE(actions, nullptr) << LuaBattleManager::getInstance()->getLuaErrorMessage();
+    ASSERT_EQ(actions->getActionCharacterLogListCount(), 2) << "the third card has nobody within reach";
+    const ActionCharacterLog* head = actions->getActionCharacterLog(0);
+    const ActionCharacterLog* follower = actions->getActionCharacterLog(1);
+    EXPECT_EQ(head->getSpriteId(), first->getSpriteId());
+    EXPECT_EQ(head->getChainCnt(), 0);
+    EXPECT_EQ(follower->getChainCnt(), 1) << "plays inside the head's cut-in";
+    ASSERT_EQ(head->getChainImageLogSummary()->getChainImageLogListCount(), 2);
+    EXPECT_EQ(head->getChainImageLogSummary()->getChainImageLog(1)->getImgFile(), second->getChainImageFile());
+    EXPECT_EQ(follower->getChainImageLogSummary()->getChainImageLogListCount(), 0);
+    // The second skill of the chain hits harder (crit aside, which the rules
+    // show with the text size).
+    const TargetCharacterLog* firstHit = head->getTargetCharacterLogSummary()->getTargetCharacterLog(0);
+    const TargetCharacterLog* secondHit = follower->getTargetCharacterLogSummary()->getTargetCharacterLog(0);
+    if (firstHit->getDamageTextType() == secondHit->getDamageTextType()) {
+        EXPECT_GT(secondHit->getDamageValue(), firstHit->getDamageValue());
+    }
+    ChainResultLogSummary* results = m_battle->getChainResultLogSummary();
+    ASSERT_EQ(results->getChainResultLogListCount(), 1);
+    EXPECT_EQ(results->getChainResultLog(0)->getChainCnt(), 2);
+    EXPECT_EQ(results->getChainResultLog(0)->getChainSkillResultLogSummary()->getChainSkillResultLogListCount(), 2);
+    EXPECT_EQ(third->getCurHpValue(), third->getHpValue());
+}
+
+TEST_F(BattleRuleSetTest, RaisesAndStatusesEndWhenTheirTurnsRunOut)
+{
+    startBattle();
+    const picojson::value hero = row("api/newquest/deck.json", 0);
+    QuestCardSprite* cheerer = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 8, hero, false);
+    QuestCardSprite* poisoner = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 7, hero, false);
+    giveSkill(cheerer, "AttackBuf");
+    giveSkill(poisoner, "TurnSkill027");
+    QuestCardSprite* dragon = addCardOfRow(m_enemies, QuestCardSprite::SIDE_TYPE_ENEMY, 12,
+                                           row("api/newquest/enemy/enemy_id/14100003.json", 0), false);
+    LuaBattleManager* scripts = LuaBattleManager::getInstance();
+    ASSERT_NE(scripts->createAiLogSelfAction(1, false), nullptr) << scripts->getLuaErrorMessage();
+    EXPECT_EQ(cheerer->getQuestCardVarEffectStatusSummary()->getAttack()->getCurMagn(), 12000);
+    EXPECT_EQ(poisoner->getQuestCardVarEffectStatusSummary()->getAttack()->getCurMagn(), 12000) << "its neighbour";
+
+    // Poison of 10 % for two turns, counted at the ends of the player's turns.
+    for (int turn = 1; turn <= 2; ++turn) {
+        SCOPED_TRACE(turn);
+        const int before = dragon->getCurHpValue();
+        TurnBehindLogSummary* behind = scripts->createTurnBehindAiLogSelfAction();
+        ASSERT_NE(behind, nullptr) << scripts->getLuaErrorMessage();
+        ASSERT_EQ(behind->getTurnBehindLogListCount(), 1);
+        EXPECT_EQ(before - dragon->getCurHpValue(), 12000);
+    }
+    EXPECT_EQ(scripts->createTurnBehindAiLogSelfAction()->getTurnBehindLogListCount(), 0) << "the poison is over";
+    // Its icon goes at the start of the enemies' next turn.
+    VarEffectEndCharacterLogSummary* enemyEnds = scripts->createVarEffectEndAiLogEnemyAction();
+    ASSERT_NE(enemyEnds, nullptr);
+    ASSERT_EQ(enemyEnds->getVarEffectEndCharacterLogListCount(), 1);
+    const VarEffectEndSkillLog* poisonEnd =
+        enemyEnds->getVarEffectEndCharacterLog(0)->getVarEffectEndSkillLogSummary()->getVarEffectEndSkillLog(0);
+    EXPECT_EQ(poisonEnd->getVarEffectKindType(), 51);
+    EXPECT_EQ(poisonEnd->getSkillSsbsAnimeName(), "battle_var_effect") << "the effect file";
+
+    // The raise lasts two of the player's turn starts.
+    VarEffectEndCharacterLogSummary* selfEnds = scripts->createVarEffectEndAiLogSelfAction();
+    EXPECT_EQ(selfEnds->getVarEffectEndCharacterLogListCount(), 0);
+    selfEnds = scripts->createVarEffectEndAiLogSelfAction();
+    ASSERT_EQ(selfEnds->getVarEffectEndCharacterLogListCount(), 2);
+    const VarEffectEndSkillLog* raiseEnd =
+        selfEnds->getVarEffectEndCharacterLog(0)->getVarEffectEndSkillLogSummary()->getVarEffectEndSkillLog(0);
+    EXPECT_EQ(raiseEnd->getVarEffectKindType(), 4);
+    EXPECT_EQ(raiseEnd->getVarEffectStatus(), 1);
+    EXPECT_EQ(cheerer->getQuestCardVarEffectStatusSummary()->getAttack()->getCurMagn(), 10000);
+}
+
+TEST_F(BattleRuleSetTest, TheTutorialPlaysItsFixedMovesAndItsCardsDoNotFall)
+{
+    startBattle(true);
+    const picojson::value apprentice = row("api/newquest/deck/deck_id/tutorial.json", 0);
+    QuestCardSprite* card = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 18, apprentice, false);
+    card->setHpValue(100);
+    card->initStatus();
+    QuestCardSprite* slime =
+        addCardOfRow(m_enemies, QuestCardSprite::SIDE_TYPE_ENEMY, 3, row("api/newquest/enemy/enemy_id/12500000.json", 0));
+    LuaBattleManager* scripts = LuaBattleManager::getInstance();
+    // The lesson's first enemy step: one row down.
+    m_enemies->startOperateAll();
+    EnemyMoveLogSummary* moves = scripts->createAiLogEnemyMoveTutorial();
+    ASSERT_NE(moves, nullptr) << scripts->getLuaErrorMessage();
+    ASSERT_EQ(moves->getEnemyMoveLogListCount(), 1);
+    EXPECT_EQ(moves->getEnemyMoveLog(0)->getNextPos(0), 8);
+    EXPECT_EQ(moves->getEnemyMoveLog(0)->getNextPos(1), 0);
+    // The enemy next to the card strikes far harder than its 100 HP: the
+    // tutorial leaves it 10.
+    moveCard(slime, 13);
+    slime->setAttackValue(5000);
+    ActionCharacterLogSummary* strikes = scripts->createAiLogEnemyAction(1, true, true);
+    ASSERT_NE(strikes, nullptr) << scripts->getLuaErrorMessage();
+    ASSERT_EQ(strikes->getActionCharacterLogListCount(), 1);
+    EXPECT_EQ(card->getCurHpValue(), 10);
+    // The narration of the tutorial's enemy turn.
+    LineNarrationLogSummary* lines = scripts->createNarrationLogEnemyAction();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->getLineNarrationLogListCount(), 2);
+    EXPECT_EQ(lines->getLineNarrationLog(0)->getLineMessage(), "敵のターンです。");
 }
 
 } // namespace
