@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -488,6 +489,49 @@ TEST_F(BattleRuleSetTest, RaisesAndStatusesEndWhenTheirTurnsRunOut)
     EXPECT_EQ(raiseEnd->getVarEffectKindType(), 4);
     EXPECT_EQ(raiseEnd->getVarEffectStatus(), 1);
     EXPECT_EQ(cheerer->getQuestCardVarEffectStatusSummary()->getAttack()->getCurMagn(), 10000);
+}
+
+TEST_F(BattleRuleSetTest, EverySkillOfTheRuleSetPlaysItsTurn)
+{
+    startBattle();
+    const picojson::value hero = row("api/newquest/deck.json", 0);
+    QuestCardSprite* enemy = addCardOfRow(m_enemies, QuestCardSprite::SIDE_TYPE_ENEMY, 8,
+                                          row("api/newquest/enemy/enemy_id/14100003.json", 0), false);
+    const std::string list = eval("(function() local names = {} for name in pairs(SkillClassManager.classes) do "
+                                  "names[#names + 1] = name end table.sort(names) "
+                                  "return table.concat(names, ' ') end)()");
+    std::vector<std::string> names;
+    std::istringstream words(list);
+    for (std::string name; words >> name;) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names.size(), 64u) << list;
+    LuaBattleManager* scripts = LuaBattleManager::getInstance();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // A fresh side each time: the skill's card next to the enemy, hurt so
+        // that a recovery has work, and an ally beside it.
+        QuestCardModel* side = addSide(QuestCardSprite::SIDE_TYPE_SELF);
+        m_wave->setQuestCardSelfModel(side);
+        QuestCardSprite* card = addCardOfRow(side, QuestCardSprite::SIDE_TYPE_SELF, 13, hero, false);
+        QuestCardSprite* ally = addCardOfRow(side, QuestCardSprite::SIDE_TYPE_SELF, 14, hero, false);
+        giveSkill(card, name);
+        card->attacked(1000);
+        enemy->initStatus();
+        ActionCharacterLogSummary* actions = scripts->createAiLogSelfAction(1, false);
+        ASSERT_NE(actions, nullptr) << scripts->getLuaErrorMessage();
+        ASSERT_GE(actions->getActionCharacterLogListCount(), 1);
+        EXPECT_EQ(actions->getActionCharacterLog(0)->getSpriteId(), card->getSpriteId());
+        ASSERT_NE(scripts->createTurnBehindAiLogSelfAction(), nullptr) << scripts->getLuaErrorMessage();
+        ASSERT_NE(scripts->createVarEffectEndAiLogSelfAction(), nullptr) << scripts->getLuaErrorMessage();
+        ASSERT_NE(scripts->createVarEffectEndAiLogEnemyAction(), nullptr) << scripts->getLuaErrorMessage();
+        card->deleteCurrentMassNo(13);
+        ally->deleteCurrentMassNo(14);
+    }
+    // The enemies' side of the same rules: moves and strikes.
+    ASSERT_NE(scripts->createAiLogEnemyMove(), nullptr) << scripts->getLuaErrorMessage();
+    ASSERT_NE(scripts->createAiLogEnemyAction(1, false, false), nullptr) << scripts->getLuaErrorMessage();
+    ASSERT_NE(scripts->createTurnBehindAiLogEnemyAction(), nullptr) << scripts->getLuaErrorMessage();
 }
 
 TEST_F(BattleRuleSetTest, TheTutorialPlaysItsFixedMovesAndItsCardsDoNotFall)
