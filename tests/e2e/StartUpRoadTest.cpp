@@ -111,7 +111,7 @@ protected:
     {
         const std::vector<BundleFile> files = bundleFiles();
         ASSERT_FALSE(files.empty());
-        gameserver::Fault late = gameserver::Fault::delay(300);
+        gameserver::Fault late = gameserver::Fault::delay(1000);
         late.setTimes(1);
         server().setFault(files.back().served, late);
     }
