@@ -1,5 +1,7 @@
 #include "app/TitleScene.h"
 
+#include "battle/model/VelkarisEffectUtils.h"
+
 #include "api/SingletonUserCache.h"
 #include "app/EAGLViewIF.h"
 #include "app/SingletonKanvostudioManager.h"
@@ -7,8 +9,6 @@
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/effects/Player.h"
-#include "platform/effects/ResourceManager.h"
-#include "platform/effects/UserData.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/base/Color4B.h"
 #include "platform/engine/actions/DelayTime.h"
@@ -16,7 +16,6 @@
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/input/EventListenerTouchOneByOne.h"
 #include "platform/engine/actions/FadeOut.h"
-#include "platform/engine/files/FileUtils.h"
 #include "platform/engine/textures/Label.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/nodes/Scene.h"
@@ -27,8 +26,6 @@
 #include "story/TutorialClearScene.h"
 #include "ui/VelkarisSprite.h"
 #include "webview/WebViewScene.h"
-
-#include <cstdio>
 
 namespace velkaris {
 
@@ -95,7 +92,7 @@ bool TitleScene::init()
         addChild(layout);
     }
 
-    m_topVisualPlayer = createEffectPlayer(kTopVisualEffect);
+    m_topVisualPlayer = VelkarisEffectUtils::createEffectPlayer(kTopVisualEffect);
     if (m_topVisualPlayer != nullptr) {
         m_topVisualPlayer->setPosition(size.width / 2.0f, size.height / 2.0f);
         m_topVisualPlayer->setTag(kTopVisualTag);
@@ -262,55 +259,6 @@ KanvoSceneDelegate* TitleScene::webViewDelegate() { return WebViewScene::getInst
 bool TitleScene::isShortScreen()
 {
     return corvane::CommonAppManager::getInstance()->getResolutionName() == kShortResolution;
-}
-
-bool TitleScene::isEffectFileExists(const std::string& path)
-{
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isFileExist(files->fullPathForFilename(path))) {
-        eng::log("このファイル存在しないぞー >> %s", path.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool TitleScene::loadEffectProject(const std::string& name)
-{
-    fx::ResourceManager* resources = fx::ResourceManager::getInstance();
-    if (resources->isDataKeyExists(name)) {
-        return true;
-    }
-    char path[512];
-    std::snprintf(path, sizeof path, "effects/ssbp/%s/%s.ssbp", name.c_str(), name.c_str());
-    if (!isEffectFileExists(path)) {
-        return false;
-    }
-    resources->addData(path);
-    return true;
-}
-
-fx::Player* TitleScene::createEffectPlayer(const std::string& name)
-{
-    if (!loadEffectProject(name)) {
-        return nullptr;
-    }
-    fx::Player* player = fx::Player::create();
-    if (player == nullptr) {
-        return nullptr;
-    }
-    player->setData(name);
-    player->setUserDataCallback(&TitleScene::onEffectUserData);
-    return player;
-}
-
-void TitleScene::onEffectUserData(fx::Player*, const fx::UserData* userData)
-{
-    if (userData == nullptr || userData->str == nullptr || userData->strSize <= 0) {
-        return;
-    }
-    char name[512];
-    std::snprintf(name, sizeof name, "se/%s", userData->str);
-    corvane::CommonSoundManager::getInstance()->playSe(name, true);
 }
 
 } // namespace velkaris

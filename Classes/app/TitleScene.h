@@ -15,7 +15,6 @@ class Touch;
 
 namespace fx {
 class Player;
-struct UserData;
 } // namespace fx
 
 namespace velkaris {
@@ -68,12 +67,6 @@ public:
     fx::Player* getTopVisualPlayer() const;
 
 private:
-    // The shared effect helpers, this screen's copy.
-    static bool isEffectFileExists(const std::string& path);
-    static bool loadEffectProject(const std::string& name);
-    static fx::Player* createEffectPlayer(const std::string& name);
-    static void onEffectUserData(fx::Player* player, const fx::UserData* userData);
-
     // The web view scene, or null when there is none.
     static KanvoSceneDelegate* webViewDelegate();
     static bool isShortScreen();

@@ -5,6 +5,7 @@
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "app/S2logModel.h"
 #include "app/TitleScene.h"
+#include "battle/model/VelkarisEffectUtils.h"
 #include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonAnimationManager.h"
@@ -48,7 +49,6 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
-#include "quest/QuestEffectHelper.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestNormalWinResultScene.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -276,8 +276,7 @@ void QuestBattleUserResultScene::onReconnectCancelled(int)
         }
         return;
     }
-    eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), "");
+    popToMyPage(m_battle.sceneDelegate);
 }
 
 void QuestBattleUserResultScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
@@ -682,7 +681,7 @@ void QuestBattleUserResultScene::buildGoldCountUp()
 void QuestBattleUserResultScene::showLevelUp()
 {
     corvane::CommonSoundManager::getInstance()->playVoice("voice/levelup", true);
-    fx::Player* effect = QuestEffectHelper::createEffectPlayer("battle_wave");
+    fx::Player* effect = VelkarisEffectUtils::createEffectPlayer("battle_wave");
     if (effect != nullptr && m_expBar != nullptr) {
         const float barY = m_expBar->convertToWorldSpaceAR(eng::Vec2(0.0f, 0.0f)).y;
         effect->setPosition(eng::Vec2(getContentSize().width / 2, barY));

@@ -5,6 +5,7 @@
 #include "api/requests/HttpJsonNewQuestFriend.h"
 #include "app/QuestInfoSettingManager.h"
 #include "app/QuestMissionSettingManager.h"
+#include "battle/model/VelkarisEffectUtils.h"
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonImageViewProxy.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "quest/DeckSelectCardStatusLayer.h"
-#include "quest/QuestEffectHelper.h"
 #include "quest/QuestFriendScene.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestMapScene.h"
@@ -222,8 +222,7 @@ void QuestDeckScene::onReconnectStart(int)
 
 void QuestDeckScene::onReconnectCancelled(int)
 {
-    eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), "");
+    popToMyPage(m_sceneDelegate);
 }
 
 void QuestDeckScene::onHeaderBack(int)
@@ -374,7 +373,7 @@ void QuestDeckScene::createDeckUi()
     const float y = m_lastPage->getPositionY() + m_lastPage->getContentSize().height * factor;
     const float xs[] = {15.0f, m_visibleSize.width - 15.0f};
     for (int i = 0; i < 2; ++i) {
-        fx::Player* arrow = QuestEffectHelper::createEffectPlayer("battle_quest");
+        fx::Player* arrow = VelkarisEffectUtils::createEffectPlayer("battle_quest");
         if (arrow == nullptr) {
             continue;
         }

@@ -194,8 +194,7 @@ void QuestFriendScene::onReconnectStart(int)
 
 void QuestFriendScene::onReconnectCancelled(int)
 {
-    eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), "");
+    popToMyPage(m_sceneDelegate);
 }
 
 void QuestFriendScene::onHeaderBack(int)

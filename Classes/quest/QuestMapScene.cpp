@@ -5,6 +5,7 @@
 #include "api/requests/HttpJsonNewQuestMissionProgress.h"
 #include "app/QuestMapSettingManager.h"
 #include "app/QuestMissionSettingManager.h"
+#include "battle/model/VelkarisEffectUtils.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
 #include "common/util/StringUtils.h"
@@ -39,7 +40,6 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "quest/QuestEffectHelper.h"
 #include "quest/QuestSelectScene.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
@@ -354,8 +354,7 @@ void QuestMapScene::onReconnectStart(int)
 
 void QuestMapScene::onReconnectCancelled(int)
 {
-    eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), "");
+    popToMyPage(m_sceneDelegate);
 }
 
 void QuestMapScene::onHeaderBack(int) {}
@@ -433,7 +432,7 @@ void QuestMapScene::showBadge(ui::Widget* spot, int progressType)
         return;
     }
     if (progressType == 0 && m_isMissionClear) {
-        fx::Player* icon = QuestEffectHelper::createEffectPlayer("battle_quest");
+        fx::Player* icon = VelkarisEffectUtils::createEffectPlayer("battle_quest");
         if (icon != nullptr) {
             button->setOpacity(0);
             icon->play("map/icon", 1, 0);
@@ -759,7 +758,7 @@ void QuestMapScene::prepareRewards(const std::string& effect, const std::string&
     sound->setBgmVolume(0.0f);
     const int rows = std::min(static_cast<int>(m_rewards.size()), kMaxRewardCells);
     // Registers the effect; this player is not used.
-    QuestEffectHelper::createEffectPlayer(effect);
+    VelkarisEffectUtils::createEffectPlayer(effect);
     fx::ResourceManager* resources = fx::ResourceManager::getInstance();
     const bool registered = resources->isDataKeyExists(effect);
     const bool emptyFirstCell = atLeastOneCell && rows == 0;
@@ -818,7 +817,7 @@ void QuestMapScene::startMissionClear()
 void QuestMapScene::playMissionClearEffect()
 {
     corvane::CommonSoundManager::getInstance()->playSe("se/lvup_jingle", true);
-    fx::Player* player = QuestEffectHelper::createEffectPlayer("battle_mission_clear");
+    fx::Player* player = VelkarisEffectUtils::createEffectPlayer("battle_mission_clear");
     if (player == nullptr) {
         // Nothing to watch: the map is handed over at once.
         finishMissionClear();
@@ -876,7 +875,7 @@ void QuestMapScene::playTutorialClearEffect()
 {
     m_isBusy = true;
     corvane::CommonSoundManager::getInstance()->playSe("se/lvup_jingle", true);
-    m_tutorialClearPlayer = QuestEffectHelper::createEffectPlayer("battle_tutorial");
+    m_tutorialClearPlayer = VelkarisEffectUtils::createEffectPlayer("battle_tutorial");
     if (m_tutorialClearPlayer == nullptr) {
         // Nothing to wait for a touch on.
         finishTutorialClear();

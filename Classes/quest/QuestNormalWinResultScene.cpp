@@ -1,6 +1,7 @@
 #include "quest/QuestNormalWinResultScene.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
+#include "battle/model/VelkarisEffectUtils.h"
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonBaseLabel.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
-#include "quest/QuestEffectHelper.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>
@@ -152,7 +152,7 @@ bool QuestNormalWinResultScene::init(const QuestBattleResultInput& battle,
         slot->setVisible(false);
         m_itemsContainer->addChild(slot, 0);
 
-        fx::Player* chest = QuestEffectHelper::createEffectPlayer("battle_result");
+        fx::Player* chest = VelkarisEffectUtils::createEffectPlayer("battle_result");
         if (chest != nullptr) {
             chest->setPosition(widget->getPosition() + (item != nullptr ? item->getPosition() : eng::Vec2()));
             chest->play("treasure_box_normal/stop", 0, 10);

@@ -4,6 +4,7 @@
 #include "api/requests/HttpJsonNewQuestInfoProgress.h"
 #include "app/QuestInfoSettingManager.h"
 #include "app/QuestMissionSettingManager.h"
+#include "battle/model/VelkarisEffectUtils.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/util/StringUtils.h"
 #include "platform/effects/Player.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
-#include "quest/QuestEffectHelper.h"
 #include "quest/QuestFriendScene.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestListRows.h"
@@ -178,8 +178,7 @@ void QuestSelectScene::onReconnectStart(int)
 
 void QuestSelectScene::onReconnectCancelled(int)
 {
-    eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), "");
+    popToMyPage(m_sceneDelegate);
 }
 
 void QuestSelectScene::onHeaderBack(int)
@@ -279,7 +278,7 @@ void QuestSelectScene::addQuestRow(int masterRow, int progressRow, float delay)
     const int progressType = m_progressResponse->getProgressType(progressRow);
     if (progressType == 0 && iconBg != nullptr) {
         iconBg->setVisible(true);
-        fx::Player* mark = QuestEffectHelper::createEffectPlayer("battle_quest");
+        fx::Player* mark = VelkarisEffectUtils::createEffectPlayer("battle_quest");
         if (mark != nullptr) {
             mark->play("quest/new", 0, 0);
             const eng::Size& size = iconBg->getContentSize();

@@ -4,6 +4,7 @@
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 
 #include <sstream>
@@ -52,6 +53,12 @@ void VelkarisSceneFunction::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVI
     default:
         break;
     }
+}
+
+void VelkarisSceneFunction::popToMyPage(KanvoSceneDelegate* delegate)
+{
+    eng::Director::getInstance()->popScene();
+    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), delegate, "");
 }
 
 eng::Scene* VelkarisSceneFunction::sceneHolding(eng::Node* screen)

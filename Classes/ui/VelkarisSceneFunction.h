@@ -45,6 +45,9 @@ protected:
     // screen. Null when the bar cannot be made.
     static KanvoHeaderLayer* addKanvoHeader(eng::Node* screen, KanvoHeaderLayerDelegate* delegate);
     static KanvoFooterLayer* addKanvoFooter(eng::Node* screen, KanvoFooterLayerDelegate* delegate);
+    // A screen given up (reconnect cancelled, result left) pops its scene and
+    // asks the web view for My Page (type 2).
+    void popToMyPage(KanvoSceneDelegate* delegate);
 };
 
 } // namespace velkaris
