@@ -10,8 +10,6 @@
 #include "platform/engine/nodes/Layer.h"
 #include "ui/VelkarisSprite.h"
 
-#include <cstdlib>
-
 namespace velkaris {
 
 QuestGameClearAnimationModel* QuestGameClearAnimationModel::m_instance = nullptr;
@@ -64,14 +62,7 @@ void QuestGameClearAnimationModel::gameClearAnimation()
     m_layer->addChild(m_container, 50);
 }
 
-void QuestGameClearAnimationModel::palyWinVoice()
-{
-    const int index = QuestPlaybackUtils::getRandomVoiceIndex(lrand48());
-    const std::string voice = QuestPlaybackUtils::getRandomVoiceName("voice/quest_clear", index);
-    if (!voice.empty()) {
-        corvane::CommonSoundManager::getInstance()->playVoice(voice, true);
-    }
-}
+void QuestGameClearAnimationModel::palyWinVoice() { QuestPlaybackUtils::playRandomVoice("voice/quest_clear"); }
 
 void QuestGameClearAnimationModel::ssbpEndRemoveCallBack(fx::Player* player)
 {

@@ -10,8 +10,6 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/nodes/Layer.h"
 
-#include <cstdlib>
-
 namespace velkaris {
 
 QuestGameOverAnimationModel* QuestGameOverAnimationModel::m_instance = nullptr;
@@ -58,14 +56,7 @@ void QuestGameOverAnimationModel::gameOverAnimation()
     m_layer->addChild(m_container, 50);
 }
 
-void QuestGameOverAnimationModel::palyGameOverVoice()
-{
-    const int index = QuestPlaybackUtils::getRandomVoiceIndex(lrand48());
-    const std::string voice = QuestPlaybackUtils::getRandomVoiceName("voice/quest_failed", index);
-    if (!voice.empty()) {
-        corvane::CommonSoundManager::getInstance()->playVoice(voice, true);
-    }
-}
+void QuestGameOverAnimationModel::palyGameOverVoice() { QuestPlaybackUtils::playRandomVoice("voice/quest_failed"); }
 
 void QuestGameOverAnimationModel::ssbpEndRemoveCallBack(fx::Player* player)
 {

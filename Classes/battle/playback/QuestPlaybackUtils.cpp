@@ -1,10 +1,12 @@
 #include "battle/playback/QuestPlaybackUtils.h"
 
+#include "common/ui/CommonSoundManager.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/nodes/Node.h"
 #include "ui/VelkarisSprite.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace velkaris {
@@ -67,6 +69,14 @@ std::string QuestPlaybackUtils::getRandomVoiceName(const std::string& prefix, in
         return "";
     }
     return prefix + "_" + std::to_string(index + 1);
+}
+
+void QuestPlaybackUtils::playRandomVoice(const std::string& prefix)
+{
+    const std::string voice = getRandomVoiceName(prefix, getRandomVoiceIndex(lrand48()));
+    if (!voice.empty()) {
+        corvane::CommonSoundManager::getInstance()->playVoice(voice, true);
+    }
 }
 
 } // namespace velkaris

@@ -39,6 +39,9 @@ public:
     static int getRandomVoiceIndex(long drawn);
     // "<prefix>_1" to "<prefix>_3" for the indexes 0 to 2; empty otherwise.
     static std::string getRandomVoiceName(const std::string& prefix, int index);
+    // Plays one of "<prefix>_1" to "_3" from one lrand48() draw (not seeded
+    // here); nothing when the draw rounds up past the last.
+    static void playRandomVoice(const std::string& prefix);
 };
 
 } // namespace velkaris
