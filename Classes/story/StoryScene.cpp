@@ -692,10 +692,7 @@ void StoryScene::playFadeIn(StoryActionBase* action)
     eng::Node* node = character->node;
     const int index = action->getActiveCharacterTagId();
     const float duration = action->getActionDuration();
-    const eng::Vec2 target(
-        getStagePositionX(character->sprite->getTextureRect().size.width, node->getPositionX(),
-                          action->getActionPosTagId()),
-        node->getPositionY());
+    const eng::Vec2 target = getStageTarget(character, action->getActionPosTagId());
     runTagged(node,
               eng::Sequence::create(eng::CallFunc::create([this, node, index] {
                                         spotlightCharacter(index);
@@ -717,10 +714,7 @@ void StoryScene::playFadeOut(StoryActionBase* action)
     eng::Node* node = character->node;
     const int index = action->getActiveCharacterTagId();
     const float duration = action->getActionDuration();
-    const eng::Vec2 target(
-        getStagePositionX(character->sprite->getTextureRect().size.width, node->getPositionX(),
-                          action->getActionPosTagId()),
-        node->getPositionY());
+    const eng::Vec2 target = getStageTarget(character, action->getActionPosTagId());
     runTagged(node,
               eng::Sequence::create(eng::CallFunc::create([this, node, index] {
                                         spotlightCharacter(index);
@@ -741,10 +735,7 @@ void StoryScene::playMoveBy(StoryActionBase* action)
     eng::Node* node = character->node;
     const int index = action->getActiveCharacterTagId();
     // The word names where the character ends up.
-    const eng::Vec2 target(
-        getStagePositionX(character->sprite->getTextureRect().size.width, node->getPositionX(),
-                          action->getActionPosTagId()),
-        node->getPositionY());
+    const eng::Vec2 target = getStageTarget(character, action->getActionPosTagId());
     runTagged(node,
               eng::Sequence::create(eng::CallFunc::create([this, index] { spotlightCharacter(index); }),
                                     eng::MoveTo::create(action->getActionDuration(), target), nullptr),
@@ -816,6 +807,13 @@ StoryScene::StoryObject* StoryScene::checkCharacterIndex(int index)
         return nullptr;
     }
     return &m_characters[static_cast<std::size_t>(index)];
+}
+
+eng::Vec2 StoryScene::getStageTarget(const StoryObject* character, int posTagId) const
+{
+    const eng::Node* node = character->node;
+    return eng::Vec2(getStagePositionX(character->sprite->getTextureRect().size.width, node->getPositionX(), posTagId),
+                     node->getPositionY());
 }
 
 float StoryScene::getStagePositionX(float spriteWidth, float currentX, int posTagId) const

@@ -174,6 +174,9 @@ public:
     StoryObject* checkCharacterIndex(int index);
     // The x of a stage position for a picture of the width now at currentX.
     float getStagePositionX(float spriteWidth, float currentX, int posTagId) const;
+    // Where a move to the stage position leaves the character: that x for its
+    // picture, its y kept.
+    eng::Vec2 getStageTarget(const StoryObject* character, int posTagId) const;
     // Dims every character and lights the command's own, brought to the front.
     void CharacterSpotlight(StoryActionBase* action);
 
