@@ -12,22 +12,16 @@
 // Tiny real pictures made with the libraries themselves.
 namespace test_images {
 
-// An RGBA PNG whose top-left pixel is (10, 20, 30, 40) and the rest opaque red.
-inline std::string png(int width, int height)
+// The pixels (rows of the format's channels) as a PNG; empty when libpng
+// refuses them.
+inline std::string encodePng(const std::vector<unsigned char>& pixels, int width, int height, png_uint_32 format)
 {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4), 0);
-    for (int i = 0; i < width * height; ++i) {
-        pixels[i * 4 + 0] = 255;
-        pixels[i * 4 + 3] = 255;
-    }
-    const unsigned char corner[4] = {10, 20, 30, 40};
-    std::memcpy(pixels.data(), corner, 4);
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
+    image.format = format;
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) {
         return "";
@@ -38,6 +32,19 @@ inline std::string png(int width, int height)
     }
     bytes.resize(size);
     return bytes;
+}
+
+// An RGBA PNG whose top-left pixel is (10, 20, 30, 40) and the rest opaque red.
+inline std::string png(int width, int height)
+{
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4), 0);
+    for (int i = 0; i < width * height; ++i) {
+        pixels[i * 4 + 0] = 255;
+        pixels[i * 4 + 3] = 255;
+    }
+    const unsigned char corner[4] = {10, 20, 30, 40};
+    std::memcpy(pixels.data(), corner, 4);
+    return encodePng(pixels, width, height, PNG_FORMAT_RGBA);
 }
 
 // A JPEG (RGB colour space) of a grey band on noise; the top-left pixel is grey.
@@ -162,22 +169,7 @@ inline std::string withEmptyScans(const std::string& jpeg)
 inline std::string flatGreyPng(int width, int height)
 {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, 90);
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_GRAY;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) {
-        return "";
-    }
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, &bytes[0], &size, 0, pixels.data(), 0, nullptr)) {
-        return "";
-    }
-    bytes.resize(size);
-    return bytes;
+    return encodePng(pixels, width, height, PNG_FORMAT_GRAY);
 }
 
 // Recomputes the CRC of the PNG chunk that starts at offset (its length field).
