@@ -1,6 +1,5 @@
 #include "battle/playback/QuestGameClearAnimationModel.h"
 
-#include "battle/model/VelkarisEffectUtils.h"
 #include "battle/playback/QuestPlaybackUtils.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/effects/Player.h"
@@ -41,15 +40,14 @@ void QuestGameClearAnimationModel::gameClearAnimation()
     sound->playSe("se/quest_clear_jingle", true);
     palyWinVoice();
 
-    fx::Player* player = VelkarisEffectUtils::createEffectPlayer("battle_wave");
-    if (player == nullptr || m_layer == nullptr) {
+    fx::Player* player =
+        QuestPlaybackUtils::createBannerPlayer(m_layer, [this](fx::Player* ended) { ssbpEndRemoveCallBack(ended); });
+    if (player == nullptr) {
         // Nothing to wait for: the quest is won without the banner.
         m_endFlag = true;
         return;
     }
     const eng::Size size = m_layer->getContentSize();
-    player->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
-    player->setPlayEndCallback([this](fx::Player* ended) { ssbpEndRemoveCallBack(ended); });
     player->play("battle_result_quest_clear/quest_clear", 1, 0);
     m_container->addChild(player, 50);
 

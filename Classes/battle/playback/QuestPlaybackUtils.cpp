@@ -1,6 +1,8 @@
 #include "battle/playback/QuestPlaybackUtils.h"
 
+#include "battle/model/VelkarisEffectUtils.h"
 #include "common/ui/CommonSoundManager.h"
+#include "platform/effects/Player.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/nodes/Node.h"
@@ -77,6 +79,18 @@ void QuestPlaybackUtils::playRandomVoice(const std::string& prefix)
     if (!voice.empty()) {
         corvane::CommonSoundManager::getInstance()->playVoice(voice, true);
     }
+}
+
+fx::Player* QuestPlaybackUtils::createBannerPlayer(eng::Node* layer, const std::function<void(fx::Player*)>& onEnd)
+{
+    fx::Player* player = VelkarisEffectUtils::createEffectPlayer("battle_wave");
+    if (player == nullptr || layer == nullptr) {
+        return nullptr;
+    }
+    const eng::Size size = layer->getContentSize();
+    player->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
+    player->setPlayEndCallback(onEnd);
+    return player;
 }
 
 } // namespace velkaris

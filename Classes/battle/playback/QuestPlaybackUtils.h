@@ -11,6 +11,10 @@ class FiniteTimeAction;
 class Node;
 } // namespace eng
 
+namespace fx {
+class Player;
+} // namespace fx
+
 namespace velkaris {
 
 class VelkarisSprite;
@@ -42,6 +46,10 @@ public:
     // Plays one of "<prefix>_1" to "_3" from one lrand48() draw (not seeded
     // here); nothing when the draw rounds up past the last.
     static void playRandomVoice(const std::string& prefix);
+    // A player of the banners' effect "battle_wave", centred on the layer,
+    // onEnd called after its last frame; neither played nor added. Null, so
+    // there is nothing to wait for, when the effect or the layer is missing.
+    static fx::Player* createBannerPlayer(eng::Node* layer, const std::function<void(fx::Player*)>& onEnd);
 };
 
 } // namespace velkaris

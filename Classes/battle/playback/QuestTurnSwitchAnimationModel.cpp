@@ -1,6 +1,5 @@
 #include "battle/playback/QuestTurnSwitchAnimationModel.h"
 
-#include "battle/model/VelkarisEffectUtils.h"
 #include "battle/playback/QuestPlaybackUtils.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/effects/Player.h"
@@ -31,15 +30,13 @@ void QuestTurnSwitchAnimationModel::executeAnimation(eng::Node* layer, SIDE_TYPE
 
 void QuestTurnSwitchAnimationModel::turnSwitchAnimation(const std::string& text)
 {
-    fx::Player* player = VelkarisEffectUtils::createEffectPlayer("battle_wave");
-    if (player == nullptr || m_layer == nullptr) {
+    fx::Player* player =
+        QuestPlaybackUtils::createBannerPlayer(m_layer, [this](fx::Player* ended) { ssbpEndCallBack(ended); });
+    if (player == nullptr) {
         // No banner to wait for: the phase starts on the next frame.
         QuestPlaybackUtils::runNextFrame(m_layer, [this]() { m_state = STATE_FINISHED; });
         return;
     }
-    const eng::Size size = m_layer->getContentSize();
-    player->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
-    player->setPlayEndCallback([this](fx::Player* ended) { ssbpEndCallBack(ended); });
     player->play(text == "PLAYER TURN" ? "battle_phase/player_phase" : "battle_phase/enemy_phase", 1, 0);
     m_layer->addChild(player, 50);
 }

@@ -1,6 +1,5 @@
 #include "battle/playback/QuestWaveStartAnimationModel.h"
 
-#include "battle/model/VelkarisEffectUtils.h"
 #include "battle/playback/QuestPlaybackUtils.h"
 #include "platform/effects/Player.h"
 #include "platform/effects/ResourceManager.h"
@@ -49,15 +48,13 @@ void QuestWaveStartAnimationModel::executeAnimation(eng::Node* layer, int waveNo
 
 void QuestWaveStartAnimationModel::waveAnimation(int waveNo, int waveCount)
 {
-    fx::Player* player = VelkarisEffectUtils::createEffectPlayer(kWaveEffect);
-    if (player == nullptr || m_layer == nullptr) {
+    fx::Player* player =
+        QuestPlaybackUtils::createBannerPlayer(m_layer, [this](fx::Player* ended) { ssbpEndRemoveCallBack(ended); });
+    if (player == nullptr) {
         // No banner to wait for: the wave starts on the next frame.
         QuestPlaybackUtils::runNextFrame(m_layer, [this]() { m_state = STATE_FINISHED; });
         return;
     }
-    const eng::Size size = m_layer->getContentSize();
-    player->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
-    player->setPlayEndCallback([this](fx::Player* ended) { ssbpEndRemoveCallBack(ended); });
     if (waveCount > 9) {
         waveCount = 1;
     }
