@@ -176,11 +176,7 @@ void Debug1001Scene::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 void Debug1001Scene::onStartLoading(int)
 {
-    QuestMapInitNetworkManager* manager = QuestMapInitNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute();
+    QuestMapInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer);
 }
 
 void Debug1001Scene::onStopLoading() { eng::log("Debug1001Scene::onStopLoading"); }

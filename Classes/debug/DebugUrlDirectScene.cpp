@@ -114,11 +114,7 @@ void DebugUrlDirectScene::onReconnectCancelled(int) {}
 
 void DebugUrlDirectScene::send(const std::string& url)
 {
-    DebugUrlDirectNetworkManager* manager = DebugUrlDirectNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute(url);
+    DebugUrlDirectNetworkManager::getInstance()->executeWith(this, m_loadingLayer, url);
 }
 
 void DebugUrlDirectScene::onHttpJsonRequestSuccess_DebugUrlDirectNetworkManager(int) {}

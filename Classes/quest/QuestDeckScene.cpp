@@ -213,11 +213,7 @@ void QuestDeckScene::onStopLoading() { eng::log("QuestDeckScene::onStopLoading")
 
 void QuestDeckScene::onReconnectStart(int)
 {
-    QuestDeckInitNetworkManager* manager = QuestDeckInitNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute();
+    QuestDeckInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer);
 }
 
 void QuestDeckScene::onReconnectCancelled(int)

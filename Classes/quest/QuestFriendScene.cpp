@@ -185,11 +185,7 @@ void QuestFriendScene::onStopLoading() { eng::log("QuestFriendScene::onStopLoadi
 
 void QuestFriendScene::onReconnectStart(int)
 {
-    QuestFriendInitNetworkManager* manager = QuestFriendInitNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute(m_questId);
+    QuestFriendInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, m_questId);
 }
 
 void QuestFriendScene::onReconnectCancelled(int)

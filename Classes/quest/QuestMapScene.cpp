@@ -345,11 +345,7 @@ void QuestMapScene::onStopLoading() { eng::log("QuestMapScene::onStopLoading"); 
 
 void QuestMapScene::onReconnectStart(int)
 {
-    QuestMapInitNetworkManager* manager = QuestMapInitNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute();
+    QuestMapInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer);
 }
 
 void QuestMapScene::onReconnectCancelled(int)

@@ -169,11 +169,7 @@ void QuestSelectScene::onStopLoading() { eng::log("QuestSelectScene::onStopLoadi
 
 void QuestSelectScene::onReconnectStart(int)
 {
-    QuestSelectInitNetworkManager* manager = QuestSelectInitNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute(m_missionId);
+    QuestSelectInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, m_missionId);
 }
 
 void QuestSelectScene::onReconnectCancelled(int)

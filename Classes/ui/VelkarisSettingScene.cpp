@@ -265,17 +265,9 @@ VelkarisLoadingLayer* VelkarisSettingScene::getLoadingLayer() const
 void VelkarisSettingScene::startRequest(int requestType)
 {
     if (requestType == kReadRequest) {
-        VelkarisSettingInitNetworkManager* manager = VelkarisSettingInitNetworkManager::getInstance();
-        manager->init();
-        manager->setDelegate(this);
-        manager->setLoadingLayer(m_loadingLayer);
-        manager->execute();
+        VelkarisSettingInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer);
     } else if (requestType == kUpdateRequest) {
-        VelkarisSettingUpdateNetworkManager* manager = VelkarisSettingUpdateNetworkManager::getInstance();
-        manager->init();
-        manager->setDelegate(this);
-        manager->setLoadingLayer(m_loadingLayer);
-        manager->execute(m_requestedDrawType);
+        VelkarisSettingUpdateNetworkManager::getInstance()->executeWith(this, m_loadingLayer, m_requestedDrawType);
     }
 }
 

@@ -45,6 +45,18 @@ public:
     {
         m_loadingLayer = loadingLayer;
     }
+    // A screen's start of a run: init, its delegate and loading layer, then
+    // the manager's execute with the endpoint's arguments.
+    template <class... Arguments>
+    void executeWith(Delegate* delegate, VelkarisLoadingLayer* loadingLayer, Arguments&&... arguments)
+    {
+        // Through Manager: a manager's own init or execute hides these.
+        Manager* manager = static_cast<Manager*>(this);
+        manager->init();
+        manager->setDelegate(delegate);
+        manager->setLoadingLayer(loadingLayer);
+        manager->execute(std::forward<Arguments>(arguments)...);
+    }
     // Nothing: the instance lives on.
     void release() {}
     // A screen that goes away forgets its run: when delegate is still the
