@@ -24,6 +24,7 @@
 #include "platform/ui/LayoutAnimation.h"
 #include "platform/ui/LayoutAnimationManager.h"
 #include "platform/ui/LayoutReader.h"
+#include "story/TutorialClearScene.h"
 #include "ui/VelkarisSprite.h"
 #include "webview/WebViewScene.h"
 
@@ -236,8 +237,8 @@ void TitleScene::ssbpCompleteCallBack(fx::Player*)
         eng::log("TitleScene: QuestBattlePrepareScene is missing");
         break;
     case 2:
-        // TutorialClearScene::createScene(delegate).
-        eng::log("TitleScene: TutorialClearScene is missing");
+        // An earlier tutorial clear did not finish.
+        director->replaceScene(TutorialClearScene::createScene(delegate));
         break;
     case 3:
         // The quest map with its tutorial-clear flag: QuestMapScene::createScene(delegate, false, true, {}).

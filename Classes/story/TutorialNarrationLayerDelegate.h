@@ -2,8 +2,8 @@
 
 namespace velkaris {
 
-// Told by the tutorial narration overlay when the player has tapped through
-// a narration group.
+// Told once per narration layer, when its group has been tapped through and
+// the layer has closed; the layer then removes itself.
 class TutorialNarrationLayerDelegate {
 public:
     virtual void narrationEndCallBack() = 0;

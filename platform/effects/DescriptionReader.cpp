@@ -1,5 +1,7 @@
 #include "platform/effects/DescriptionReader.h"
 
+#include "platform/json/JsonReader.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -19,9 +21,9 @@ std::string shortNumber(double value)
 const DescriptionReader::Object* DescriptionReader::readRoot(const std::string& text, const std::string& format,
                                                              int version, const std::set<std::string>& rootKeys)
 {
-    const std::string syntax = picojson::parse(m_document, text);
-    if (!syntax.empty()) {
-        fail("", "not JSON (" + syntax.substr(0, syntax.find('\n')) + ")");
+    std::string syntax;
+    if (!json::JsonReader::parse(text, &m_document, &syntax)) {
+        fail("", "not JSON (" + syntax + ")");
         return nullptr;
     }
     const Object* root = object(m_document, "document");

@@ -66,7 +66,9 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             return false;
         }
         if (!hasValue) {
-            if (i + 1 >= argc) {
+            // No value of ours starts with "--": the next word is another
+            // option, and this one's value was left out.
+            if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
                 *error = name + " needs a value";
                 return false;
             }
@@ -116,7 +118,30 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
 
 const char* HostOptions::usage()
 {
-    return "usage: host [--settings FILE] [--server-root URL] [--media-root URL] [--writable DIR]\n"
-           "            [--frame WxH] [--taps FILE] [--until NAME] [--until-page PAGE]...\n"
-           "            [--seconds N] [--speed N] [--server-records FILE] [--log FILE]\n";
+    return "usage: host [options]\n"
+           "Runs the game from its app-init hook, frame by frame on the virtual clock, and\n"
+           "prints the trace at the end.\n"
+           "  --settings FILE        the settings file (default config/settings.json, also\n"
+           "                         looked up under the source tree)\n"
+           "  --server-root URL      the game server root in place of \"game_server_root\"\n"
+           "  --media-root URL       the media host root in place of \"media_host_root\"\n"
+           "  --writable DIR         the device's writable folder (default: a new\n"
+           "                         run/<time>-<pid> beside the program); reuse one to\n"
+           "                         start the same device again\n"
+           "  --frame WxH            the frame in pixels (default 1080x1920)\n"
+           "  --taps FILE            a tap script: timed taps, keys and page messages\n"
+           "  --until NAME           end once the running scene is a screen of class NAME\n"
+           "  --until-page PAGE      end once the running scene's web view has loaded the\n"
+           "                         game server root followed by PAGE; may be repeated,\n"
+           "                         any of the pages will do\n"
+           "  --seconds N            the limit in virtual seconds (default 120)\n"
+           "  --speed N              N times real time (default 0: as fast as possible)\n"
+           "  --server-records FILE  the game-server stand-in's record file (its --record):\n"
+           "                         each POST of the trace shows the JSON text it carried\n"
+           "  --log FILE             the engine log goes to FILE instead of stderr\n"
+           "  -h, --help             this text\n"
+           "Exit codes: 0 when --until/--until-page were met (without them: when the run\n"
+           "ended); 1 when they were not (the application ended or the time ran out; why\n"
+           "follows on stderr); 2 for a bad option, settings file, tap script or log file;\n"
+           "130 when stopped by Ctrl-C (SIGINT), 143 by SIGTERM, the trace printed so far.\n";
 }

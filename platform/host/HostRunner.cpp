@@ -19,10 +19,13 @@
 #include "platform/java/JniSupport.h"
 #include "platform/json/JsonReader.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/EditBox.h"
 #include "platform/webview/WebView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -125,6 +128,86 @@ std::map<std::string, std::vector<std::string>> readSentJson(const std::string& 
     return sent;
 }
 
+// Set by the stop handlers, read by the frame loop; nothing else happens
+// inside a handler.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void noteStopSignal(int signal) { g_stopSignal = signal; }
+
+const char* signalName(int signal)
+{
+    return signal == SIGINT ? "Ctrl-C (SIGINT)" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
+// A request entry of the trace: "POST /path 200 0.01s", with a few words of
+// why after the time when no answer came.
+struct TracedRequest {
+    std::string method;
+    std::string path;
+    long status = 0;
+    std::string seconds;
+    std::string reason;
+};
+
+bool parseTracedRequest(const std::string& text, TracedRequest* request)
+{
+    std::istringstream words(text);
+    std::string status;
+    if (!(words >> request->method >> request->path >> status >> request->seconds)) {
+        return false;
+    }
+    char* end = nullptr;
+    request->status = std::strtol(status.c_str(), &end, 10);
+    if (end == status.c_str() || *end != '\0') {
+        return false;
+    }
+    std::getline(words, request->reason);
+    const std::size_t first = request->reason.find_first_not_of(' ');
+    request->reason = first == std::string::npos ? std::string() : request->reason.substr(first);
+    return true;
+}
+
+std::string atTime(double time)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f s", time);
+    return text;
+}
+
+// For a person at the terminal: how the run ended, the last dialog shown and
+// the transfers that failed.
+std::vector<std::string> explainEnd(const std::string& howItEnded, const std::vector<eng::Trace::Entry>& trace)
+{
+    std::vector<std::string> lines = {howItEnded};
+    const eng::Trace::Entry* dialog = nullptr;
+    const eng::Trace::Entry* lastFailed = nullptr;
+    std::string lastFailure;
+    int failed = 0;
+    for (const eng::Trace::Entry& entry : trace) {
+        TracedRequest request;
+        if (entry.category == "dialog") {
+            dialog = &entry;
+        } else if (entry.category == "request" && parseTracedRequest(entry.text, &request)
+                   && (request.status < 200 || request.status > 299)) {
+            ++failed;
+            lastFailed = &entry;
+            lastFailure = request.method + " " + request.path + ": "
+                          + (request.status == 0 ? (request.reason.empty() ? std::string("no answer") : request.reason)
+                                                 : "answered " + std::to_string(request.status));
+        }
+    }
+    if (dialog != nullptr) {
+        lines.push_back("the last dialog, shown at " + atTime(dialog->time) + ": " + dialog->text);
+    }
+    if (failed == 1) {
+        lines.push_back("a transfer failed at " + atTime(lastFailed->time) + ": " + lastFailure);
+    } else if (failed > 1) {
+        lines.push_back(std::to_string(failed) + " transfers failed; the last, at " + atTime(lastFailed->time) + ": "
+                        + lastFailure);
+    }
+    return lines;
+}
+
 } // namespace
 
 HostRunner::~HostRunner()
@@ -141,6 +224,7 @@ void HostRunner::setPageMessageHandler(std::function<void(const std::string&)> h
 
 int HostRunner::run(const HostOptions& options)
 {
+    installStopHandlers();
     if (!options.logPath.empty()) {
         m_log = std::fopen(options.logPath.c_str(), "w");
         if (m_log == nullptr) {
@@ -154,13 +238,30 @@ int HostRunner::run(const HostOptions& options)
         return kExitBadSetup;
     }
     startApplication();
-    const bool met = loop(options);
+    const double start = eng::Clock::getInstance()->now();
+    const End end = loop(options);
+    const double ended = eng::Clock::getInstance()->now() - start;
     writeNewLogLines();
     printTrace(options);
-    if (met || (options.untilName.empty() && options.untilPages.empty())) {
+    const bool hasCondition = !options.untilName.empty() || !options.untilPages.empty();
+    if (end == End::Met || (!hasCondition && end != End::Stopped)) {
         return kExitOk;
     }
-    if (!options.untilName.empty()) {
+    std::string howItEnded;
+    switch (end) {
+    case End::Stopped:
+        howItEnded = std::string("stopped by ") + signalName(g_stopSignal) + " at " + atTime(ended);
+        break;
+    case End::ApplicationEnded:
+        howItEnded = "the application ended at " + atTime(ended);
+        break;
+    default:
+        howItEnded = "the time ran out after " + atTime(options.seconds) + " (--seconds)";
+        break;
+    }
+    if (end == End::Stopped) {
+        // The stop says it all.
+    } else if (!options.untilName.empty()) {
         std::fprintf(stderr, "host: %s was never the running scene%s\n", options.untilName.c_str(),
                      options.untilPages.empty() ? "" : " with the page asked for");
     } else {
@@ -170,7 +271,19 @@ int HostRunner::run(const HostOptions& options)
         }
         std::fprintf(stderr, "host: the page %s was never shown in the running scene\n", pages.c_str());
     }
-    return kExitUntilNotMet;
+    for (const std::string& line : explainEnd(howItEnded, eng::Trace::getInstance()->getEntries())) {
+        std::fprintf(stderr, "host: %s\n", line.c_str());
+    }
+    return end == End::Stopped ? kExitSignalBase + g_stopSignal : kExitUntilNotMet;
+}
+
+void HostRunner::installStopHandlers()
+{
+    struct sigaction action = {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 bool HostRunner::setUp(const HostOptions& options)
@@ -187,7 +300,7 @@ bool HostRunner::setUp(const HostOptions& options)
     settings::Settings* appSettings = settings::Settings::getInstance();
     std::string error;
     if (!appSettings->load(settingsPath, &error)) {
-        std::fprintf(stderr, "host: settings %s: %s\n", settingsPath.c_str(), error.c_str());
+        std::fprintf(stderr, "host: %s: %s\n", settingsPath.c_str(), error.c_str());
         return false;
     }
     if (!options.serverRoot.empty() && !appSettings->setGameServerRoot(options.serverRoot, &error)) {
@@ -244,7 +357,7 @@ void HostRunner::startApplication()
     }
 }
 
-bool HostRunner::loop(const HostOptions& options)
+HostRunner::End HostRunner::loop(const HostOptions& options)
 {
     eng::Clock* clock = eng::Clock::getInstance();
     eng::Director* director = eng::Director::getInstance();
@@ -253,6 +366,10 @@ bool HostRunner::loop(const HostOptions& options)
     const auto realStart = std::chrono::steady_clock::now();
     const bool hasCondition = !options.untilName.empty() || !options.untilPages.empty();
     while (clock->now() - start + kFrameSeconds / 2.0 < options.seconds) {
+        if (g_stopSignal != 0) {
+            eng::log("host: stopped by %s", signalName(g_stopSignal));
+            return End::Stopped;
+        }
         for (const TapScript::Step& step : m_script.takeDue(clock->now() - start)) {
             runStep(step);
         }
@@ -261,20 +378,26 @@ bool HostRunner::loop(const HostOptions& options)
         noteEvents(start);
         writeNewLogLines();
         if (hasCondition && untilMet(options)) {
-            return true;
+            return End::Met;
         }
         if (director->isEnded()) {
             eng::log("host: the application ended");
-            break;
+            return End::ApplicationEnded;
         }
         if (options.speed > 0.0) {
-            const double virtualElapsed = (clock->now() - start) / options.speed;
-            std::this_thread::sleep_until(realStart + std::chrono::duration<double>(virtualElapsed));
+            // In slices, so that a stop signal is not kept waiting by a slow
+            // speed.
+            const auto due = realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>((clock->now() - start) / options.speed));
+            while (g_stopSignal == 0 && std::chrono::steady_clock::now() < due) {
+                std::this_thread::sleep_until(std::min(due, std::chrono::steady_clock::now()
+                                                                + std::chrono::milliseconds(50)));
+            }
         } else {
             waitForTransfers();
         }
     }
-    return false;
+    return g_stopSignal != 0 ? End::Stopped : End::TimeUp;
 }
 
 void HostRunner::waitForTransfers()
@@ -286,7 +409,7 @@ void HostRunner::waitForTransfers()
     const eng::HttpClient* client = eng::HttpClient::getInstance();
     const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (client->getPendingCount() > 0 && queue->pendingCount() == 0
+    while (client->getPendingCount() > 0 && queue->pendingCount() == 0 && g_stopSignal == 0
            && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -320,6 +443,16 @@ void HostRunner::runStep(const TapScript::Step& step)
             m_pageMessageHandler(step.text);
         } else {
             eng::log("host: no web view, page message dropped: %s", step.text.c_str());
+        }
+        break;
+    case TapScript::Kind::Type:
+        // The phone's keyboard: the text, then its return key.
+        if (ui::EditBox* box = ui::EditBox::getEditing()) {
+            eng::Trace::getInstance()->record("input", "type " + step.text);
+            box->insertText(step.text);
+            box->closeKeyboard();
+        } else {
+            eng::Trace::getInstance()->record("input", "type " + step.text + ": no edit box has the keyboard");
         }
         break;
     case TapScript::Kind::Background:
@@ -453,15 +586,18 @@ void HostRunner::writeNewLogLines()
 
 std::string HostRunner::formatRequest(const std::string& traced, const std::string& sentJson)
 {
-    // "POST /path 200 0.01s": the last word is the time taken.
+    // "POST /path 200 0.01s", then why when no answer came: the time in
+    // milliseconds and the reason in brackets.
     std::string line = traced;
-    const std::size_t space = traced.rfind(' ');
-    if (space != std::string::npos && traced.size() > space + 2 && traced.back() == 's') {
-        const std::string seconds = traced.substr(space + 1, traced.size() - space - 2);
+    TracedRequest request;
+    if (parseTracedRequest(traced, &request) && request.seconds.size() > 1 && request.seconds.back() == 's') {
+        const std::string seconds = request.seconds.substr(0, request.seconds.size() - 1);
         char* end = nullptr;
         const double value = std::strtod(seconds.c_str(), &end);
         if (end != seconds.c_str() && *end == '\0') {
-            line = traced.substr(0, space) + " " + std::to_string(std::lround(value * 1000.0)) + " ms";
+            line = request.method + " " + request.path + " " + std::to_string(request.status) + " "
+                   + std::to_string(std::lround(value * 1000.0)) + " ms"
+                   + (request.reason.empty() ? "" : " (" + request.reason + ")");
         }
     }
     return sentJson.empty() ? line : line + "  " + sentJson;

@@ -21,6 +21,9 @@ public:
     static const int kExitOk = 0;
     static const int kExitUntilNotMet = 1;
     static const int kExitBadSetup = 2;
+    // Stopped by a signal: 128 + its number, as shells report it (130 for
+    // Ctrl-C).
+    static const int kExitSignalBase = 128;
 
     ~HostRunner();
 
@@ -36,11 +39,17 @@ public:
     static std::string formatRequest(const std::string& traced, const std::string& sentJson);
 
 private:
+    enum class End { Met, TimeUp, ApplicationEnded, Stopped };
+
     bool setUp(const HostOptions& options);
     void startApplication();
-    // True when every stop condition given (--until, --until-page) was met.
-    bool loop(const HostOptions& options);
+    // Runs frames until the stop conditions given (--until, --until-page)
+    // are all met, the application ends, the time runs out or a stop signal
+    // comes.
+    End loop(const HostOptions& options);
     void waitForTransfers();
+    // SIGINT and SIGTERM only set a flag that the frame loop reads.
+    static void installStopHandlers();
     void runStep(const TapScript::Step& step);
     // Taps the centre of the front-most visible node of that name in the
     // running scene; false when there is none.

@@ -81,7 +81,7 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
         std::string when;
         std::string verb;
         if (!(in >> when) || !parseWhen(when, &step) || !(in >> verb)) {
-            *error = where + "expected \"TIME tap|key|page|background|foreground ...\""
+            *error = where + "expected \"TIME tap|key|page|type|background|foreground ...\""
                      + " (TIME: seconds, or NAME+seconds)";
             return false;
         }
@@ -108,13 +108,13 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
                 *error = where + "key wants back or menu";
                 return false;
             }
-        } else if (verb == "page") {
-            step.kind = Kind::Page;
+        } else if (verb == "page" || verb == "type") {
+            step.kind = verb == "page" ? Kind::Page : Kind::Type;
             std::getline(in, step.text);
             const std::size_t start = step.text.find_first_not_of(" \t");
             const std::size_t end = step.text.find_last_not_of(" \t\r");
             if (start == std::string::npos) {
-                *error = where + "page wants a message";
+                *error = where + verb + (verb == "page" ? " wants a message" : " wants a text");
                 return false;
             }
             step.text = step.text.substr(start, end - start + 1);
@@ -127,7 +127,7 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
             return false;
         }
         std::string rest;
-        if (step.kind != Kind::Page && (in >> rest)) {
+        if (step.kind != Kind::Page && step.kind != Kind::Type && (in >> rest)) {
             *error = where + "unexpected " + rest;
             return false;
         }

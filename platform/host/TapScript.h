@@ -9,6 +9,8 @@
 //   2.5 tap next             tap the centre of the visible node named "next"
 //   3.0 key back             press and release a key: back or menu
 //   4.0 page android://foo({})   a message from the web page
+//   5.0 type kanvo_debug/appli_get  typed into the edit box that has the
+//                            keyboard, then the return key
 //   6.0 background           the app goes to the background
 //   9.0 foreground           and comes back
 // Times are virtual seconds since the start, or since an event:
@@ -20,7 +22,7 @@
 // equals).
 class TapScript {
 public:
-    enum class Kind { Tap, Key, Page, Background, Foreground };
+    enum class Kind { Tap, Key, Page, Type, Background, Foreground };
 
     // The anchor word of dialogs; any other anchor names a screen class.
     static const char* const kDialogAnchor;
@@ -32,7 +34,7 @@ public:
         float x = 0.0f;
         float y = 0.0f;
         std::string target; // a tap on the node of that name, when not empty
-        std::string text; // the key name or the page message
+        std::string text; // the key name, the page message or the typed text
         int line = 0;
     };
 

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     HostOptions options;
     std::string error;
     if (!options.parse(argc, argv, &error)) {
-        std::fprintf(stderr, "host: %s\n%s", error.c_str(), HostOptions::usage());
+        std::fprintf(stderr, "host: %s (host --help lists the options)\n", error.c_str());
         return HostRunner::kExitBadSetup;
     }
     if (options.help) {

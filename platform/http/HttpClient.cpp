@@ -35,6 +35,8 @@ struct HttpClient::Transfer {
     std::vector<char> data;
     std::vector<char> header;
     std::string error;
+    // Why no answer came, in a few words for the trace ("" when one came).
+    std::string reason;
     double seconds = 0.0;
 };
 
@@ -132,6 +134,40 @@ CURLcode runTransfer(CURLM* multi, CURL* handle, int readTimeout, const std::vec
         }
         // Wakes at socket activity, libcurl's own timers or the time-out.
         curl_multi_poll(multi, nullptr, 0, waitMilliseconds, nullptr);
+    }
+}
+
+// What a person reading the trace needs to know of a transfer that got no
+// answer; libcurl's own text names the host and port, which stay out.
+std::string failureReason(CURLcode result)
+{
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+        return "connection refused";
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return "host not found";
+    case CURLE_OPERATION_TIMEDOUT:
+        return "timed out";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+        return "certificate refused";
+    case CURLE_SSL_CONNECT_ERROR:
+        return "TLS handshake failed";
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return "connection closed without an answer";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return "not an http or https address";
+    case CURLE_ABORTED_BY_CALLBACK:
+        return "aborted";
+    default:
+        return curl_easy_strerror(result);
     }
 }
 
@@ -233,6 +269,7 @@ void HttpClient::perform(Transfer& transfer)
         transfer.error = "curl_easy_init failed";
         curl_easy_cleanup(handle);
         curl_multi_cleanup(multi);
+        transfer.reason = transfer.error;
         return;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -279,6 +316,7 @@ void HttpClient::perform(Transfer& transfer)
     transfer.completed = result == CURLE_OK;
     if (!transfer.completed) {
         transfer.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
+        transfer.reason = failureReason(result);
     }
     curl_multi_remove_handle(multi, handle);
     curl_multi_cleanup(multi);
@@ -310,7 +348,8 @@ void HttpClient::deliverNext()
     std::snprintf(seconds, sizeof seconds, "%.2fs", transfer->seconds);
     Trace::getInstance()->record("request", std::string(transfer->post ? "POST " : "GET ")
                                                 + pathOf(transfer->url) + " "
-                                                + std::to_string(transfer->code) + " " + seconds);
+                                                + std::to_string(transfer->code) + " " + seconds
+                                                + (transfer->reason.empty() ? "" : " " + transfer->reason));
     --m_pendingCount;
 
     // A copy: the callback may replace the request's callback while it runs.

@@ -75,6 +75,9 @@ std::vector<std::string> JavaVirtualMachine::buildOptions(const std::string& cla
         options.push_back("-Djava.class.path=" + classPath);
     }
     options.push_back("-Djava.awt.headless=true");
+    // The process that embeds the JVM owns SIGINT and SIGTERM (the host ends
+    // its run and prints what happened); the JVM would exit at once.
+    options.push_back("-Xrs");
     for (const auto& entry : device) {
         options.push_back("-D" + std::string(kDevicePropertyPrefix) + percentEncode(entry.first) + "="
                           + percentEncode(entry.second));

@@ -38,6 +38,100 @@ bool readText(const picojson::object& root, const char* key, std::string* out, s
     return true;
 }
 
+bool isDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "1.0.0": numbers joined by dots.
+bool isDottedVersion(const std::string& text)
+{
+    if (text.empty() || text.front() == '.' || text.back() == '.' || text.find("..") != std::string::npos) {
+        return false;
+    }
+    return text.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+bool isNotEmpty(const std::string& text) { return !text.empty(); }
+
+bool isAnyText(const std::string&) { return true; }
+
+bool isWord(const std::string& text) { return !text.empty() && text.find(' ') == std::string::npos; }
+
+bool isFlag(const std::string& text) { return text == "0" || text == "1"; }
+
+// The device facts travel in request headers and in texts the server keeps:
+// a line break or another control byte would end a header early.
+bool hasNoControlBytes(const std::string& text)
+{
+    for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct DeviceKey {
+    const char* name;
+    const char* form; // said in the message when the value does not fit
+    bool (*fits)(const std::string&);
+};
+
+const DeviceKey kDeviceKeys[] = {
+    {"app_version", "numbers joined by dots, such as \"1.0.0\"", isDottedVersion},
+    {"build_version", "a number", isDigits},
+    {"os_version", "a text that is not empty", isNotEmpty},
+    {"device_model", "a text that is not empty", isNotEmpty},
+    {"platform", "a text that is not empty", isNotEmpty},
+    {"carrier", "a text (empty for none)", isAnyText},
+    {"uiid", "a text without blanks that is not empty", isWord},
+    {"new_uiid", "a text without blanks that is not empty", isWord},
+    {"network_available", "\"0\" or \"1\"", isFlag},
+    {"kindle", "\"0\" or \"1\"", isFlag},
+};
+
+// Every value a text without control bytes; the keys the Java side answers
+// from present and of their form. Other keys pass as they are.
+bool readDevice(const picojson::object& root, std::map<std::string, std::string>* out, std::string* error)
+{
+    const auto device = root.find("device");
+    if (device == root.end()) {
+        *error = "settings: missing key \"device\"";
+        return false;
+    }
+    if (!device->second.is<picojson::object>()) {
+        *error = "settings: \"device\" must be an object of texts";
+        return false;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& entry : device->second.get<picojson::object>()) {
+        if (!entry.second.is<std::string>()) {
+            *error = "settings: \"device\" value \"" + entry.first + "\" must be a text";
+            return false;
+        }
+        if (!hasNoControlBytes(entry.second.get<std::string>())) {
+            *error = "settings: \"device\" value \"" + entry.first + "\" holds a line break or another control byte";
+            return false;
+        }
+        values[entry.first] = entry.second.get<std::string>();
+    }
+    for (const DeviceKey& key : kDeviceKeys) {
+        const auto value = values.find(key.name);
+        if (value == values.end()) {
+            *error = std::string("settings: missing key \"device\" \"") + key.name + "\"";
+            return false;
+        }
+        if (!key.fits(value->second)) {
+            *error = std::string("settings: \"device\" value \"") + key.name + "\" must be " + key.form;
+            return false;
+        }
+    }
+    *out = values;
+    return true;
+}
+
 } // namespace
 
 const char* Settings::defaultPath() { return "config/settings.json"; }
@@ -119,21 +213,8 @@ bool Settings::loadFromText(const std::string& text, std::string* error)
         *error = "settings: \"recording_secret\" must be 43 letters and digits";
         return false;
     }
-    const auto device = root.find("device");
-    if (device == root.end()) {
-        *error = "settings: missing key \"device\"";
+    if (!readDevice(root, &loaded.m_device, error)) {
         return false;
-    }
-    if (!device->second.is<picojson::object>()) {
-        *error = "settings: \"device\" must be an object of texts";
-        return false;
-    }
-    for (const auto& entry : device->second.get<picojson::object>()) {
-        if (!entry.second.is<std::string>()) {
-            *error = "settings: \"device\" value \"" + entry.first + "\" must be a text";
-            return false;
-        }
-        loaded.m_device[entry.first] = entry.second.get<std::string>();
     }
     loaded.m_loaded = true;
     *this = loaded;

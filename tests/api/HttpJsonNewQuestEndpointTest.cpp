@@ -1,9 +1,19 @@
 #include "api/ApiFixture.h"
+#include "api/requests/HttpJsonNewQuestBattleId.h"
+#include "api/requests/HttpJsonNewQuestBattleStart.h"
+#include "api/requests/HttpJsonNewQuestDeck.h"
 #include "api/requests/HttpJsonNewQuestDeckScheme.h"
+#include "api/requests/HttpJsonNewQuestEnemy.h"
 #include "api/requests/HttpJsonNewQuestFriend.h"
+#include "api/requests/HttpJsonNewQuestFriendDeck.h"
 #include "api/requests/HttpJsonNewQuestInfoProgress.h"
 #include "api/requests/HttpJsonNewQuestMissionProgress.h"
+#include "api/requests/HttpJsonNewQuestRecoveryBattle.h"
+#include "api/requests/HttpJsonNewQuestRecoveryItemConfirm.h"
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
+#include "api/requests/HttpJsonNewQuestStory.h"
+#include "api/requests/HttpJsonNewQuestVonuCoinConfirm.h"
+#include "api/requests/HttpJsonNewQuestVonuCoinPurchase.h"
 #include "platform/engine/base/Log.h"
 
 #include <functional>
@@ -29,25 +39,54 @@ Send sender(Arguments... arguments)
 
 class HttpJsonNewQuestEndpointTest : public ApiFixture {};
 
-// Each endpoint of the quest flow and of the result posts its path and
-// exactly these parameters, every value a JSON string, and no "key"; its
-// answer is the stand-in's document.
+// Each endpoint of the quest flow, the battle preparation, the continue and
+// the result posts its path and exactly these parameters, every value a
+// JSON string, and no "key"; its answer is the stand-in's document (the one
+// of its request field where there is one).
 TEST_F(HttpJsonNewQuestEndpointTest, EachEndpointPostsItsPathAndParameters)
 {
     const struct {
         const char* path;
         Send send;
         std::string json;
+        const char* document;
     } cases[] = {
-        {"newquest/mission_progress", sender<HttpJsonNewQuestMissionProgress>(), R"({"map_id":"1"})"},
-        {"newquest/progress", sender<HttpJsonNewQuestInfoProgress>(12), R"({"mission_id":"12"})"},
-        {"newquest/friend", sender<HttpJsonNewQuestFriend>(-3), R"({"quest_id":"-3"})"},
-        {"newquest/deck_scheme", sender<HttpJsonNewQuestDeckScheme>(), "{}"},
+        {"newquest/mission_progress", sender<HttpJsonNewQuestMissionProgress>(), R"({"map_id":"1"})", nullptr},
+        {"newquest/progress", sender<HttpJsonNewQuestInfoProgress>(12), R"({"mission_id":"12"})", nullptr},
+        {"newquest/friend", sender<HttpJsonNewQuestFriend>(-3), R"({"quest_id":"-3"})", nullptr},
+        {"newquest/deck_scheme", sender<HttpJsonNewQuestDeckScheme>(), "{}", nullptr},
         // A give-up: the quest id and the friend's user id are not sent.
         {"newquest/result_setting",
          sender<HttpJsonNewQuestResultSetting>(std::string("b-77"), 12, std::string("8"), 0, 1, 0, 2, 2, 2, 2),
          R"({"battle_id":"b-77","quest_result":"0","wave1_result":"1","wave2_result":"0","wave3_result":"2",)"
-         R"("wave4_result":"2","wave5_result":"2","wave6_result":"2"})"},
+         R"("wave4_result":"2","wave5_result":"2","wave6_result":"2"})",
+         nullptr},
+        {"newquest/story", sender<HttpJsonNewQuestStory>(std::string("1001")), R"({"story_id":"1001"})",
+         "newquest/story/story_id/1001"},
+        // The one nested parameter; love points 1 outside the tutorial.
+        {"newquest/battle_id", sender<HttpJsonNewQuestBattleId>(12, 1),
+         R"({"quest_id":"12","battle_reward_settings":{"love_pt":"1"}})", nullptr},
+        {"newquest/deck", sender<HttpJsonNewQuestDeck>(std::string("1"), std::string("250")),
+         R"({"battle_id":"1","deck_id":"250"})", nullptr},
+        {"newquest/friend_deck", sender<HttpJsonNewQuestFriendDeck>(std::string("1"), std::string("7")),
+         R"({"battle_id":"1","user_id":"7"})", nullptr},
+        // Wave 1 goes even with enemy id 0.
+        {"newquest/enemy", sender<HttpJsonNewQuestEnemy>(std::string("1"), 0), R"({"battle_id":"1","enemy_id":"0"})",
+         nullptr},
+        {"newquest/battle_start",
+         sender<HttpJsonNewQuestBattleStart>(std::string("1"), 1, std::string("-1"), std::string("tutorial")),
+         R"({"battle_id":"1","quest_id":"1","user_id":"-1","deck_id":"tutorial"})", nullptr},
+        {"newquest/recovery_item_confirm", sender<HttpJsonNewQuestRecoveryItemConfirm>(std::string("b-77")),
+         R"({"battle_id":"b-77"})", nullptr},
+        // The quest id and the wave number are not sent; an empty recovery id is.
+        {"newquest/recovery_battle",
+         sender<HttpJsonNewQuestRecoveryBattle>(std::string("b-77"), std::string(""), 12, 3),
+         R"({"battle_id":"b-77","recovery_id":""})", nullptr},
+        {"newquest/vonu_coin_confirm", sender<HttpJsonNewQuestVonuCoinConfirm>(std::string("b-77")),
+         R"({"battle_id":"b-77"})", nullptr},
+        {"newquest/vonu_coin_purchase",
+         sender<HttpJsonNewQuestVonuCoinPurchase>(std::string("b-77"), std::string("vc 0001")),
+         R"({"battle_id":"b-77","vonu_coin_id":"vc 0001"})", nullptr},
     };
     RecordingDelegate delegate;
     for (const auto& c : cases) {
@@ -62,14 +101,51 @@ TEST_F(HttpJsonNewQuestEndpointTest, EachEndpointPostsItsPathAndParameters)
         ASSERT_NE(completion, nullptr) << c.path;
         EXPECT_TRUE(completion->succeeded) << c.path;
         EXPECT_EQ(completion->url, rootUrl() + c.path);
-        EXPECT_EQ(completion->json, dataFile(std::string("api/") + c.path + ".json")) << c.path;
+        EXPECT_EQ(completion->json, dataFile(std::string("api/") + (c.document ? c.document : c.path) + ".json"))
+            << c.path;
         const gameserver::RequestRecord record = onlyRecord(c.path);
         EXPECT_EQ(record.getError(), "") << c.path;
         EXPECT_EQ(record.getField("json_data"), c.json) << c.path;
         EXPECT_FALSE(record.hasField("key")) << c.path;
         EXPECT_NE(record.getHeader("footer-size"), "") << c.path;
     }
-    EXPECT_TRUE(eng::Log::getInstance()->contains("HttpDataNewQuestInfoProgressRequest destructor"));
+    for (const char* name : {"HttpDataNewQuestInfoProgressRequest", "HttpDataNewQuestRecoveryItemConfirmRequest",
+                             "HttpDataNewQuestRecoveryBattleRequest", "HttpDataNewQuestVonuCoinConfirmRequest",
+                             "HttpDataNewQuestVonuCoinPurchaseRequest"}) {
+        EXPECT_TRUE(eng::Log::getInstance()->contains(std::string(name) + " destructor")) << name;
+    }
+}
+
+// The tutorial battle: love points 0; the stand-in answers its deck and the
+// enemies of each wave from the documents of their fields.
+TEST_F(HttpJsonNewQuestEndpointTest, TutorialAndWaveRequestsGetTheDocumentsOfTheirFields)
+{
+    const struct {
+        const char* path;
+        Send send;
+        std::string json;
+        const char* document;
+    } cases[] = {
+        {"newquest/battle_id", sender<HttpJsonNewQuestBattleId>(1, 0),
+         R"({"quest_id":"1","battle_reward_settings":{"love_pt":"0"}})", "newquest/battle_id"},
+        {"newquest/deck", sender<HttpJsonNewQuestDeck>(std::string("1"), std::string("tutorial")),
+         R"({"battle_id":"1","deck_id":"tutorial"})", "newquest/deck/deck_id/tutorial"},
+        {"newquest/enemy", sender<HttpJsonNewQuestEnemy>(std::string("1"), 12500000),
+         R"({"battle_id":"1","enemy_id":"12500000"})", "newquest/enemy/enemy_id/12500000"},
+        {"newquest/enemy", sender<HttpJsonNewQuestEnemy>(std::string("1"), -7), R"({"battle_id":"1","enemy_id":"-7"})",
+         "newquest/enemy"},
+        {"newquest/story", sender<HttpJsonNewQuestStory>(std::string("../1001")), R"({"story_id":"../1001"})",
+         "newquest/story"},
+    };
+    for (const auto& c : cases) {
+        server().clearRecords();
+        RecordingDelegate delegate;
+        c.send(&delegate, "");
+        ASSERT_TRUE(waitForCalls(delegate)) << c.json;
+        EXPECT_TRUE(delegate.calls[0].succeeded) << c.json;
+        EXPECT_EQ(delegate.calls[0].json, dataFile(std::string("api/") + c.document + ".json")) << c.json;
+        EXPECT_EQ(onlyRecord(c.path).getField("json_data"), c.json);
+    }
 }
 
 // The wave results travel exactly as the caller gave them, whatever the
@@ -162,7 +238,7 @@ TEST_F(HttpJsonNewQuestEndpointTest, GettersReadTheServersDocuments)
     EXPECT_EQ(result.getLowerLimitExp(0), 6520000);
     EXPECT_EQ(result.getHigherLimitExp(0), 6940000);
     EXPECT_EQ(result.getProgressExp(0), 6600000);
-    EXPECT_EQ(result.getCharKeyCnt(), 4);
+    EXPECT_EQ(result.getCharKeyCnt(), 5);
     EXPECT_EQ(result.getImgPath(1), "box/");
     EXPECT_EQ(result.getImgFile(1), "68710.png");
     EXPECT_EQ(result.getCardName(3), "リ稲");
@@ -177,12 +253,16 @@ TEST_F(HttpJsonNewQuestEndpointTest, GettersReadTheServersDocuments)
     EXPECT_EQ(result.getItemName(1), "体力回復");
     EXPECT_EQ(result.getItemImgPath(2), "box/");
     EXPECT_EQ(result.getItemImgFile(2), "dragon_40.png");
-    EXPECT_EQ(result.getMissionClearKeyCnt(), 1);
+    EXPECT_EQ(result.getMissionClearKeyCnt(), 2);
     EXPECT_EQ(result.getMissionItemName(0), "初回クリア報酬");
     EXPECT_EQ(result.getMissionItemImgPath(0), "box/");
     EXPECT_EQ(result.getMissionItemImgFile(0), "silver_80.png");
     EXPECT_EQ(result.getMissionItemCount(0), 1);
-    EXPECT_EQ(result.getCardName(4), "");
+    EXPECT_EQ(result.getMissionItemImgPath(1), "mission_clear/");
+    EXPECT_EQ(result.getMissionItemImgFile(1), "ticket_80.png");
+    EXPECT_EQ(result.getMissionItemCount(1), 3);
+    EXPECT_EQ(result.getCardName(4), "天使");
+    EXPECT_EQ(result.getCardName(5), "");
     EXPECT_EQ(result.getAfterCardLovePt(-1), 0);
 }
 

@@ -34,12 +34,10 @@
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <thread>
 
 const char* const DownloadFixture::kRetryText = "接続に失敗しました。再接続しますか？";
 const char* const DownloadFixture::kMaintenanceText = "ただいまメンテナンス中です(ErrorCode:503)";
@@ -194,8 +192,7 @@ bool DownloadFixture::waitForClient()
 
 void DownloadFixture::settle(double seconds)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    pumpUntil([end] { return std::chrono::steady_clock::now() >= end; }, seconds + 1.0);
+    pumpUntil([] { return false; }, seconds);
 }
 
 gameserver::RequestRecord DownloadFixture::onlyRecord(const std::string& path)

@@ -50,7 +50,7 @@ protected:
     static bool answerDialog(velkaris::DownloadScene* scene, const std::string& button);
     // Runs frames until every request has been delivered.
     static bool waitForClient();
-    // Some frames more, for completions that should not come.
+    // Some virtual seconds more, for completions that should not come.
     static void settle(double seconds);
     // The only record of path; a failure when there is not exactly one.
     gameserver::RequestRecord onlyRecord(const std::string& path);

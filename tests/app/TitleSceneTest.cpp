@@ -236,20 +236,22 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
         std::string page;
         int savePointAfter;
         std::string missingLine;
+        // The native screen that replaces the title, when one does.
+        std::string screen;
     };
     const std::string myPage = m_webRoot + "mypage";
     const std::string tutorialPage = m_webRoot + "tutorial/v2";
     const Case cases[] = {
-        {1, 2, myPage, 0, ""},
-        {1, 0, myPage, 0, ""},
-        {1, -1, myPage, 0, ""},
-        {0, 0, tutorialPage, 0, ""},
-        {2, 0, tutorialPage, 0, ""},
-        {0, 1, "", 1, "TitleScene: QuestBattlePrepareScene is missing"},
-        {0, 2, "", 2, "TitleScene: TutorialClearScene is missing"},
-        {0, 3, "", 3, "TitleScene: QuestMapScene is missing"},
-        {0, 5, myPage, 5, ""},
-        {0, -1, myPage, -1, ""},
+        {1, 2, myPage, 0, "", ""},
+        {1, 0, myPage, 0, "", ""},
+        {1, -1, myPage, 0, "", ""},
+        {0, 0, tutorialPage, 0, "", ""},
+        {2, 0, tutorialPage, 0, "", ""},
+        {0, 1, "", 1, "TitleScene: QuestBattlePrepareScene is missing", ""},
+        {0, 2, "", 2, "", "[WebViewScene, TutorialClearScene]"},
+        {0, 3, "", 3, "TitleScene: QuestMapScene is missing", ""},
+        {0, 5, myPage, 5, "", ""},
+        {0, -1, myPage, -1, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flag " << c.completeFlag << " save point " << c.savePoint);
@@ -268,7 +270,10 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
         EXPECT_EQ(stack(), "[WebViewScene, TitleScene]") << "still playing the tap";
         runFor(3 * kFrame);
         EXPECT_EQ(cache->getTutorialSavePoint(), c.savePointAfter);
-        if (c.page.empty()) {
+        if (!c.screen.empty()) {
+            EXPECT_EQ(stack(), c.screen);
+            EXPECT_EQ(view()->getLoadingUrl(), "");
+        } else if (c.page.empty()) {
             EXPECT_EQ(stack(), "[WebViewScene, TitleScene]");
             EXPECT_TRUE(eng::Log::getInstance()->contains(c.missingLine));
             EXPECT_EQ(view()->getLoadingUrl(), "");
@@ -276,6 +281,34 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
             EXPECT_EQ(stack(), "[WebViewScene]");
             EXPECT_EQ(view()->getLoadingUrl(), c.page);
         }
+    }
+}
+
+// Save point 2: the tutorial clear screen of an earlier start did not finish.
+// It runs again from the title against the stand-in, up to the quest map,
+// which this build does not have yet.
+TEST_F(TitleSceneTest, AnUnfinishedTutorialClearRunsAgainFromTheTitle)
+{
+    // The media root as the application sets it at start-up.
+    corvane::CommonConfigManager::getInstance()->setMediaRootUrl(server().getMediaRootUrl() + "ios_velka/");
+    SingletonUserCache* cache = SingletonUserCache::getInstance();
+    cache->setTutorialCompleteFlag(0);
+    cache->setTutorialSavePoint(2);
+    TitleScene* title = pushTitle();
+    ASSERT_NE(title, nullptr);
+    tapNext(title);
+    runFor(kTapAnimationSeconds + 3 * kFrame);
+    EXPECT_EQ(stack(), "[WebViewScene, TutorialClearScene]");
+    ASSERT_TRUE(pumpUntil(
+        [] { return eng::Log::getInstance()->contains("TutorialClearScene: QuestMapScene is missing (2 rewards)"); }));
+    EXPECT_EQ(cache->getTutorialSavePoint(), 3);
+    EXPECT_EQ(server().getRecords("tutorial/end_tutorial").size(), 1u);
+    EXPECT_EQ(server().getRecords("tutorial/get_reward_info").size(), 1u);
+    const std::string folder = corvane::SingletonCommonCache::getInstance()->getWritablePath() + "images/tutorial_clear/";
+    for (const char* file : {"silver_80.png", "normal_80.png"}) {
+        EXPECT_EQ(eng::FileUtils::getInstance()->getStringFromFile(folder + file),
+                  dataFile(std::string("media/ios_velka/box/") + file))
+            << file;
     }
 }
 

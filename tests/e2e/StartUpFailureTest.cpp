@@ -145,7 +145,7 @@ TEST_P(StartUpFailureTest, ShowsItsDialogAndGoesOnAfterTheAnswer)
 INSTANTIATE_TEST_SUITE_P(Steps, StartUpFailureTest, ::testing::ValuesIn(kFailedSteps),
                          [](const ::testing::TestParamInfo<FailedStep>& info) { return scenarioName(info.param); });
 
-TEST(StartUpFailure, EachStepOnItsOwnStart)
+TEST(StartUpFailureChecks, EachStepOnItsOwnStart)
 {
     if (javatest::isCheckedChild()) {
         return;

@@ -28,12 +28,10 @@
 #include <openssl/evp.h>
 #include <picojson.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 const char* const StartUpRoadFixture::kDeviceVariable = "VELKARIS_E2E_DEVICE";
 
@@ -185,15 +183,12 @@ void StartUpRoadFixture::start()
 
 bool StartUpRoadFixture::runUntil(const std::function<bool()>& done, double seconds)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    const eng::HttpClient* client = eng::HttpClient::getInstance();
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    for (int frame = 0; !done(); ++frame) {
+        if (frame >= frames) {
             return false;
         }
-        if (client->getPendingCount() > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        waitOnTheWire();
         eng::Director::getInstance()->mainLoop(kFrame);
         noteFrame();
     }

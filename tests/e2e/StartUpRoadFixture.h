@@ -60,10 +60,11 @@ protected:
     // The app-init hook with the activity's natives bound, then launch
     // finished with a 1080x1920 frame.
     void start();
-    // Runs frames until done() holds or seconds of real time have passed,
+    // Runs frames until done() holds or seconds of virtual time have passed,
     // noting each change of the scene stack and of the download screen's
-    // progress texts. While a transfer is on the wire frames go on at about
-    // one a millisecond, as the device's clock would.
+    // progress texts. While a transfer is on the wire frames go no faster
+    // than real time (ServerFixture::waitOnTheWire), as the device's clock
+    // would.
     bool runUntil(const std::function<bool()>& done, double seconds = 30.0);
     bool runUntilTitle();
     // Taps the title's "next" button and runs until the home screen shows

@@ -322,7 +322,7 @@ TEST_F(StartUpRoadTest, ASecondStartSendsTheStoredVersions)
 }
 
 // Each scenario launches the one application of a process: one child each.
-TEST(StartUpRoad, AFirstThenASecondStartOfOneDevice)
+TEST(StartUpRoadChecks, AFirstThenASecondStartOfOneDevice)
 {
     if (javatest::isCheckedChild()) {
         return;
@@ -338,7 +338,7 @@ TEST(StartUpRoad, AFirstThenASecondStartOfOneDevice)
     std::filesystem::remove_all(device, ignored);
 }
 
-TEST(StartUpRoad, ANewPlayer)
+TEST(StartUpRoadChecks, ANewPlayer)
 {
     if (javatest::isCheckedChild()) {
         return;

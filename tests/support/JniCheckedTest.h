@@ -18,7 +18,9 @@ protected:
 };
 
 // Runs the tests that gtestFilter selects in the checked child and fails
-// when the child fails or the JVM complains.
+// when the child fails or the JVM complains. Call it from a plain test of a
+// suite named ...Checks: CTest runs each such suite as an entry of its own,
+// beside the others (see CMakeLists.txt).
 void expectCleanCheckedRun(const std::string& gtestFilter);
 
 } // namespace javatest

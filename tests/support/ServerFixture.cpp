@@ -8,12 +8,10 @@
 #include "platform/engine/base/Log.h"
 #include "platform/settings/Settings.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 void ServerFixture::SetUp()
 {
@@ -70,19 +68,6 @@ void ServerFixture::replaceDocuments(const std::map<std::string, std::string>& d
         ASSERT_TRUE(out.good()) << document.first;
     }
     m_server.setDataDir(m_dataDir);
-}
-
-bool ServerFixture::pumpUntil(const std::function<bool()>& done, double seconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) {
-            return false;
-        }
-        eng::Director::getInstance()->mainLoop(1.0 / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 void ServerFixture::pumpFrames(int count)

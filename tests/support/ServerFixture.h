@@ -1,28 +1,60 @@
 #pragma once
 
+#include "platform/engine/director/Director.h"
+#include "platform/engine/scheduling/MainThreadQueue.h"
 #include "platform/http/HttpClient.h"
 #include "tools/gameserver/GameServer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 // A test against the local game-server stand-in: the settings file loaded,
 // the stand-in started on 127.0.0.1 (a free port) and made the game server
 // and media host roots of the settings, an empty writable folder with a fresh
 // key-value store, and frames run on the virtual clock until something has
-// happened.
+// happened (real time passes only while a transfer is on the wire).
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // Runs frames of 1/60 s (eng::Director::mainLoop) until done() holds or
-    // seconds of real time have passed; returns done().
-    static bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0);
+    // seconds of virtual time have passed; returns done(). Frames run as fast
+    // as they can, except while a transfer is on the wire (waitOnTheWire):
+    // the virtual time a test sees does not hang on the machine's speed.
+    // In the header, as waitForClient below.
+    static bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0)
+    {
+        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+        for (int frame = 0; !done(); ++frame) {
+            if (frame >= frames) {
+                return false;
+            }
+            waitOnTheWire();
+            eng::Director::getInstance()->mainLoop(1.0 / 60);
+        }
+        return true;
+    }
+    // While a transfer is on the wire and no answer has come back, sleeps
+    // until one comes or for a frame's length of real time, whichever is
+    // first: frames then run no faster than real time, as on a phone, so
+    // that a transfer takes about as many virtual seconds as real ones.
+    static void waitOnTheWire()
+    {
+        const eng::HttpClient* client = eng::HttpClient::getInstance();
+        const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
+        const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
+        while (client->getPendingCount() > 0 && queue->pendingCount() == 0
+               && std::chrono::steady_clock::now() < frameEnd) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
     // Runs count frames of 1/60 s.
     static void pumpFrames(int count);
     // Runs frames until recorder (a listener that keeps what it heard in a

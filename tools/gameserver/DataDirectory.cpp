@@ -56,6 +56,18 @@ bool DataDirectory::readDocument(const std::string& endpoint, std::string* out) 
     return isSafeRelativePath(endpoint) && read("api/" + endpoint + ".json", out);
 }
 
+bool DataDirectory::readDocument(const std::string& endpoint, const std::map<std::string, std::string>& fields,
+    std::string* out) const
+{
+    for (const auto& field : fields) {
+        if ((field.first + field.second).find('/') == std::string::npos && isSafeRelativePath(field.first + "/" + field.second)
+            && readDocument(endpoint + "/" + field.first + "/" + field.second, out)) {
+            return true;
+        }
+    }
+    return readDocument(endpoint, out);
+}
+
 std::string DataDirectory::contentTypeFor(const std::string& path)
 {
     const size_t dot = path.rfind('.');

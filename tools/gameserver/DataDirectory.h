@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace gameserver {
@@ -20,6 +21,13 @@ public:
     bool read(const std::string& relative, std::string* out) const;
     // The API document of an endpoint path, e.g. "setting/get_info".
     bool readDocument(const std::string& endpoint, std::string* out) const;
+    // The document of one request of an endpoint, whose json_data holds
+    // fields (top-level name -> text): the first field, by name, whose text
+    // is a plain segment with a document "api/<endpoint>/<name>/<text>.json"
+    // (e.g. "api/newquest/enemy/enemy_id/12500001.json") is answered with
+    // it; otherwise the endpoint's own document.
+    bool readDocument(const std::string& endpoint, const std::map<std::string, std::string>& fields,
+        std::string* out) const;
 
     // Content type by file extension.
     static std::string contentTypeFor(const std::string& path);

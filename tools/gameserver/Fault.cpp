@@ -94,6 +94,14 @@ Fault Fault::emptyArray()
     return fault;
 }
 
+Fault Fault::resultType(const std::string& value)
+{
+    Fault fault;
+    fault.m_kind = FAULT_RESULT_TYPE;
+    fault.m_resultType = value;
+    return fault;
+}
+
 bool Fault::parse(const std::string& text, Fault* out, std::string* error)
 {
     std::string kind = text;
@@ -130,9 +138,12 @@ bool Fault::parse(const std::string& text, Fault* out, std::string* error)
         fault = nonStringScalar();
     } else if (kind == "empty") {
         fault = emptyArray();
+    } else if (kind.compare(0, 7, "result:") == 0 && kind.size() > 7) {
+        fault = resultType(kind.substr(7));
     } else {
         *error = "fault \"" + text
-            + "\": expected a status, \"delay\", \"delay:MS\", \"close\", \"notjson\", \"number\" or \"empty\"";
+            + "\": expected a status, \"delay\", \"delay:MS\", \"close\", \"notjson\", \"number\", \"empty\" or "
+              "\"result:TEXT\"";
         return false;
     }
     fault.m_times = times;
@@ -142,7 +153,8 @@ bool Fault::parse(const std::string& text, Fault* out, std::string* error)
 
 bool Fault::altersBody() const
 {
-    return m_kind == FAULT_NOT_JSON || m_kind == FAULT_NON_STRING_SCALAR || m_kind == FAULT_EMPTY_ARRAY;
+    return m_kind == FAULT_NOT_JSON || m_kind == FAULT_NON_STRING_SCALAR || m_kind == FAULT_EMPTY_ARRAY
+        || m_kind == FAULT_RESULT_TYPE;
 }
 
 std::string Fault::alterBody(const std::string& body) const
@@ -157,6 +169,14 @@ std::string Fault::alterBody(const std::string& body) const
         if (!picojson::parse(value, body).empty() || !turnFirstTextIntoNumber(&value)) {
             return "[{\"value\":1}]";
         }
+        return value.serialize();
+    }
+    case FAULT_RESULT_TYPE: {
+        picojson::value value;
+        if (!picojson::parse(value, body).empty() || !value.is<picojson::object>()) {
+            return body;
+        }
+        value.get<picojson::object>()["result_type"] = picojson::value(m_resultType);
         return value.serialize();
     }
     default:
@@ -179,9 +199,16 @@ std::string Fault::describe() const
         return "number";
     case FAULT_EMPTY_ARRAY:
         return "empty";
+    case FAULT_RESULT_TYPE:
+        return "result:" + m_resultType;
     default:
         return "";
     }
+}
+
+std::string Fault::describeWithTimes() const
+{
+    return m_times > 0 ? describe() + "*" + std::to_string(m_times) : describe();
 }
 
 } // namespace gameserver

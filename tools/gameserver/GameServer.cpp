@@ -1,6 +1,7 @@
 #include "tools/gameserver/GameServer.h"
 
 #include "platform/settings/Settings.h"
+#include "platform/json/JsonReader.h"
 #include "tools/gameserver/DataDirectory.h"
 #include "tools/gameserver/FormBody.h"
 #include "tools/gameserver/ScalarCheck.h"
@@ -48,6 +49,17 @@ bool startsWith(const std::string& text, const std::string& prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+const FileRoot* fileRootOf(const std::string& path)
+{
+    const FileRoot* found = nullptr;
+    for (const FileRoot& root : kFileRoots) {
+        if (startsWith(path, root.prefix)) {
+            found = &root;
+        }
+    }
+    return found;
+}
+
 std::string jsonMessage(const std::string& message)
 {
     picojson::object object;
@@ -86,6 +98,13 @@ void dropConnection(int serverPort, int clientPort)
 
 } // namespace
 
+std::string GameServer::unservedWarning(const std::string& path)
+{
+    return "gameserver: warning: " + path
+        + " is neither an API endpoint nor a file of the data folder; the fault plays only if something asks"
+          " for that path";
+}
+
 struct GameServer::Impl {
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -102,13 +121,17 @@ struct GameServer::Impl {
 
     std::string rootUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
-    void handle(const httplib::Request& request, httplib::Response& response);
-    void handleControl(const std::string& path, const httplib::Request& request, httplib::Response& response);
+    void handle(const httplib::Request& request, const std::string& body, httplib::Response& response);
+    void handleControl(const std::string& path, const httplib::Request& request, const std::string& body,
+        httplib::Response& response);
+    // Under the mutex.
+    bool serves(const std::string& path) const;
+    std::string faultList() const;
     bool takeFault(const std::string& path, Fault* fault);
     void serveFile(const FileRoot& root, const std::string& path, RequestRecord* record,
         httplib::Response& response);
-    void serveApi(const std::string& path, const httplib::Request& request, RequestRecord* record,
-        httplib::Response& response);
+    void serveApi(const std::string& path, const httplib::Request& request, const std::string& body,
+        RequestRecord* record, httplib::Response& response);
     void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
     void store(const RequestRecord& record);
     void wait(int milliseconds);
@@ -202,14 +225,39 @@ bool GameServer::start(int port, std::string* error)
     std::unique_ptr<httplib::Server> server(new httplib::Server);
     server->set_payload_max_length(64 * 1024 * 1024);
     Impl* impl = m_impl.get();
-    const auto handler = [impl](const httplib::Request& request, httplib::Response& response) {
-        impl->handle(request, response);
+    server->Get(".*", [impl](const httplib::Request& request, httplib::Response& response) {
+        impl->handle(request, request.body, response);
+    });
+    // A request that announces no body has none (a bare "curl -X POST");
+    // the library alone would wait for the peer to close before answering.
+    const auto withBody = [impl](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& reader) {
+        std::string body;
+        if (request.has_header("Content-Length") || request.has_header("Transfer-Encoding")) {
+            const auto append = [&body](const char* data, size_t length) {
+                body.append(data, length);
+                return true;
+            };
+            // Nothing of ours takes multipart bodies: read and dropped.
+            const bool read = request.is_multipart_form_data()
+                ? reader([](const httplib::MultipartFormData&) { return true; },
+                      [](const char*, size_t) { return true; })
+                : reader(append);
+            if (!read) {
+                if (response.status < 400) {
+                    response.status = 400;
+                }
+                response.set_content(jsonMessage("gameserver: the request body could not be read"),
+                    "application/json; charset=utf-8");
+                return;
+            }
+        }
+        impl->handle(request, body, response);
     };
-    server->Get(".*", handler);
-    server->Post(".*", handler);
-    server->Put(".*", handler);
-    server->Delete(".*", handler);
-    server->Patch(".*", handler);
+    server->Post(".*", withBody);
+    server->Put(".*", withBody);
+    server->Delete(".*", withBody);
+    server->Patch(".*", withBody);
     int bound = -1;
     if (port == 0) {
         bound = server->bind_to_any_port(kLoopback);
@@ -262,6 +310,18 @@ void GameServer::setFault(const std::string& path, const Fault& fault)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->faults[path] = fault;
+}
+
+bool GameServer::serves(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->serves(path);
+}
+
+std::vector<std::pair<std::string, Fault>> GameServer::getFaults() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return std::vector<std::pair<std::string, Fault>>(m_impl->faults.begin(), m_impl->faults.end());
 }
 
 void GameServer::clearFault(const std::string& path)
@@ -346,7 +406,28 @@ void GameServer::Impl::refuse(int status, const std::string& message, RequestRec
     record->setError(message);
 }
 
-void GameServer::Impl::handle(const httplib::Request& request, httplib::Response& response)
+bool GameServer::Impl::serves(const std::string& path) const
+{
+    std::string ignored;
+    const FileRoot* root = fileRootOf(path);
+    if (root == nullptr) {
+        return data.readDocument(path, &ignored);
+    }
+    const std::string below = path.substr(std::string(root->prefix).size());
+    return data.read(std::string(root->folder) + below, &ignored)
+        || (root->fallback != nullptr && data.read(std::string(root->fallback) + below, &ignored));
+}
+
+std::string GameServer::Impl::faultList() const
+{
+    picojson::object list;
+    for (const auto& entry : faults) {
+        list[entry.first] = picojson::value(entry.second.describeWithTimes());
+    }
+    return picojson::value(list).serialize();
+}
+
+void GameServer::Impl::handle(const httplib::Request& request, const std::string& body, httplib::Response& response)
 {
     if (request.remote_addr != kLoopback) {
         response.status = 403;
@@ -355,7 +436,7 @@ void GameServer::Impl::handle(const httplib::Request& request, httplib::Response
     }
     const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
     if (startsWith(path, "_control/")) {
-        handleControl(path, request, response);
+        handleControl(path, request, body, response);
         return;
     }
 
@@ -371,12 +452,7 @@ void GameServer::Impl::handle(const httplib::Request& request, httplib::Response
         record.addHeader(header.first, header.second);
     }
 
-    const FileRoot* fileRoot = nullptr;
-    for (const FileRoot& root : kFileRoots) {
-        if (startsWith(path, root.prefix)) {
-            fileRoot = &root;
-        }
-    }
+    const FileRoot* fileRoot = fileRootOf(path);
     if (fileRoot != nullptr) {
         if (request.method != "GET" && request.method != "POST") {
             refuse(405, "gameserver: files are fetched by GET or POST", &record, response);
@@ -384,7 +460,7 @@ void GameServer::Impl::handle(const httplib::Request& request, httplib::Response
             serveFile(*fileRoot, path, &record, response);
         }
     } else {
-        serveApi(path, request, &record, response);
+        serveApi(path, request, body, &record, response);
     }
 
     // A malformed request is answered as refused: a fault must not hide a
@@ -451,8 +527,8 @@ void GameServer::Impl::serveFile(const FileRoot& root, const std::string& path, 
     response.set_content(bytes, DataDirectory::contentTypeFor(path).c_str());
 }
 
-void GameServer::Impl::serveApi(const std::string& path, const httplib::Request& request, RequestRecord* record,
-    httplib::Response& response)
+void GameServer::Impl::serveApi(const std::string& path, const httplib::Request& request, const std::string& body,
+    RequestRecord* record, httplib::Response& response)
 {
     if (request.method != "POST") {
         refuse(405, "gameserver: API requests are POST; " + request.method + " " + path, record, response);
@@ -466,7 +542,7 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     }
     FormBody form;
     std::string error;
-    if (!form.decode(request.body, &error)) {
+    if (!form.decode(body, &error)) {
         refuse(400, "gameserver: " + error, record, response);
         return;
     }
@@ -507,7 +583,7 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
         return;
     }
     picojson::value value;
-    if (!picojson::parse(value, json).empty() || !value.is<picojson::object>()) {
+    if (!json::JsonReader::parse(json, &value, nullptr) || !value.is<picojson::object>()) {
         refuse(400, "gameserver: json_data is not a JSON object", record, response);
         return;
     }
@@ -518,7 +594,7 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
     }
     if (path == kBattleRecordUploadPath && !form.get("mp").empty()) {
         picojson::value records;
-        if (!picojson::parse(records, form.get("mp")).empty() || !records.is<picojson::array>()) {
+        if (!json::JsonReader::parse(form.get("mp"), &records, nullptr) || !records.is<picojson::array>()) {
             refuse(400, "gameserver: mp is not a JSON array", record, response);
             return;
         }
@@ -528,11 +604,19 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
         }
     }
 
+    // Documents may depend on a field of the request (the enemies per
+    // "enemy_id", the story per "story_id").
+    std::map<std::string, std::string> fields;
+    for (const auto& member : value.get<picojson::object>()) {
+        if (member.second.is<std::string>()) {
+            fields[member.first] = member.second.get<std::string>();
+        }
+    }
     std::string document;
     bool found = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        found = data.readDocument(path, &document);
+        found = data.readDocument(path, fields, &document);
     }
     if (!found) {
         refuse(404, "gameserver: no document for " + path, record, response);
@@ -543,45 +627,73 @@ void GameServer::Impl::serveApi(const std::string& path, const httplib::Request&
 }
 
 void GameServer::Impl::handleControl(const std::string& path, const httplib::Request& request,
-    httplib::Response& response)
+    const std::string& body, httplib::Response& response)
 {
     const std::string command = path.substr(std::string("_control/").size());
+    // The parameters come in the query or in a form body (curl -d).
+    FormBody form;
+    std::string formError;
+    if (!body.empty() && !form.decode(body, &formError)) {
+        response.status = 400;
+        response.set_content(jsonMessage("gameserver: " + formError), "application/json; charset=utf-8");
+        return;
+    }
+    const auto has = [&request, &form](const char* name) { return request.has_param(name) || form.has(name); };
+    const auto param = [&request, &form](const char* name) {
+        return request.has_param(name) ? request.get_param_value(name) : form.get(name);
+    };
+    // What every answer about faults carries: a message, a warning when
+    // there is one, and the faults now active.
+    const auto answer = [this, &response](const std::string& message, const std::string& warning) {
+        picojson::object object;
+        object["message"] = picojson::value(message);
+        if (!warning.empty()) {
+            object["warning"] = picojson::value(warning);
+        }
+        picojson::value faultsNow;
+        picojson::parse(faultsNow, faultList());
+        object["faults"] = faultsNow;
+        response.set_content(picojson::value(object).serialize(), "application/json; charset=utf-8");
+    };
     if (command == "fault" && request.method == "POST") {
-        const std::string target = request.get_param_value("path");
+        const std::string target = param("path");
         Fault fault;
         std::string error;
         if (target.empty() || target.front() == '/') {
             response.status = 400;
-            response.set_content(jsonMessage("gameserver: \"path\" must name a path below the root"),
+            response.set_content(jsonMessage("gameserver: \"path\" must name a path below the root, "
+                                             "e.g. path=newquest/quest&fault=503"),
                 "application/json; charset=utf-8");
             return;
         }
-        if (!Fault::parse(request.get_param_value("fault"), &fault, &error)) {
+        if (!Fault::parse(param("fault"), &fault, &error)) {
             response.status = 400;
             response.set_content(jsonMessage("gameserver: " + error), "application/json; charset=utf-8");
             return;
         }
-        if (request.has_param("url")) {
-            fault.setUrl(request.get_param_value("url"));
+        if (has("url")) {
+            fault.setUrl(param("url"));
         }
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            faults[target] = fault;
-        }
-        response.set_content(jsonMessage("fault " + fault.describe() + " set on " + target),
-            "application/json; charset=utf-8");
+        std::lock_guard<std::mutex> lock(mutex);
+        faults[target] = fault;
+        answer("fault " + fault.describeWithTimes() + " set on " + target,
+            serves(target) ? std::string() : unservedWarning(target));
         return;
     }
     if (command == "clear" && request.method == "POST") {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (request.has_param("path")) {
-                faults.erase(request.get_param_value("path"));
-            } else {
-                faults.clear();
-            }
+        std::lock_guard<std::mutex> lock(mutex);
+        if (has("path")) {
+            faults.erase(param("path"));
+            answer("fault cleared on " + param("path"), "");
+        } else {
+            faults.clear();
+            answer("faults cleared", "");
         }
-        response.set_content(jsonMessage("faults cleared"), "application/json; charset=utf-8");
+        return;
+    }
+    if (command == "faults" && request.method == "GET") {
+        std::lock_guard<std::mutex> lock(mutex);
+        answer(std::to_string(faults.size()) + " active", "");
         return;
     }
     if (command == "records" && request.method == "GET") {
@@ -604,7 +716,8 @@ void GameServer::Impl::handleControl(const std::string& path, const httplib::Req
         return;
     }
     response.status = 404;
-    response.set_content(jsonMessage("gameserver: unknown control " + request.method + " " + path),
+    response.set_content(jsonMessage("gameserver: unknown control " + request.method + " " + path
+                             + " (POST fault, POST clear, GET faults, GET records, POST clear_records)"),
         "application/json; charset=utf-8");
 }
 

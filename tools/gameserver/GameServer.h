@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gameserver {
@@ -61,6 +62,14 @@ public:
     void setFault(const std::string& path, const Fault& fault);
     void clearFault(const std::string& path);
     void clearFaults();
+    // The faults still active, by path.
+    std::vector<std::pair<std::string, Fault>> getFaults() const;
+    // True when the data folder answers path (an API document or a file).
+    // The game asks for no other path, so a fault set on one is most likely
+    // a misspelt path.
+    bool serves(const std::string& path) const;
+    // The warning given for a fault on a path the server never serves.
+    static std::string unservedWarning(const std::string& path);
 
     std::vector<RequestRecord> getRecords() const;
     // Only the records of one path, in arrival order.

@@ -1,5 +1,7 @@
 #include "RequestRecord.h"
 
+#include "platform/json/JsonReader.h"
+
 #include <picojson.h>
 
 #include <cstdlib>
@@ -96,7 +98,7 @@ std::string RequestRecord::toJsonLine() const
 bool RequestRecord::fromJsonLine(const std::string& line, RequestRecord* out)
 {
     picojson::value value;
-    if (!picojson::parse(value, line).empty() || !value.is<picojson::object>()) {
+    if (!json::JsonReader::parse(line, &value, nullptr) || !value.is<picojson::object>()) {
         return false;
     }
     const picojson::object& object = value.get<picojson::object>();

@@ -4,10 +4,12 @@
 #include "tools/gameserver/Fault.h"
 #include "tools/gameserver/GameServer.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <pthread.h>
 #include <string>
 #include <utility>
@@ -15,14 +17,21 @@
 
 namespace {
 
-void usage()
-{
-    std::fprintf(stderr,
-        "usage: gameserver [--settings FILE] [--port N] [--port-file FILE] [--data DIR]\n"
-        "                  [--record FILE] [--fail PATH=FAULT]...\n"
-        "  FAULT: a status (412, 500, 503, ...), delay, delay:MS, close, notjson, number, empty;\n"
-        "         \"*N\" after it fails only the next N requests of PATH\n");
-}
+const char* const kUsage =
+    "usage: gameserver [--settings FILE] [--port N] [--port-file FILE] [--data DIR]\n"
+    "                  [--record FILE] [--fail PATH=FAULT]...\n"
+    "The game-server stand-in on 127.0.0.1, until SIGINT or SIGTERM.\n"
+    "  --settings FILE   the settings file, for the signing salt (default config/settings.json)\n"
+    "  --port N          the port (default 0: a free one)\n"
+    "  --port-file FILE  once listening, the port is written there\n"
+    "  --data DIR        the data folder (default tools/gameserver/data)\n"
+    "  --record FILE     one JSON line per request\n"
+    "  --fail PATH=FAULT make PATH (below the root, e.g. newquest/quest) fail; may be repeated\n"
+    "  -h, --help        this text\n"
+    "FAULT: a status (412, 500, 503, ...), delay, delay:MS, close, notjson, number, empty;\n"
+    "       \"*N\" after it fails only the next N requests of PATH.\n"
+    "Exit codes: 0 after a stop signal, 1 when it cannot listen or write its files,\n"
+    "2 for a bad option, fault or settings file.\n";
 
 bool writePortFile(const std::string& path, int port)
 {
@@ -51,12 +60,17 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
-            usage();
+            std::printf("%s", kUsage);
             return 0;
+        }
+        static const char* const known[] = { "--settings", "--port", "--port-file", "--data", "--record", "--fail" };
+        if (std::find(std::begin(known), std::end(known), option) == std::end(known)) {
+            std::fprintf(stderr, "gameserver: unknown option %s (gameserver --help lists the options)\n",
+                option.c_str());
+            return 2;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "gameserver: %s needs a value\n", option.c_str());
-            usage();
             return 2;
         }
         const std::string value = argv[++i];
@@ -76,7 +90,7 @@ int main(int argc, char** argv)
             dataDir = value;
         } else if (option == "--record") {
             recordFile = value;
-        } else if (option == "--fail") {
+        } else {
             const size_t equals = value.rfind('=');
             gameserver::Fault fault;
             std::string error;
@@ -85,7 +99,7 @@ int main(int argc, char** argv)
                 return 2;
             }
             if (!gameserver::Fault::parse(value.substr(equals + 1), &fault, &error)) {
-                std::fprintf(stderr, "gameserver: %s\n", error.c_str());
+                std::fprintf(stderr, "gameserver: --fail %s: %s\n", value.c_str(), error.c_str());
                 return 2;
             }
             std::string path = value.substr(0, equals);
@@ -93,17 +107,13 @@ int main(int argc, char** argv)
                 path.erase(0, 1);
             }
             faults.emplace_back(path, fault);
-        } else {
-            std::fprintf(stderr, "gameserver: unknown option %s\n", option.c_str());
-            usage();
-            return 2;
         }
     }
 
     std::string error;
     if (!settings::Settings::getInstance()->load(settingsPath, &error)) {
-        std::fprintf(stderr, "gameserver: %s\n", error.c_str());
-        return 1;
+        std::fprintf(stderr, "gameserver: %s: %s\n", settingsPath.c_str(), error.c_str());
+        return 2;
     }
 
     // Block the stop signals before the server's threads exist, so that
@@ -128,14 +138,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    // Said before the port file exists: tools/run shows the warnings once
+    // the server is up.
+    std::fprintf(stderr, "gameserver: serving %s (data %s)\n", server.getRootUrl().c_str(), dataDir.c_str());
+    for (const auto& fault : faults) {
+        std::fprintf(stderr, "gameserver: fault %s on %s\n", fault.second.describeWithTimes().c_str(),
+            fault.first.c_str());
+        if (!server.serves(fault.first)) {
+            std::fprintf(stderr, "%s\n", gameserver::GameServer::unservedWarning(fault.first).c_str());
+        }
+    }
     if (!portFile.empty() && !writePortFile(portFile, server.getPort())) {
         std::fprintf(stderr, "gameserver: cannot write %s\n", portFile.c_str());
         server.stop();
         return 1;
-    }
-    std::fprintf(stderr, "gameserver: serving %s (data %s)\n", server.getRootUrl().c_str(), dataDir.c_str());
-    for (const auto& fault : faults) {
-        std::fprintf(stderr, "gameserver: fault %s on %s\n", fault.second.describe().c_str(), fault.first.c_str());
     }
 
     int received = 0;

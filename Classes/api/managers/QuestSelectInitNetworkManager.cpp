@@ -32,6 +32,11 @@ void QuestSelectInitNetworkManager::onHttpJsonRequestCompleted(eng::HttpRequest*
     if (!takeFromRun(request)) {
         return;
     }
+    if (m_delegate == nullptr) {
+        // The screen has gone: nothing of this run reaches anyone.
+        endRun();
+        return;
+    }
     if (!succeeded) {
         failRun(statusCode);
         return;
@@ -62,12 +67,8 @@ void QuestSelectInitNetworkManager::onHttpJsonRequestCompleted(eng::HttpRequest*
         HttpDataNewQuestInfoProgressArrayResponse* progress = m_progressResponse;
         m_progressResponse = nullptr;
         endRun();
-        const bool kept = m_delegate != nullptr;
         succeed(&QuestSelectInitNetworkManagerDelegate::onHttpJsonRequestSuccess_QuestSelectInitNetworkManager,
                 progress);
-        if (!kept) {
-            delete progress;
-        }
     }
     // The first, untagged quest master answer is not used.
 }

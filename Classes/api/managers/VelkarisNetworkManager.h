@@ -47,6 +47,16 @@ public:
     }
     // Nothing: the instance lives on.
     void release() {}
+    // A screen that goes away forgets its run: when delegate is still the
+    // one set, delegate and loading layer are dropped, and the answers still
+    // to come are ignored.
+    void forgetDelegate(const Delegate* delegate)
+    {
+        if (m_delegate == delegate) {
+            m_delegate = nullptr;
+            m_loadingLayer = nullptr;
+        }
+    }
 
 protected:
     VelkarisNetworkManager() = default;
@@ -76,11 +86,21 @@ protected:
     }
 
     // An accepted answer: the loading layer goes, then the delegate's
-    // success operation gets the payload.
+    // success operation gets the payload. A manager with a step of its own
+    // between the two calls closeLoading, takes its step, then report.
     template <class... Parameters, class... Arguments>
     void succeed(void (Delegate::*operation)(Parameters...), Arguments&&... arguments)
     {
+        closeLoading();
+        report(operation, std::forward<Arguments>(arguments)...);
+    }
+    void closeLoading()
+    {
         VelkarisNetworkLoading::removeLoadingWindow(m_loadingLayer);
+    }
+    template <class... Parameters, class... Arguments>
+    void report(void (Delegate::*operation)(Parameters...), Arguments&&... arguments)
+    {
         if (m_delegate != nullptr) {
             (m_delegate->*operation)(std::forward<Arguments>(arguments)...);
         }

@@ -34,8 +34,7 @@ namespace velkaris {
 //                                                 at least 1 row, or a dictionary
 //   void onAccepted(Response*)                    the success payload; by default
 //                                                 the response, which passes to the
-//                                                 screen (deleted when there is no
-//                                                 delegate)
+//                                                 screen
 //   void onRefused(int statusCode)                by default fail(kFailure, code)
 template <class Manager, class Delegate, class Node, class Response>
 class VelkarisRequestNetworkManager : public VelkarisNetworkManager<Manager, Delegate> {
@@ -47,17 +46,21 @@ public:
         this->template send<Node>(Manager::getTag(), std::forward<Arguments>(arguments)...);
     }
 
-    // The completion every such manager follows: a failed transfer (any
-    // status the transport refuses) takes the failure path whatever its
-    // tag; an answer to a tag not sent is ignored; otherwise the response
-    // is built from the answer's text and accepted or refused, a refused
-    // answer taking the failure path with the status it came with.
+    // The completion every such manager follows: without a delegate (its
+    // screen has gone) it is ignored; a failed transfer (any status the
+    // transport refuses) takes the failure path whatever its tag; an answer
+    // to a tag not sent is ignored; otherwise the response is built from
+    // the answer's text and accepted or refused, a refused answer taking
+    // the failure path with the status it came with.
     void onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response, int statusCode,
                                     bool succeeded, std::string json, eng::Ref* parsed) override
     {
         (void)response;
         (void)parsed;
         Manager* manager = static_cast<Manager*>(this);
+        if (this->m_delegate == nullptr) {
+            return;
+        }
         if (!succeeded) {
             manager->onRefused(statusCode);
             return;
@@ -90,11 +93,7 @@ public:
     }
     void onAccepted(Response* answer)
     {
-        const bool kept = this->m_delegate != nullptr;
         this->succeed(Manager::kSuccess, answer);
-        if (!kept) {
-            delete answer;
-        }
     }
     void onRefused(int statusCode)
     {

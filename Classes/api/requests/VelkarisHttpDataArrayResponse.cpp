@@ -11,51 +11,54 @@ void VelkarisHttpDataArrayResponse::init(const std::string& json)
 
 std::string VelkarisHttpDataArrayResponse::getText(int row, const std::string& key) const
 {
-    return VelkarisResponseValue::getText(getDict(row), key);
+    return rowAt(row).getText(key);
 }
 
 int VelkarisHttpDataArrayResponse::getInteger(int row, const std::string& key) const
 {
-    return VelkarisResponseValue::getInteger(getDict(row), key);
+    return rowAt(row).getInteger(key);
 }
 
 int VelkarisHttpDataArrayResponse::getListCount(int row, const std::string& list) const
 {
-    return VelkarisResponseValue::getCount(getDict(row), list);
+    return rowAt(row).getCount(list);
 }
 
 std::string VelkarisHttpDataArrayResponse::getListText(int row, const std::string& list, int index,
                                                        const std::string& key) const
 {
-    return VelkarisResponseValue::getText(VelkarisResponseValue::getElement(getDict(row), list, index), key);
+    return rowAt(row).getElement(list, index).getText(key);
 }
 
 int VelkarisHttpDataArrayResponse::getListInteger(int row, const std::string& list, int index,
                                                   const std::string& key) const
 {
-    return VelkarisResponseValue::getInteger(VelkarisResponseValue::getElement(getDict(row), list, index), key);
+    return rowAt(row).getElement(list, index).getInteger(key);
 }
 
 int VelkarisHttpDataArrayResponse::getListCount(int row, const std::string& list, int index,
                                                 const std::string& innerList) const
 {
-    return VelkarisResponseValue::getCount(VelkarisResponseValue::getElement(getDict(row), list, index), innerList);
+    return rowAt(row).getElement(list, index).getCount(innerList);
 }
 
 std::string VelkarisHttpDataArrayResponse::getListText(int row, const std::string& list, int index,
                                                        const std::string& innerList, int innerIndex,
                                                        const std::string& key) const
 {
-    const eng::Dictionary* element = VelkarisResponseValue::getElement(getDict(row), list, index);
-    return VelkarisResponseValue::getText(VelkarisResponseValue::getElement(element, innerList, innerIndex), key);
+    return rowAt(row).getElement(list, index).getElement(innerList, innerIndex).getText(key);
 }
 
 int VelkarisHttpDataArrayResponse::getListInteger(int row, const std::string& list, int index,
                                                   const std::string& innerList, int innerIndex,
                                                   const std::string& key) const
 {
-    const eng::Dictionary* element = VelkarisResponseValue::getElement(getDict(row), list, index);
-    return VelkarisResponseValue::getInteger(VelkarisResponseValue::getElement(element, innerList, innerIndex), key);
+    return rowAt(row).getElement(list, index).getElement(innerList, innerIndex).getInteger(key);
+}
+
+VelkarisResponseValue VelkarisHttpDataArrayResponse::rowAt(int row) const
+{
+    return VelkarisResponseValue(getDict(row), "[" + std::to_string(row) + "]");
 }
 
 } // namespace velkaris

@@ -6,11 +6,13 @@
 
 namespace velkaris {
 
+class VelkarisResponseValue;
+
 // Base of the game's answers that are a JSON array of row objects. An
 // endpoint's response class adds one named getter per field, each a line
 // over the reads below, which never crash: a row index outside
 // 0..getDictsSize()-1, a missing key or list element reads as "" or 0, a
-// missing list counts 0.
+// missing list counts 0, each with one log line.
 class VelkarisHttpDataArrayResponse : public corvane::CommonHttpDataArrayResponse {
 public:
     // CommonHttpDataArrayResponse::init(json).
@@ -32,6 +34,9 @@ protected:
                             int innerIndex, const std::string& key) const;
     int getListInteger(int row, const std::string& list, int index, const std::string& innerList, int innerIndex,
                        const std::string& key) const;
+
+private:
+    VelkarisResponseValue rowAt(int row) const;
 };
 
 } // namespace velkaris

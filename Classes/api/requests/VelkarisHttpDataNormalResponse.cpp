@@ -11,28 +11,33 @@ void VelkarisHttpDataNormalResponse::init(const std::string& json)
 
 std::string VelkarisHttpDataNormalResponse::getText(const std::string& key) const
 {
-    return VelkarisResponseValue::getText(getDictionary(), key);
+    return answer().getText(key);
 }
 
 int VelkarisHttpDataNormalResponse::getInteger(const std::string& key) const
 {
-    return VelkarisResponseValue::getInteger(getDictionary(), key);
+    return answer().getInteger(key);
 }
 
 int VelkarisHttpDataNormalResponse::getListCount(const std::string& list) const
 {
-    return VelkarisResponseValue::getCount(getDictionary(), list);
+    return answer().getCount(list);
 }
 
 std::string VelkarisHttpDataNormalResponse::getListText(const std::string& list, int index,
                                                         const std::string& key) const
 {
-    return VelkarisResponseValue::getText(VelkarisResponseValue::getElement(getDictionary(), list, index), key);
+    return answer().getElement(list, index).getText(key);
 }
 
 int VelkarisHttpDataNormalResponse::getListInteger(const std::string& list, int index, const std::string& key) const
 {
-    return VelkarisResponseValue::getInteger(VelkarisResponseValue::getElement(getDictionary(), list, index), key);
+    return answer().getElement(list, index).getInteger(key);
+}
+
+VelkarisResponseValue VelkarisHttpDataNormalResponse::answer() const
+{
+    return VelkarisResponseValue(getDictionary(), std::string());
 }
 
 } // namespace velkaris

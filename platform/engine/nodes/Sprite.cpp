@@ -17,6 +17,15 @@ Sprite* Sprite::create(const std::string& fileName)
     return sprite;
 }
 
+Sprite* Sprite::create(const std::string& fileName, const Rect& rect)
+{
+    Sprite* sprite = create(fileName);
+    if (sprite->getTexture()) {
+        sprite->setTextureRect(rect);
+    }
+    return sprite;
+}
+
 Sprite* Sprite::createWithTexture(Texture2D* texture)
 {
     Sprite* sprite = new Sprite();

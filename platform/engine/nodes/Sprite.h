@@ -19,6 +19,8 @@ public:
     static Sprite* create();
     // Through the texture cache; the name given is the texture key.
     static Sprite* create(const std::string& fileName);
+    // A rectangle of the file's picture, in texture pixels.
+    static Sprite* create(const std::string& fileName, const Rect& rect);
     // The whole texture; null texture gives an empty sprite.
     static Sprite* createWithTexture(Texture2D* texture);
     // A rectangle of the texture, in texture pixels.

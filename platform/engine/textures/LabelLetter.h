@@ -13,6 +13,7 @@ class LabelLetter : public Sprite {
 public:
     static LabelLetter* create(const std::string& letter, const Size& size);
 
+    using Sprite::init;
     bool init(const std::string& letter, const Size& size);
 
     // The letter's UTF-8 bytes.

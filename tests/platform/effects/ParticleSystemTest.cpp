@@ -158,13 +158,19 @@ TEST_F(ParticleSystemTest, AMissingOrBadFileGivesNoSystemAndOneLogLine)
         {"misspelt key",
          R"({"format": "velkaris-particle", "version": 1, "duration": 1, "life": 1, "totalParticles": 1, "lifeVar": 1})",
          "document: unknown key \"lifeVar\""},
+        // picojson alone throws on the first and overflows the stack on the second.
+        {"number beyond a double", R"({"format": "velkaris-particle", "version": 1, "duration": 1e999})", "not JSON"},
+        {"deep nesting", nullptr, "not JSON"},
     };
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
         eng::Log::getInstance()->clear();
         const std::string path = "effects/plist/bad/" + std::string(c.what) + ".plist";
         if (c.text) {
             writeResource(path, c.text);
+        } else if (std::string(c.what) == "deep nesting") {
+            writeResource(path, deep);
         }
         EXPECT_EQ(fx::ParticleSystemQuad::create(path), nullptr);
         ASSERT_EQ(eng::Log::getInstance()->getLines().size(), 1u);

@@ -64,6 +64,8 @@ TEST_F(SpriteTest, FromATextureAndARectangleOfOne)
     EXPECT_EQ(whole->getContentSize(), eng::Size(32.0f, 16.0f));
     EXPECT_EQ(whole->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
 
+    EXPECT_EQ(eng::Sprite::create("images/sheet.png", eng::Rect(0.0f, 0.0f, 4.0f, 4.0f))->getContentSize(),
+              eng::Size(4.0f, 4.0f));
     eng::Sprite* part = eng::Sprite::createWithTexture(texture, eng::Rect(8.0f, 0.0f, 8.0f, 16.0f));
     EXPECT_EQ(part->getTexture(), texture);
     EXPECT_EQ(part->getTextureRect(), eng::Rect(8.0f, 0.0f, 8.0f, 16.0f));

@@ -74,6 +74,16 @@ TEST_F(TextureCacheTest, AddsDecodedImagesUnderAKey)
     EXPECT_EQ(cache->getKeys(), (std::vector<std::string>{"remote:42"}));
     empty->release();
     image->release();
+
+    // Let go by the texture itself: the key goes with it.
+    EXPECT_EQ(cache->getKeyForTexture(texture), "remote:42");
+    texture->retain();
+    cache->removeTexture(texture);
+    EXPECT_EQ(cache->getTextureForKey("remote:42"), nullptr);
+    EXPECT_EQ(cache->getKeyForTexture(texture), "");
+    cache->removeTexture(texture); // no longer cached: nothing happens
+    cache->removeTexture(nullptr);
+    texture->release();
 }
 
 } // namespace

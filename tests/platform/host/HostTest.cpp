@@ -3,6 +3,14 @@
 #include "tools/gameserver/GameServer.h"
 
 #include <gtest/gtest.h>
+#include <picojson.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,9 +43,12 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* binaryDir = std::getenv("VELKARIS_BINARY_DIR");
-        ASSERT_NE(binaryDir, nullptr) << "VELKARIS_BINARY_DIR is set by ctest";
-        m_host = std::string(binaryDir) + "/host";
+        // The host lies beside this program in the build tree.
+        char self[4096] = {};
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(length, 0);
+        const std::string exe(self, static_cast<std::size_t>(length));
+        m_host = exe.substr(0, exe.rfind('/') + 1) + "host";
         ASSERT_EQ(access(m_host.c_str(), X_OK), 0) << m_host << " is not built";
         char folder[] = "/tmp/velkaris-host-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
@@ -45,18 +56,36 @@ protected:
     }
     void TearDown() override { std::system(("rm -rf '" + m_folder + "'").c_str()); }
 
-    HostRun run(const std::string& options)
+    HostRun run(const std::string& options) { return finish(start(options)); }
+    // Starts the host in the background; finish() waits for it.
+    pid_t start(const std::string& options)
     {
-        const std::string out = m_folder + "/out.txt";
-        const std::string err = m_folder + "/err.txt";
-        const std::string command = "'" + m_host + "' --writable '" + m_folder + "/writable' " + options + " >'" +
-                                    out + "' 2>'" + err + "'";
-        const int status = std::system(command.c_str());
+        const std::string command = "exec '" + m_host + "' --writable '" + m_folder + "/writable' " + options + " >'" +
+                                    m_folder + "/out.txt' 2>'" + m_folder + "/err.txt'";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return pid;
+    }
+    HostRun finish(pid_t pid)
+    {
+        int status = 0;
+        waitpid(pid, &status, 0);
         HostRun result;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(out);
-        result.err = readFile(err);
+        result.out = readFile(m_folder + "/out.txt");
+        result.err = readFile(m_folder + "/err.txt");
         return result;
+    }
+    // The project's settings file without one key of its device profile.
+    static std::string deviceWithout(const std::string& key)
+    {
+        picojson::value root;
+        picojson::parse(root, readFile(testsupport::sourcePath("config/settings.json")));
+        root.get<picojson::object>()["device"].get<picojson::object>().erase(key);
+        return root.serialize();
     }
     std::string write(const std::string& name, const std::string& text)
     {
@@ -126,11 +155,40 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
         {"--frame 1080by1920", "--frame"},
         {"--speed fast", "--speed"},
         {"--nonsense", "unknown option --nonsense"},
+        {"--frame", "--frame needs a value"},
+        {"--taps --until TitleScene", "--taps needs a value"},
+        {"--settings '" + write("device.json", deviceWithout("uiid")) + "'", "missing key \"device\" \"uiid\""},
     };
     for (const Case& c : cases) {
         const HostRun result = run("--seconds 1 " + c.options);
         EXPECT_EQ(result.exitCode, 2) << c.options;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << c.options << ": " << result.err;
+    }
+}
+
+// Ctrl-C (or SIGTERM) ends the run at the next frame: the trace so far is
+// printed and the stop is said, with the exit code a shell gives a stopped
+// program.
+TEST_F(HostTest, AStopSignalEndsTheRunAtTheNextFrameWithTheTrace)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const pid_t host = start("--speed 1 --seconds 60 --until NoSuchScene");
+        // The engine log goes to stderr. Once the app-init hook has run, the
+        // JVM has started too: it must have left the signals to the host.
+        for (int i = 0; i < 500 && readFile(m_folder + "/err.txt").find("velkaris_app_init") == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto sent = std::chrono::steady_clock::now();
+        kill(host, signal);
+        const HostRun result = finish(host);
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
+        EXPECT_EQ(result.exitCode, 128 + signal) << result.err;
+        EXPECT_NE(result.out.find("== trace ==\n"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("== scene stack ==\n"), std::string::npos) << result.out;
+        const std::string said = signal == SIGINT ? "host: stopped by Ctrl-C (SIGINT) at " : "host: stopped by SIGTERM at ";
+        EXPECT_NE(result.err.find(said), std::string::npos) << result.err;
     }
 }
 
@@ -140,12 +198,15 @@ TEST_F(HostTest, ATapScriptPlaysItsStepsOnTime)
                                    "0.50 page android://foo({})\n"
                                    "0.25 tap 320 480\n"
                                    "0.30 key back\n"
+                                   "0.35 type kanvo_debug/appli_get\n"
                                    "0.40 background\n"
                                    "0.45 foreground\n");
     const HostRun result = run("--seconds 1 --taps '" + taps + "'");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("host: no web view, page message dropped: android://foo({})"), std::string::npos)
         << result.err;
+    EXPECT_NE(result.out.find("input    type kanvo_debug/appli_get: no edit box has the keyboard"), std::string::npos)
+        << result.out;
 }
 
 TEST_F(HostTest, RecordLinesThatAreNotJsonAreNamedAndSkipped)
@@ -267,10 +328,44 @@ TEST_F(HostRoadTest, AMaintenanceAnswerShowsItsDialogAndTheRunFails)
     // The player's one answer: the dialog's button, which ends the application.
     EXPECT_NE(result.out.find("input    tap button1 (", dialog), std::string::npos) << result.out;
     EXPECT_NE(readFile(m_folder + "/host.log").find("host: the application ended"), std::string::npos);
-    EXPECT_NE(result.err.find("host: the page mypage or tutorial/v2 was never shown in the running scene"),
+    EXPECT_NE(result.err.find("host: the page mypage or tutorial/v2 was never shown in the running scene\n"
+                              "host: the application ended at "),
               std::string::npos)
         << result.err;
+    // Why, for the person at the terminal: the dialog and the failed transfer.
+    EXPECT_TRUE(std::regex_search(result.err, std::regex("host: the last dialog, shown at [0-9.]+ s: "
+                                                         "ただいまメンテナンス中です\\(ErrorCode:503\\)\n")))
+        << result.err;
+    EXPECT_TRUE(std::regex_search(result.err, std::regex("host: a transfer failed at [0-9.]+ s: POST /newquest/quest: "
+                                                         "answered 503\n")))
+        << result.err;
     EXPECT_EQ(requestLine(result.out, "bundle/get_info"), "") << "no step after the failed one";
+}
+
+TEST_F(HostRoadTest, AServerThatRefusesConnectionsIsNamedAsTheReason)
+{
+    // A port bound but not listening refuses every connection.
+    const int refusing = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(refusing, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string root = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    const std::string taps = testsupport::sourcePath("platform/host/startup-road.taps");
+    const HostRun result = run("--server-root " + root + " --media-root " + root + " --taps '" + taps +
+                               "' --until-page mypage --seconds 15 --log '" + m_folder + "/host.log'");
+    ::close(refusing);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.out.find("request  POST /setting/get_info 0 0 ms (connection refused)\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.err.find("host: the time ran out after 15.000 s (--seconds)\n"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("host: the last dialog, shown at "), std::string::npos) << result.err;
+    // The player answers the first question; the retry is refused too.
+    EXPECT_TRUE(std::regex_search(result.err, std::regex("host: [0-9]+ transfers failed; the last, at [0-9.]+ s: "
+                                                         "POST /setting/get_info: connection refused\n")))
+        << result.err;
 }
 
 } // namespace

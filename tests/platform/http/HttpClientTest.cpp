@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <regex>
 #include <string>
@@ -363,6 +366,10 @@ TEST_F(HttpClientTest, ReadTimeOutEndsASilentAnswerWhenItIsDue)
         EXPECT_GE(elapsed, 1.0) << c.what;
         EXPECT_LT(elapsed, 1.25) << c.what;
     }
+    // The trace says why the first transfer got no answer.
+    const std::vector<std::string> lines = eng::Trace::getInstance()->getTexts("request");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(GET /slow/6000 0 \d+\.\d\ds timed out)"))) << lines[0];
 }
 
 TEST_F(HttpClientTest, ConnectTimeOutEndsAConnectionThatIsNeverAccepted)
@@ -495,10 +502,85 @@ TEST_F(HttpClientTest, TraceNamesMethodPathStatusAndTimeButNoHostQueryOrBody)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(POST /echo 200 \d+\.\d\ds)"))) << lines[0];
     EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(GET /status/404 404 \d+\.\d\ds)"))) << lines[1];
-    EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(GET /gone 0 \d+\.\d\ds)"))) << lines[2];
+    EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(GET /gone 0 \d+\.\d\ds connection refused)"))) << lines[2];
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
         EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
+    }
+}
+
+// A TLS server on 127.0.0.1 whose certificate nobody vouches for.
+class SelfSignedServer {
+public:
+    SelfSignedServer()
+    {
+        m_key = EVP_RSA_gen(2048);
+        m_certificate = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(m_certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(m_certificate), -60);
+        X509_gmtime_adj(X509_getm_notAfter(m_certificate), 3600);
+        X509_set_pubkey(m_certificate, m_key);
+        X509_NAME* name = X509_get_subject_name(m_certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(m_certificate, name);
+        X509_sign(m_certificate, m_key, EVP_sha256());
+        m_server.reset(new httplib::SSLServer(m_certificate, m_key));
+        m_server->Get("/", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("secret", "text/plain");
+        });
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+        while (!m_server->is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~SelfSignedServer()
+    {
+        m_server->stop();
+        m_thread.join();
+        m_server.reset();
+        X509_free(m_certificate);
+        EVP_PKEY_free(m_key);
+    }
+    SelfSignedServer(const SelfSignedServer&) = delete;
+    SelfSignedServer& operator=(const SelfSignedServer&) = delete;
+
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(m_port) + "/"; }
+
+private:
+    EVP_PKEY* m_key = nullptr;
+    X509* m_certificate = nullptr;
+    std::unique_ptr<httplib::SSLServer> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+};
+
+// The trace says why a transfer got no answer, so that a person reading it
+// knows what to fix.
+TEST_F(HttpClientTest, ATransferWithoutAnAnswerSaysWhyInTheTrace)
+{
+    const RefusingPort refusing;
+    const SelfSignedServer untrusted;
+    struct Case {
+        std::string url;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {refusing.url("/gone"), "connection refused"},
+        {untrusted.url(), "certificate refused"},
+        {"https://127.0.0.1:" + std::to_string(port) + "/echo", "TLS handshake failed"},
+        {"ftp://127.0.0.1/file", "not an http or https address"},
+    };
+    for (const Case& c : cases) {
+        eng::Trace::getInstance()->clear();
+        Outcome outcome;
+        send(c.url, &outcome);
+        ASSERT_TRUE(runFramesUntilCalled(outcome)) << c.url;
+        EXPECT_FALSE(outcome.succeed) << c.url;
+        const std::vector<std::string> lines = eng::Trace::getInstance()->getTexts("request");
+        ASSERT_EQ(lines.size(), 1u) << c.url;
+        EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(GET /\S* 0 \d+\.\d\ds )" + c.reason))) << lines[0];
     }
 }
 

@@ -192,7 +192,8 @@ TEST_F(LayoutReaderTest, ButtonBrightnessAndListTemplates)
         {"kind": "button", "name": "off", "normal": "images/balloon.png", "disabled": "images/caution_1.png",
          "enabled": false},
         {"kind": "listView", "name": "list", "size": [300, 200],
-         "itemModel": {"kind": "panel", "name": "row", "size": [300, 50], "children": [{"kind": "text", "name": "num"}]}}
+         "itemModel": {"kind": "panel", "name": "row", "size": [300, 50],
+                       "children": [{"kind": "text", "name": "num"}]}}
     ]})");
     ASSERT_NE(root, nullptr);
     auto* dim = dynamic_cast<ui::Button*>(root->getChildByName("dim"));

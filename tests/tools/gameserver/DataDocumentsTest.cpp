@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <map>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -120,7 +123,18 @@ TEST_F(DataDocumentsTest, ImagesNamedByTheAnswersExistOnTheMediaHost)
     }
     const picojson::value header = load("user/json/get_header");
     EXPECT_TRUE(isImage("media/ios_velka/" + header.get("leader_img_dir").to_str() + header.get("leader_img_file").to_str()));
+    // The card answers with the documents of their request fields.
+    std::vector<std::string> cardDocuments;
     for (const char* endpoint : { "newquest/deck", "newquest/friend_deck", "newquest/enemy" }) {
+        cardDocuments.push_back(endpoint);
+        struct stat info;
+        const std::string folder = m_data.getRoot() + "/api/" + endpoint;
+        if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            listDocuments(folder, std::string(endpoint) + "/", &cardDocuments);
+        }
+    }
+    EXPECT_GT(cardDocuments.size(), 3u);
+    for (const std::string& endpoint : cardDocuments) {
         const picojson::value cards = load(endpoint);
         for (const picojson::value& row : cards.get<picojson::array>()) {
             EXPECT_TRUE(isImage("media/ios_velka/" + row.get("img_path").to_str() + row.get("img_file").to_str()))
@@ -130,10 +144,67 @@ TEST_F(DataDocumentsTest, ImagesNamedByTheAnswersExistOnTheMediaHost)
                 << endpoint;
         }
     }
+    const picojson::value result = load("newquest/result_setting");
+    for (const char* list : { "char_key", "item_key" }) {
+        for (const picojson::value& row : result.get(list).get<picojson::array>()) {
+            const bool item = std::string(list) == "item_key";
+            EXPECT_TRUE(isImage("media/ios_velka/" + row.get(item ? "item_img_path" : "img_path").to_str()
+                + row.get(item ? "item_img_file" : "img_file").to_str()))
+                << list;
+        }
+    }
+    EXPECT_FALSE(result.get("mission_clear_key").get<picojson::array>().empty());
+    for (const picojson::value& row : result.get("mission_clear_key").get<picojson::array>()) {
+        EXPECT_TRUE(isImage("media/ios_velka/" + row.get("mission_item_img_path").to_str()
+            + row.get("mission_item_img_file").to_str()));
+    }
+    const picojson::value friends = load("newquest/friend");
+    for (const picojson::value& row : friends.get<picojson::array>()) {
+        EXPECT_TRUE(isImage("media/ios_velka/" + row.get("leader_img_path").to_str() + row.get("leader_img_file").to_str()));
+    }
     const picojson::value reward = load("tutorial/get_reward_info");
     for (const picojson::value& item : reward.get("tutorial_clear_key").get<picojson::array>()) {
         EXPECT_TRUE(isImage("media/ios_velka/" + item.get("item_img_path").to_str() + item.get("item_img_file").to_str()));
     }
+}
+
+// The quest world the battle flow plays: the tutorial quest 1, and quest 2
+// with a before and an after story and three waves, each with enemies of
+// its own; a deck of five cards and the tutorial deck; every story a quest
+// names has its document.
+TEST_F(DataDocumentsTest, TheQuestWorldHasADocumentForEveryRequestOfItsBattles)
+{
+    std::map<std::string, picojson::object> quests;
+    const picojson::value questList = load("newquest/quest");
+    for (const picojson::value& row : questList.get<picojson::array>()) {
+        quests[row.get("quest_id").to_str()] = row.get<picojson::object>();
+        for (const char* story : { "start_story_id", "end_story_id" }) {
+            const std::string id = row.get(story).to_str();
+            ASSERT_FALSE(id.empty()) << row.get("quest_id").to_str();
+            if (id != "None") {
+                load("newquest/story/story_id/" + id);
+            }
+        }
+    }
+    ASSERT_EQ(1u, quests.count("1"));
+    ASSERT_EQ(1u, quests.count("2"));
+    EXPECT_EQ("None", quests["1"]["start_story_id"].to_str());
+    EXPECT_NE("None", quests["2"]["start_story_id"].to_str());
+    EXPECT_NE("None", quests["2"]["end_story_id"].to_str());
+    for (int wave = 1; wave <= 6; ++wave) {
+        const std::string id = quests["2"]["enemy_id" + std::to_string(wave)].to_str();
+        EXPECT_EQ(wave <= 3, !id.empty()) << wave;
+        if (!id.empty()) {
+            const picojson::value enemies = load("newquest/enemy/enemy_id/" + id);
+            EXPECT_FALSE(enemies.get<picojson::array>().empty()) << id;
+        }
+    }
+    for (const char* wave : { "enemy_id1", "enemy_id2" }) {
+        load("newquest/enemy/enemy_id/" + quests["1"][wave].to_str());
+    }
+    EXPECT_EQ(5u, load("newquest/deck").get<picojson::array>().size());
+    EXPECT_FALSE(load("newquest/deck/deck_id/tutorial").get<picojson::array>().empty());
+    EXPECT_EQ(43u, load("newquest/story/story_id/1001").get<picojson::array>().size());
 }
 
 TEST_F(DataDocumentsTest, StartUpListsHoldRowsAndTheSettingsTheLibraryReads)

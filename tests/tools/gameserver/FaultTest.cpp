@@ -37,13 +37,19 @@ TEST(FaultTest, ParsesTheOptionForms)
         EXPECT_EQ(c.delay, fault.getDelayMilliseconds()) << c.text;
         EXPECT_EQ(c.times, fault.getTimes()) << c.text;
     }
+    Fault result;
+    std::string error;
+    ASSERT_TRUE(Fault::parse("result:2*1", &result, &error)) << error;
+    EXPECT_EQ(Fault::FAULT_RESULT_TYPE, result.getKind());
+    EXPECT_EQ("2", result.getResultType());
+    EXPECT_EQ(1, result.getTimes());
     // The default delay must outlast the JSON transports' 10 s read time-out.
     EXPECT_GT(Fault::kDefaultDelayMilliseconds, 10000);
 }
 
 TEST(FaultTest, RefusesWhatItDoesNotKnow)
 {
-    for (const char* text : { "", "99", "600", "abc", "delay:", "delay:x", "503*", "503*0", "503*-1", "close*x" }) {
+    for (const char* text : { "", "99", "600", "abc", "delay:", "delay:x", "503*", "503*0", "503*-1", "close*x", "result:", "result" }) {
         Fault fault;
         std::string error;
         EXPECT_FALSE(Fault::parse(text, &fault, &error)) << text;
@@ -77,6 +83,17 @@ TEST(FaultTest, BodyFaultsAndTheirDescriptions)
     EXPECT_EQ("503", Fault::status(503).describe());
     EXPECT_EQ("delay:200", Fault::delay(200).describe());
     EXPECT_EQ("close", Fault::closeConnection().describe());
+
+    // Another result type in an answer object; anything else stays as it is.
+    const Fault result = Fault::resultType("0");
+    EXPECT_TRUE(result.altersBody());
+    EXPECT_EQ("result:0", result.describe());
+    ASSERT_TRUE(picojson::parse(value, result.alterBody("{\"result_type\":\"1\",\"gain_gold\":\"5\"}")).empty());
+    EXPECT_EQ("0", value.get("result_type").get<std::string>());
+    EXPECT_EQ("5", value.get("gain_gold").get<std::string>());
+    ASSERT_TRUE(picojson::parse(value, result.alterBody("{}")).empty());
+    EXPECT_EQ("0", value.get("result_type").get<std::string>());
+    EXPECT_EQ("[{\"a\":\"b\"}]", result.alterBody("[{\"a\":\"b\"}]"));
 }
 
 } // namespace

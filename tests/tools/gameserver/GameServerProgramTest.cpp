@@ -1,4 +1,5 @@
 #include "platform/settings/Settings.h"
+#include "tools/gameserver/GameServer.h"
 #include "tools/gameserver/RequestRecord.h"
 #include "tools/gameserver/Signature.h"
 
@@ -54,7 +55,33 @@ protected:
         }
     }
 
-    pid_t run(const std::vector<std::string>& arguments)
+    // The program's exit code with what it wrote to stdout and stderr.
+    struct Finished {
+        int code = -1;
+        std::string out;
+        std::string err;
+    };
+    Finished runToEnd(const std::vector<std::string>& arguments)
+    {
+        Finished finished;
+        finished.code = exitStatus(run(arguments, m_folder + "/out", m_folder + "/err"));
+        finished.out = readAll(m_folder + "/out");
+        finished.err = readAll(m_folder + "/err");
+        std::remove((m_folder + "/out").c_str());
+        std::remove((m_folder + "/err").c_str());
+        return finished;
+    }
+
+    static std::string readAll(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    pid_t run(const std::vector<std::string>& arguments, const std::string& out = std::string(),
+        const std::string& err = std::string())
     {
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(m_program.c_str()));
@@ -64,6 +91,12 @@ protected:
         argv.push_back(nullptr);
         const pid_t pid = fork();
         if (pid == 0) {
+            if (!out.empty()) {
+                std::freopen(out.c_str(), "w", stdout);
+            }
+            if (!err.empty()) {
+                std::freopen(err.c_str(), "w", stderr);
+            }
             execv(m_program.c_str(), argv.data());
             _exit(127);
         }
@@ -150,14 +183,54 @@ TEST_F(GameServerProgramTest, ServesWithTheSettingsSaltAndPlaysTheFaultsOfItsOpt
         paths);
 }
 
-TEST_F(GameServerProgramTest, RefusesBadOptions)
+TEST_F(GameServerProgramTest, RefusesBadOptionsAndSettingsNamingThem)
 {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>> {
-             { "--fail", "setting/get_info" }, { "--fail", "setting/get_info=teapot" }, { "--port", "x" },
-             { "--port", "70000" }, { "--unknown", "1" }, { "--port" } }) {
-        EXPECT_EQ(2, exitStatus(run(arguments))) << arguments[0];
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        { { "--fail", "setting/get_info" }, "--fail wants PATH=FAULT" },
+        { { "--fail", "setting/get_info=teapot" }, "fault \"teapot\"" },
+        { { "--port", "x" }, "--port must be a number" },
+        { { "--port", "70000" }, "--port must be a number" },
+        { { "--unknown", "1" }, "unknown option --unknown" },
+        { { "--unknown" }, "unknown option --unknown" },
+        { { "--port" }, "--port needs a value" },
+        { { "--settings", m_folder + "/missing.json" }, "cannot read " + m_folder + "/missing.json" },
+    };
+    for (const Case& c : cases) {
+        const Finished finished = runToEnd(c.arguments);
+        EXPECT_EQ(2, finished.code) << c.arguments[0];
+        EXPECT_NE(finished.err.find(c.message), std::string::npos) << finished.err;
+        EXPECT_EQ("", finished.out) << c.arguments[0];
     }
-    EXPECT_EQ(1, exitStatus(run({ "--settings", m_folder + "/missing.json" })));
+}
+
+TEST_F(GameServerProgramTest, HelpGoesToStdout)
+{
+    const Finished finished = runToEnd({ "--help" });
+    EXPECT_EQ(0, finished.code);
+    EXPECT_EQ(0u, finished.out.find("usage: gameserver")) << finished.out;
+    EXPECT_NE(finished.out.find("--fail PATH=FAULT"), std::string::npos);
+    EXPECT_NE(finished.out.find("Exit codes"), std::string::npos);
+    EXPECT_EQ("", finished.err);
+}
+
+TEST_F(GameServerProgramTest, WarnsOfAFaultOnAPathItNeverServes)
+{
+    m_pid = run({ "--port", "0", "--port-file", m_folder + "/port", "--fail", "newquest/quests=503", "--fail",
+                    "newquest/quest=503" },
+        "", m_folder + "/err");
+    ASSERT_GT(waitForPort(), 0);
+    // Said before the port is written.
+    const std::string err = readAll(m_folder + "/err");
+    EXPECT_NE(err.find(gameserver::GameServer::unservedWarning("newquest/quests")), std::string::npos) << err;
+    EXPECT_EQ(err.find(gameserver::GameServer::unservedWarning("newquest/quest")), std::string::npos) << err;
+    kill(m_pid, SIGINT);
+    EXPECT_EQ(0, exitStatus(m_pid));
+    m_pid = 0;
+    std::remove((m_folder + "/err").c_str());
 }
 
 } // namespace

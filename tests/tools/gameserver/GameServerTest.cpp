@@ -13,6 +13,10 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -177,6 +181,10 @@ TEST_F(GameServerTest, RefusesRequestsThatTheClientMustNotSend)
             "battle_reward_settings.love_pt is not a JSON string" },
         { "json_data not JSON", "setting/get_info", signedBody("{last_version_no}"), kForm, "not a JSON object" },
         { "json_data an array", "setting/get_info", signedBody("[]"), kForm, "not a JSON object" },
+        // A number beyond a double or deep nesting is refused, not thrown on.
+        { "json_data with 1e999", "setting/get_info", signedBody("{\"a\":1e999}"), kForm, "not a JSON object" },
+        { "json_data nested deep", "setting/get_info", signedBody(std::string(5000, '[') + std::string(5000, ']')), kForm,
+            "not a JSON object" },
         { "content type", "setting/get_info", signedBody(json), "application/json", "Content-Type" },
         { "no signature", "setting/get_info", "json_data=" + urlEncode(json), kForm, "form fields" },
         { "signature first", "setting/get_info", "signature=" + signature + "&json_data=" + urlEncode(json), kForm,
@@ -340,6 +348,7 @@ TEST_F(GameServerTest, PlaysEachAnswerFaultOnItsPathOnly)
         { "not json", Fault::notJson(), 200 },
         { "number", Fault::nonStringScalar(), 200 },
         { "empty", Fault::emptyArray(), 200 },
+        { "result", Fault::resultType("2"), 200 },
     };
     for (const Case& c : cases) {
         m_server.clearRecords();
@@ -365,6 +374,11 @@ TEST_F(GameServerTest, PlaysEachAnswerFaultOnItsPathOnly)
             ASSERT_TRUE(parseError.empty()) << c.name;
             EXPECT_TRUE(value.get("tutorial_progress").is<double>()) << c.name;
             break;
+        case Fault::FAULT_RESULT_TYPE:
+            ASSERT_TRUE(parseError.empty()) << c.name;
+            EXPECT_EQ("2", value.get("result_type").get<std::string>()) << c.name;
+            EXPECT_EQ("1", value.get("tutorial_progress").get<std::string>()) << c.name;
+            break;
         default:
             EXPECT_EQ("[]", faulty->body) << c.name;
             break;
@@ -381,6 +395,41 @@ TEST_F(GameServerTest, PlaysEachAnswerFaultOnItsPathOnly)
     ASSERT_TRUE(healed);
     EXPECT_EQ(200, healed->status);
     EXPECT_EQ(document("tutorial/get_info"), healed->body);
+}
+
+// A request whose field names a document of its own gets that document;
+// other texts, and texts that are no plain segment, get the endpoint's.
+TEST_F(GameServerTest, AnswersFromTheDocumentOfARequestField)
+{
+    struct Case {
+        const char* json;
+        std::string expected;
+    };
+    const Case cases[] = {
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"12500001\"}", document("newquest/enemy/enemy_id/12500001") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"14100003\"}", document("newquest/enemy/enemy_id/14100003") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"0\"}", document("newquest/enemy") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"../enemy\"}", document("newquest/enemy") },
+        { "{\"battle_id\":\"1\",\"enemy_id\":\"..\"}", document("newquest/enemy") },
+        { "{\"battle_id\":\"1\"}", document("newquest/enemy") },
+    };
+    for (const Case& c : cases) {
+        const auto result = post("newquest/enemy", signedBody(c.json));
+        ASSERT_TRUE(result) << c.json;
+        EXPECT_EQ(200, result->status) << c.json;
+        EXPECT_FALSE(c.expected.empty()) << c.json;
+        EXPECT_EQ(c.expected, result->body) << c.json;
+    }
+    const auto tutorial = post("newquest/deck", signedBody("{\"battle_id\":\"7\",\"deck_id\":\"tutorial\"}"));
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(document("newquest/deck/deck_id/tutorial"), tutorial->body);
+    EXPECT_NE(document("newquest/deck"), tutorial->body);
+
+    // Faults play on top of the field's document.
+    m_server.setFault("newquest/story", Fault::emptyArray());
+    const auto story = post("newquest/story", signedBody("{\"story_id\":\"1001\"}"));
+    ASSERT_TRUE(story);
+    EXPECT_EQ("[]", story->body);
 }
 
 TEST_F(GameServerTest, AFaultWithACountEndsAfterThatManyRequests)
@@ -500,6 +549,103 @@ TEST_F(GameServerTest, ControlEndpointSetsAndClearsFaults)
     const auto unknown = control.Get("/_control/nothing");
     ASSERT_TRUE(unknown);
     EXPECT_EQ(404, unknown->status);
+}
+
+// What "curl -X POST URL" sends: a POST that announces no body. The answer
+// comes at once (the HTTP library alone would wait for the peer to close).
+std::string rawRequest(int port, const std::string& text)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval wait { 3, 0 };
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && ::send(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
+        char buffer[4096];
+        // One answer: up to the end of its body, whose length it announces.
+        while (true) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                break;
+            }
+            answer.append(buffer, static_cast<size_t>(n));
+            const size_t headerEnd = answer.find("\r\n\r\n");
+            const size_t length = answer.find("Content-Length: ");
+            if (headerEnd != std::string::npos && length != std::string::npos
+                && answer.size() >= headerEnd + 4 + std::stoul(answer.substr(length + 16))) {
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return answer;
+}
+
+std::string bodyOf(const std::string& answer)
+{
+    const size_t headerEnd = answer.find("\r\n\r\n");
+    return headerEnd == std::string::npos ? std::string() : answer.substr(headerEnd + 4);
+}
+
+TEST_F(GameServerTest, ControlEndpointAnswersABarePostAndListsTheActiveFaults)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::string set = rawRequest(m_server.getPort(),
+        "POST /_control/fault?path=newquest/quest&fault=503*2 HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\n\r\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(0u, set.find("HTTP/1.1 200")) << set;
+    picojson::value answer;
+    ASSERT_TRUE(picojson::parse(answer, bodyOf(set)).empty()) << set;
+    EXPECT_EQ("fault 503*2 set on newquest/quest", answer.get("message").to_str());
+    EXPECT_EQ("503*2", answer.get("faults").get("newquest/quest").to_str());
+    EXPECT_FALSE(answer.contains("warning"));
+
+    // The same by a form body (curl -d path=... -d fault=...).
+    httplib::Client control = client();
+    const auto form = control.Post("/_control/fault", "path=media%2Fios_velka%2Fsp%2F01.jpg&fault=close", kForm);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(200, form->status);
+
+    const auto listed = control.Get("/_control/faults");
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(picojson::parse(answer, listed->body).empty()) << listed->body;
+    ASSERT_TRUE(answer.get("faults").is<picojson::object>());
+    EXPECT_EQ(2u, answer.get("faults").get<picojson::object>().size());
+    EXPECT_EQ("close", answer.get("faults").get("media/ios_velka/sp/01.jpg").to_str());
+    EXPECT_EQ("503*2", answer.get("faults").get("newquest/quest").to_str());
+    EXPECT_EQ(2u, m_server.getFaults().size());
+
+    // One request of the path counts down what is listed.
+    ASSERT_TRUE(post("newquest/quest", signedBody("{\"last_version_no\":\"0\"}")));
+    ASSERT_TRUE(picojson::parse(answer, control.Get("/_control/faults")->body).empty());
+    EXPECT_EQ("503*1", answer.get("faults").get("newquest/quest").to_str());
+
+    const std::string cleared = rawRequest(m_server.getPort(),
+        "POST /_control/clear HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_EQ(0u, cleared.find("HTTP/1.1 200")) << cleared;
+    EXPECT_TRUE(m_server.getFaults().empty());
+}
+
+// A misspelt path would fail nothing: the game never asks for it.
+TEST_F(GameServerTest, AFaultOnAPathItNeverServesIsSetWithAWarning)
+{
+    for (const char* path : { "newquest/quests", "media/ios_velka/sp/99.jpg", "nothing" }) {
+        EXPECT_FALSE(m_server.serves(path)) << path;
+        const auto set = client().Post(("/_control/fault?path=" + std::string(path) + "&fault=500").c_str(), "", kForm);
+        ASSERT_TRUE(set);
+        EXPECT_EQ(200, set->status);
+        picojson::value answer;
+        ASSERT_TRUE(picojson::parse(answer, set->body).empty());
+        EXPECT_EQ(GameServer::unservedWarning(path), answer.get("warning").to_str()) << path;
+    }
+    for (const char* path : { "newquest/quest", "media/ios_velka/top/type1/sp/01.jpg", "static/img/top/type1/sp/01.jpg",
+             "update/index.html" }) {
+        EXPECT_TRUE(m_server.serves(path)) << path;
+    }
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#include "api/requests/HttpJsonNewQuestRecoveryBattle.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velkaris {
+
+HttpDataNewQuestRecoveryBattleRequest::~HttpDataNewQuestRecoveryBattleRequest()
+{
+    eng::log("HttpDataNewQuestRecoveryBattleRequest destructor");
+    release();
+}
+
+} // namespace velkaris

@@ -1,0 +1,13 @@
+#include "api/requests/HttpJsonNewQuestRecoveryItemConfirm.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velkaris {
+
+HttpDataNewQuestRecoveryItemConfirmRequest::~HttpDataNewQuestRecoveryItemConfirmRequest()
+{
+    eng::log("HttpDataNewQuestRecoveryItemConfirmRequest destructor");
+    release();
+}
+
+} // namespace velkaris

@@ -1,0 +1,13 @@
+#include "api/requests/HttpJsonNewQuestVonuCoinConfirm.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velkaris {
+
+HttpDataNewQuestVonuCoinConfirmRequest::~HttpDataNewQuestVonuCoinConfirmRequest()
+{
+    eng::log("HttpDataNewQuestVonuCoinConfirmRequest destructor");
+    release();
+}
+
+} // namespace velkaris

@@ -1,0 +1,35 @@
+#include "story/StorySceneForBeforeBattleInputDto.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velkaris {
+
+StorySceneForBeforeBattleInputDto::StorySceneForBeforeBattleInputDto(
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
+    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
+{
+}
+
+StorySceneForBeforeBattleInputDto::~StorySceneForBeforeBattleInputDto() = default;
+
+QuestStorySummary* StorySceneForBeforeBattleInputDto::getStoryDataSource()
+{
+    // return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
+    eng::log("StorySceneForBeforeBattleInputDto: QuestNormalBattleInputDto is missing");
+    return nullptr;
+}
+
+KanvoSceneDelegate* StorySceneForBeforeBattleInputDto::getDelegate() { return m_delegate; }
+
+void StorySceneForBeforeBattleInputDto::replaceScene()
+{
+    // eng::Director::getInstance()->replaceScene(QuestNormalBattleScene::createScene(
+    //     m_delegate, m_battleInput, m_battleModel, false, m_battleInput->getIsTutorialFlag()));
+    eng::log("StorySceneForBeforeBattleInputDto: QuestNormalBattleScene is missing");
+}
+
+QuestNormalBattleInputDto* StorySceneForBeforeBattleInputDto::getBattleInput() const { return m_battleInput; }
+
+QuestBattleModel* StorySceneForBeforeBattleInputDto::getBattleModel() const { return m_battleModel; }
+
+} // namespace velkaris

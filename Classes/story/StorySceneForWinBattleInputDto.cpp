@@ -1,0 +1,35 @@
+#include "story/StorySceneForWinBattleInputDto.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace velkaris {
+
+StorySceneForWinBattleInputDto::StorySceneForWinBattleInputDto(
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
+    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
+{
+}
+
+StorySceneForWinBattleInputDto::~StorySceneForWinBattleInputDto() = default;
+
+QuestStorySummary* StorySceneForWinBattleInputDto::getStoryDataSource()
+{
+    // return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForWinBattle() : nullptr;
+    eng::log("StorySceneForWinBattleInputDto: QuestNormalBattleInputDto is missing");
+    return nullptr;
+}
+
+KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_delegate; }
+
+void StorySceneForWinBattleInputDto::replaceScene()
+{
+    // eng::Director::getInstance()->replaceScene(
+    //     QuestBattleUserResultScene::createScene(m_delegate, m_battleInput, m_battleModel));
+    eng::log("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing");
+}
+
+QuestNormalBattleInputDto* StorySceneForWinBattleInputDto::getBattleInput() const { return m_battleInput; }
+
+QuestBattleModel* StorySceneForWinBattleInputDto::getBattleModel() const { return m_battleModel; }
+
+} // namespace velkaris

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "story/StorySceneInputDto.h"
+
+namespace velkaris {
+
+class QuestBattleModel;
+class QuestNormalBattleInputDto;
+
+// The story after a won battle, opened by the battle scene; the first result
+// page follows it. None of the three pointers is owned.
+class StorySceneForWinBattleInputDto : public StorySceneInputDto {
+public:
+    StorySceneForWinBattleInputDto(
+        KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
+    ~StorySceneForWinBattleInputDto() override;
+
+    // The battle input's getQuestStorySummaryForWinBattle(); none until the
+    // battle input exists in this build (logged), so the story ends at once.
+    QuestStorySummary* getStoryDataSource() override;
+    KanvoSceneDelegate* getDelegate() override;
+    // QuestBattleUserResultScene::createScene(delegate, battle input, battle
+    // model); until that screen exists in this build, logs that it is
+    // missing.
+    void replaceScene() override;
+
+    QuestNormalBattleInputDto* getBattleInput() const;
+    QuestBattleModel* getBattleModel() const;
+
+private:
+    KanvoSceneDelegate* m_delegate;
+    QuestNormalBattleInputDto* m_battleInput;
+    QuestBattleModel* m_battleModel;
+};
+
+} // namespace velkaris

@@ -1,0 +1,125 @@
+#include "story/TutorialClearScene.h"
+
+#include "api/SingletonUserCache.h"
+#include "api/requests/HttpJsonNewTutorialGetRewardInfo.h"
+#include "app/TitleScene.h"
+#include "platform/engine/base/Color4B.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/LayerColor.h"
+#include "platform/engine/nodes/Scene.h"
+#include "story/TutorialClearInitNetworkManager.h"
+#include "ui/VelkarisLoadingLayer.h"
+
+namespace velkaris {
+
+namespace {
+
+const int kRequestType = 0;
+const int kTutorialClearedSavePoint = 3;
+
+} // namespace
+
+eng::Scene* TutorialClearScene::createScene(KanvoSceneDelegate* delegate) { return sceneHolding(create(delegate)); }
+
+TutorialClearScene* TutorialClearScene::create(KanvoSceneDelegate* delegate)
+{
+    return eng::createObject<TutorialClearScene>(delegate);
+}
+
+TutorialClearScene::TutorialClearScene() = default;
+
+TutorialClearScene::~TutorialClearScene()
+{
+    TutorialClearInitNetworkManager* manager = TutorialClearInitNetworkManager::getInstance();
+    if (manager->getDelegate() == this) {
+        manager->setDelegate(nullptr);
+        manager->setLoadingLayer(nullptr);
+    }
+}
+
+void TutorialClearScene::onEnter() { CommonFrameLayer::onEnter(); }
+
+void TutorialClearScene::onExit() { CommonFrameLayer::onExit(); }
+
+std::string TutorialClearScene::getPlayDefaultBgm() { return "bgm/hanyou"; }
+
+bool TutorialClearScene::isPlayDefaultBgm() { return false; }
+
+bool TutorialClearScene::init(KanvoSceneDelegate* delegate)
+{
+    if (!CommonFrameLayer::init()) {
+        return false;
+    }
+    m_sceneDelegate = delegate;
+    addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 0)));
+    scheduleOnce(&TutorialClearScene::onEnterInitNetwork, kStartDelay);
+    return true;
+}
+
+void TutorialClearScene::onEnterInitNetwork(float)
+{
+    m_loadingLayer = VelkarisLoadingLayer::create(kRequestType);
+    if (m_loadingLayer == nullptr) {
+        return;
+    }
+    m_loadingLayer->setDelegate(this);
+    m_loadingLayer->setVisible(true);
+    m_loadingLayer->startAnimation();
+    m_loadingLayer->setRemoveOption(VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
+    addChild(m_loadingLayer, kLoadingLayerOrder);
+}
+
+void TutorialClearScene::onStartLoading(int) { runChain(); }
+
+void TutorialClearScene::onStopLoading() {}
+
+void TutorialClearScene::onReconnectStart(int) { runChain(); }
+
+void TutorialClearScene::onReconnectCancelled(int)
+{
+    eng::Director::getInstance()->replaceScene(TitleScene::createScene());
+}
+
+void TutorialClearScene::runChain()
+{
+    TutorialClearInitNetworkManager* manager = TutorialClearInitNetworkManager::getInstance();
+    manager->init();
+    manager->setDelegate(this);
+    manager->setLoadingLayer(m_loadingLayer);
+    manager->execute();
+}
+
+void TutorialClearScene::onHttpJsonRequestSuccess_TutorialClearInitNetworkManager(
+    int, HttpDataNewTutorialGetRewardInfoNormalResponse* rewardInfo)
+{
+    m_rewards.clear();
+    const int count = rewardInfo != nullptr ? rewardInfo->getTutorialClearKeyCnt() : 0;
+    for (int i = 0; i < count; ++i) {
+        m_rewards.push_back(QuestClearReward{rewardInfo->getTutorialItemName(i), rewardInfo->getTutorialItemCount(i),
+                                             rewardInfo->getTutorialItemImgPath(i),
+                                             rewardInfo->getTutorialItemImgFile(i)});
+    }
+    SingletonUserCache::getInstance()->setTutorialSavePoint(kTutorialClearedSavePoint);
+    eng::Scene* questMap = createQuestMapScene();
+    if (questMap != nullptr) {
+        eng::Director::getInstance()->replaceScene(questMap);
+    }
+}
+
+void TutorialClearScene::onHttpJsonRequestFailed_TutorialClearInitNetworkManager(int) {}
+
+eng::Scene* TutorialClearScene::createQuestMapScene()
+{
+    // QuestMapScene::createScene(m_sceneDelegate, false, true, the rewards as QuestMapScene::QuestClearReward).
+    eng::log("TutorialClearScene: QuestMapScene is missing (%d rewards)", static_cast<int>(m_rewards.size()));
+    return nullptr;
+}
+
+VelkarisLoadingLayer* TutorialClearScene::getLoadingLayer() const { return m_loadingLayer; }
+
+KanvoSceneDelegate* TutorialClearScene::getSceneDelegate() const { return m_sceneDelegate; }
+
+const std::vector<TutorialClearScene::QuestClearReward>& TutorialClearScene::getRewards() const { return m_rewards; }
+
+} // namespace velkaris

@@ -1,0 +1,382 @@
+#include "platform/script/LuaBindingSeal.h"
+
+#include <lua.hpp>
+
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+// Registry tables of the seal, keyed by the addresses of these bytes:
+// bound type metatable -> its stand-in (or true while it has none),
+char g_sealedTypesKey;
+// stand-in -> { entry wrappers by name, the entries they wrap by name }.
+char g_standInsKey;
+
+// Below the global table, module tables are searched this deep.
+const int kModuleDepth = 4;
+
+bool isReservedKey(lua_State* L, int index)
+{
+    if (lua_type(L, index) != LUA_TSTRING) {
+        return false;
+    }
+    const char* key = lua_tostring(L, index);
+    return key[0] == '.' || (key[0] == '_' && key[1] == '_') || std::strncmp(key, "tolua_", 6) == 0;
+}
+
+void pushRegistryTable(lua_State* L, char* key)
+{
+    lua_pushlightuserdata(L, key);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        return;
+    }
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushlightuserdata(L, key);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// __index of a bound type (upvalue: tolua++'s own): objects do not show the
+// reserved fields of their class table.
+int filteredIndex(lua_State* L)
+{
+    if (isReservedKey(L, 2)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_settop(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+// An entry reached through a stand-in (upvalues: the entry, the stand-in,
+// the class table): tolua++ checks static entries against the real class
+// table, so the stand-in given as the first argument is swapped for it.
+int forwardEntry(lua_State* L)
+{
+    if (lua_gettop(L) >= 1 && lua_rawequal(L, 1, lua_upvalueindex(2))) {
+        lua_pushvalue(L, lua_upvalueindex(3));
+        lua_replace(L, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void pushStandIn(lua_State* L, int classIndex);
+
+// Replaces a bound class table at the top by its stand-in; other values stay.
+void replaceByStandIn(lua_State* L)
+{
+    if (!lua_istable(L, -1)) {
+        return;
+    }
+    pushRegistryTable(L, &g_sealedTypesKey);
+    lua_pushvalue(L, -2);
+    lua_rawget(L, -2);
+    if (lua_istable(L, -1)) {
+        lua_replace(L, -3);
+        lua_pop(L, 1);
+        return;
+    }
+    const bool sealedType = !lua_isnil(L, -1);
+    lua_pop(L, 2);
+    if (sealedType) {
+        pushStandIn(L, lua_gettop(L));
+        lua_replace(L, -2);
+    }
+}
+
+// __index of a stand-in (upvalues: class table, wrappers, wrapped entries).
+int standInIndex(lua_State* L)
+{
+    if (isReservedKey(L, 2)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_settop(L, 2);
+    lua_pushvalue(L, 2);
+    lua_gettable(L, lua_upvalueindex(1));
+    if (lua_iscfunction(L, -1)) {
+        lua_pushvalue(L, 2);
+        lua_rawget(L, lua_upvalueindex(3));
+        const bool wrapped = lua_rawequal(L, -1, -2) != 0;
+        lua_pop(L, 1);
+        if (wrapped) {
+            lua_pushvalue(L, 2);
+            lua_rawget(L, lua_upvalueindex(2));
+        }
+        return 1;
+    }
+    replaceByStandIn(L);
+    return 1;
+}
+
+// __newindex of a stand-in (upvalue: class table): scripts may add entries
+// of their own, not touch tolua++'s.
+int standInNewIndex(lua_State* L)
+{
+    if (isReservedKey(L, 2)) {
+        return luaL_error(L, "field '%s' of a bound class cannot be changed", lua_tostring(L, 2));
+    }
+    lua_settop(L, 3);
+    lua_settable(L, lua_upvalueindex(1));
+    return 0;
+}
+
+// __call of a stand-in (upvalue: class table): calling the class, as tolua++
+// does for ".call".
+int standInCall(lua_State* L)
+{
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_replace(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// Wraps the class table's C entries that have no wrapper yet (entries added
+// by a module registered after the last seal).
+void refreshEntries(lua_State* L, int classIndex, int standInIndex)
+{
+    pushRegistryTable(L, &g_standInsKey);
+    lua_pushvalue(L, standInIndex);
+    lua_rawget(L, -2);
+    lua_rawgeti(L, -1, 1);
+    const int wrappers = lua_gettop(L);
+    lua_rawgeti(L, -2, 2);
+    const int wrapped = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, classIndex) != 0) {
+        if (lua_iscfunction(L, -1) && !isReservedKey(L, -2)) {
+            lua_pushvalue(L, -2);
+            lua_rawget(L, wrapped);
+            const bool current = lua_rawequal(L, -1, -2) != 0;
+            lua_pop(L, 1);
+            if (!current) {
+                lua_pushvalue(L, -2);
+                lua_pushvalue(L, -2);
+                lua_rawset(L, wrapped);
+                lua_pushvalue(L, -2);
+                lua_pushvalue(L, -2);
+                lua_pushvalue(L, standInIndex);
+                lua_pushvalue(L, classIndex);
+                lua_pushcclosure(L, forwardEntry, 3);
+                lua_rawset(L, wrappers);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, wrappers - 3);
+}
+
+// Pushes the stand-in of the bound class table at classIndex, made on first use.
+void pushStandIn(lua_State* L, int classIndex)
+{
+    classIndex = classIndex < 0 ? lua_gettop(L) + classIndex + 1 : classIndex;
+    pushRegistryTable(L, &g_sealedTypesKey);
+    lua_pushvalue(L, classIndex);
+    lua_rawget(L, -2);
+    if (lua_istable(L, -1)) {
+        lua_replace(L, -2);
+        return;
+    }
+    lua_pop(L, 1);
+    const int sealedTypes = lua_gettop(L);
+
+    lua_newtable(L);
+    const int standIn = lua_gettop(L);
+    lua_newtable(L);
+    const int wrappers = lua_gettop(L);
+    lua_newtable(L);
+    const int wrapped = lua_gettop(L);
+
+    lua_createtable(L, 0, 4);
+    lua_pushvalue(L, classIndex);
+    lua_pushvalue(L, wrappers);
+    lua_pushvalue(L, wrapped);
+    lua_pushcclosure(L, standInIndex, 3);
+    lua_setfield(L, -2, "__index");
+    lua_pushvalue(L, classIndex);
+    lua_pushcclosure(L, standInNewIndex, 1);
+    lua_setfield(L, -2, "__newindex");
+    lua_pushvalue(L, classIndex);
+    lua_pushcclosure(L, standInCall, 1);
+    lua_setfield(L, -2, "__call");
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");
+    lua_setmetatable(L, standIn);
+
+    pushRegistryTable(L, &g_standInsKey);
+    lua_pushvalue(L, standIn);
+    lua_createtable(L, 2, 0);
+    lua_pushvalue(L, wrappers);
+    lua_rawseti(L, -2, 1);
+    lua_pushvalue(L, wrapped);
+    lua_rawseti(L, -2, 2);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+
+    lua_pushvalue(L, classIndex);
+    lua_pushvalue(L, standIn);
+    lua_rawset(L, sealedTypes);
+
+    refreshEntries(L, classIndex, standIn);
+    lua_settop(L, standIn);
+    lua_replace(L, sealedTypes);
+}
+
+// Every metatable tolua++ made for a type (it maps name -> metatable and
+// metatable -> name in the registry) gets the filtered __index once.
+void sealTypes(lua_State* L)
+{
+    pushRegistryTable(L, &g_sealedTypesKey);
+    const int sealedTypes = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)
+            && std::strcmp(lua_tostring(L, -2), "tolua_commonclass") != 0) {
+            lua_pushvalue(L, -1);
+            lua_rawget(L, LUA_REGISTRYINDEX);
+            const bool boundType = lua_rawequal(L, -1, -3) != 0;
+            lua_pop(L, 1);
+            lua_pushvalue(L, -1);
+            lua_rawget(L, sealedTypes);
+            const bool sealed = !lua_isnil(L, -1);
+            lua_pop(L, 1);
+            if (boundType && !sealed) {
+                lua_pushliteral(L, "__index");
+                lua_pushvalue(L, -1);
+                lua_rawget(L, -3);
+                if (lua_isfunction(L, -1)) {
+                    lua_pushcclosure(L, filteredIndex, 1);
+                    lua_rawset(L, -3);
+                } else {
+                    lua_pop(L, 2);
+                }
+                lua_pushvalue(L, -1);
+                lua_pushboolean(L, 1);
+                lua_rawset(L, sealedTypes);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    // Classes sealed before may have gained entries since.
+    pushRegistryTable(L, &g_standInsKey);
+    lua_pushnil(L);
+    while (lua_next(L, sealedTypes) != 0) {
+        if (lua_istable(L, -1)) {
+            refreshEntries(L, lua_gettop(L) - 1, lua_gettop(L));
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, sealedTypes - 1);
+}
+
+bool isStandIn(lua_State* L, int index)
+{
+    pushRegistryTable(L, &g_standInsKey);
+    lua_pushvalue(L, index);
+    lua_rawget(L, -2);
+    const bool standIn = !lua_isnil(L, -1);
+    lua_pop(L, 2);
+    return standIn;
+}
+
+// Puts stand-ins in place of the bound class tables found in a module table.
+void sealModule(lua_State* L, int moduleIndex, int visited, int depth)
+{
+    lua_pushnil(L);
+    while (lua_next(L, moduleIndex) != 0) {
+        if (lua_istable(L, -1)) {
+            const int value = lua_gettop(L);
+            pushRegistryTable(L, &g_sealedTypesKey);
+            lua_pushvalue(L, value);
+            lua_rawget(L, -2);
+            const bool boundClass = !lua_isnil(L, -1);
+            lua_pop(L, 2);
+            if (boundClass) {
+                lua_pushvalue(L, -2);
+                pushStandIn(L, value);
+                lua_rawset(L, moduleIndex);
+            } else if (depth < kModuleDepth && !isStandIn(L, value)) {
+                lua_pushvalue(L, value);
+                lua_rawget(L, visited);
+                const bool seen = !lua_isnil(L, -1);
+                lua_pop(L, 1);
+                if (!seen) {
+                    lua_pushvalue(L, value);
+                    lua_pushboolean(L, 1);
+                    lua_rawset(L, visited);
+                    sealModule(L, value, visited, depth + 1);
+                }
+            }
+        }
+        lua_pop(L, 1);
+    }
+}
+
+// getmetatable(value): an object of a bound type gives its class's stand-in
+// (nil for a type without one); everything else as usual.
+int guardedGetmetatable(lua_State* L)
+{
+    luaL_checkany(L, 1);
+    if (!lua_getmetatable(L, 1)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    pushRegistryTable(L, &g_sealedTypesKey);
+    lua_pushvalue(L, -2);
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) {
+        if (!lua_istable(L, -1)) {
+            lua_pushnil(L);
+        }
+        return 1;
+    }
+    lua_pop(L, 2);
+    lua_pushliteral(L, "__metatable");
+    lua_rawget(L, -2);
+    if (!lua_isnil(L, -1)) {
+        return 1;
+    }
+    lua_pop(L, 1);
+    return 1;
+}
+
+int sealAll(lua_State* L)
+{
+    sealTypes(L);
+    lua_newtable(L);
+    const int visited = lua_gettop(L);
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, visited);
+    sealModule(L, LUA_GLOBALSINDEX, visited, 0);
+    lua_pop(L, 1);
+
+    lua_pushnil(L);
+    lua_setglobal(L, "tolua");
+    lua_pushcfunction(L, guardedGetmetatable);
+    lua_setglobal(L, "getmetatable");
+    return 0;
+}
+
+} // namespace
+
+bool LuaBindingSeal::seal(lua_State* L)
+{
+    if (lua_cpcall(L, sealAll, nullptr) != 0) {
+        lua_pop(L, 1);
+        return false;
+    }
+    return true;
+}
+
+} // namespace eng

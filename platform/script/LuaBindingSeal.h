@@ -1,0 +1,33 @@
+#pragma once
+
+struct lua_State;
+
+namespace eng {
+
+// Hides tolua++'s machinery from the scripts of a state. tolua++ makes each
+// bound class table the metatable of its objects, so a script could reach
+// "__gc", ".collector" and "tolua_ubox" through a class table or an object
+// and free, retype or forge native objects. After seal():
+// - the class tables that modules put into the global table (or into module
+//   tables below it) are replaced by empty stand-ins that look the class's
+//   entries up, forward calls with the real class table, and refuse to change
+//   the reserved fields;
+// - reading a reserved field ("__…", ".…", "tolua_…") through an object of
+//   a bound type gives nil;
+// - getmetatable() gives an object's class stand-in, never the real table;
+// - tolua++'s own "tolua" table (cast, takeownership, …) is gone.
+// Entries, constants, ".call", collectors and garbage collection work as
+// before. Iterating a class table from a script finds nothing.
+class LuaBindingSeal {
+public:
+    // Seals every tolua++ type registered so far. Call it after registering
+    // the binding modules and before any script runs; a module registered
+    // later needs another seal() (it is safe to call repeatedly). False when
+    // the state ran out of memory.
+    static bool seal(lua_State* L);
+
+private:
+    LuaBindingSeal() = delete;
+};
+
+} // namespace eng

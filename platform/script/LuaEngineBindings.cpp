@@ -1,0 +1,395 @@
+#include "platform/script/LuaEngineBindings.h"
+
+#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Ref.h"
+#include "platform/engine/nodes/Node.h"
+
+#include <tolua++.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+namespace eng {
+
+namespace {
+
+// Registry keys: the "registered" flag of a state, and the set of objects the
+// state holds a reference to.
+char g_registeredKey;
+char g_retainedKey;
+
+enum class Arg { Number, String, Boolean };
+
+// tolua++'s checks of a member entry: self of `type`, the arguments' kinds,
+// nothing more. A mismatch raises "#ferror in function '<name>'." (tolua++
+// expands it to name the argument), a null self "invalid 'self' in function
+// '<name>'". Null only after raising.
+template <typename T>
+T* checkedSelf(lua_State* L, const char* type, const char* name, std::initializer_list<Arg> args)
+{
+    tolua_Error error;
+    bool ok = tolua_isusertype(L, 1, type, 0, &error) != 0;
+    int index = 2;
+    for (const Arg arg : args) {
+        if (!ok) {
+            break;
+        }
+        switch (arg) {
+        case Arg::Number:
+            ok = tolua_isnumber(L, index, 0, &error) != 0;
+            break;
+        case Arg::String:
+            ok = tolua_isstring(L, index, 0, &error) != 0;
+            break;
+        case Arg::Boolean:
+            ok = tolua_isboolean(L, index, 0, &error) != 0;
+            break;
+        }
+        ++index;
+    }
+    if (ok) {
+        ok = tolua_isnoobj(L, index, &error) != 0;
+    }
+    // The message is built off the stack: tolua++ names the type of the
+    // value at the failing index, which a pushed message would become.
+    char message[96];
+    if (!ok) {
+        std::snprintf(message, sizeof(message), "#ferror in function '%s'.", name);
+        tolua_error(L, message, &error);
+        return nullptr;
+    }
+    T* self = static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    if (self == nullptr) {
+        std::snprintf(message, sizeof(message), "invalid 'self' in function '%s'", name);
+        tolua_error(L, message, nullptr);
+    }
+    return self;
+}
+
+int refGetReferenceCount(lua_State* L)
+{
+    Ref* self = checkedSelf<Ref>(L, LuaEngineBindings::kRefType, "getReferenceCount", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushnumber(L, self->getReferenceCount());
+    return 1;
+}
+
+int nodeGetName(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "getName", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushstring(L, self->getName().c_str());
+    return 1;
+}
+
+int nodeSetName(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "setName", {Arg::String});
+    if (self == nullptr) {
+        return 0;
+    }
+    const char* name = tolua_tostring(L, 2, nullptr);
+    self->setName(name != nullptr ? name : "");
+    return 0;
+}
+
+int nodeGetTag(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "getTag", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushnumber(L, self->getTag());
+    return 1;
+}
+
+int nodeSetTag(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "setTag", {Arg::Number});
+    if (self == nullptr) {
+        return 0;
+    }
+    self->setTag(LuaEngineBindings::numberToInt(tolua_tonumber(L, 2, 0)));
+    return 0;
+}
+
+int nodeGetLocalZOrder(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "getLocalZOrder", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushnumber(L, self->getLocalZOrder());
+    return 1;
+}
+
+int nodeSetLocalZOrder(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "setLocalZOrder", {Arg::Number});
+    if (self == nullptr) {
+        return 0;
+    }
+    self->setLocalZOrder(LuaEngineBindings::numberToInt(tolua_tonumber(L, 2, 0)));
+    return 0;
+}
+
+int nodeGetPositionX(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "getPositionX", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushnumber(L, self->getPositionX());
+    return 1;
+}
+
+int nodeGetPositionY(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "getPositionY", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushnumber(L, self->getPositionY());
+    return 1;
+}
+
+int nodeSetPosition(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "setPosition", {Arg::Number, Arg::Number});
+    if (self == nullptr) {
+        return 0;
+    }
+    self->setPosition(LuaEngineBindings::numberToFloat(tolua_tonumber(L, 2, 0)),
+                      LuaEngineBindings::numberToFloat(tolua_tonumber(L, 3, 0)));
+    return 0;
+}
+
+int nodeIsVisible(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "isVisible", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushboolean(L, self->isVisible());
+    return 1;
+}
+
+int nodeSetVisible(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "setVisible", {Arg::Boolean});
+    if (self == nullptr) {
+        return 0;
+    }
+    self->setVisible(tolua_toboolean(L, 2, 0) != 0);
+    return 0;
+}
+
+int nodeGetChildrenCount(lua_State* L)
+{
+    Node* self = checkedSelf<Node>(L, LuaEngineBindings::kNodeType, "getChildrenCount", {});
+    if (self == nullptr) {
+        return 0;
+    }
+    tolua_pushnumber(L, static_cast<lua_Number>(self->getChildrenCount()));
+    return 1;
+}
+
+// True (and forgotten) when the state held a reference to the object.
+bool dropRetained(lua_State* L, Ref* object)
+{
+    lua_pushlightuserdata(L, &g_retainedKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    const bool retained = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    if (retained) {
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+    return retained;
+}
+
+void markRetained(lua_State* L, Ref* object)
+{
+    lua_pushlightuserdata(L, &g_retainedKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushlightuserdata(L, &g_retainedKey);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+    lua_pushlightuserdata(L, object);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+// The collector of every engine class: gives back the state's reference.
+// Engine objects are never deleted by a script state.
+int collectRef(lua_State* L)
+{
+    Ref* object = static_cast<Ref*>(tolua_tousertype(L, 1, nullptr));
+    if (object != nullptr && dropRetained(L, object)) {
+        object->release();
+    }
+    return 0;
+}
+
+void registerClass(lua_State* L, const char* name, const char* type, const char* base,
+                   std::initializer_list<luaL_Reg> entries)
+{
+    tolua_cclass(L, name, type, base, collectRef);
+    tolua_beginmodule(L, name);
+    for (const luaL_Reg& entry : entries) {
+        tolua_function(L, entry.name, entry.func);
+    }
+    tolua_endmodule(L);
+}
+
+int registerAll(lua_State* L)
+{
+    lua_pushlightuserdata(L, &g_registeredKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool registered = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    if (registered) {
+        return 0;
+    }
+    tolua_open(L);
+    tolua_usertype(L, LuaEngineBindings::kRefType);
+    tolua_usertype(L, LuaEngineBindings::kNodeType);
+    tolua_usertype(L, LuaEngineBindings::kLayerType);
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    tolua_module(L, "eng", 0);
+    tolua_beginmodule(L, "eng");
+    registerClass(L, "Ref", LuaEngineBindings::kRefType, "", {
+        {"getReferenceCount", refGetReferenceCount},
+    });
+    registerClass(L, "Node", LuaEngineBindings::kNodeType, LuaEngineBindings::kRefType, {
+        {"getName", nodeGetName},
+        {"setName", nodeSetName},
+        {"getTag", nodeGetTag},
+        {"setTag", nodeSetTag},
+        {"getLocalZOrder", nodeGetLocalZOrder},
+        {"setLocalZOrder", nodeSetLocalZOrder},
+        {"getPositionX", nodeGetPositionX},
+        {"getPositionY", nodeGetPositionY},
+        {"setPosition", nodeSetPosition},
+        {"isVisible", nodeIsVisible},
+        {"setVisible", nodeSetVisible},
+        {"getChildrenCount", nodeGetChildrenCount},
+    });
+    registerClass(L, "Layer", LuaEngineBindings::kLayerType, LuaEngineBindings::kNodeType, {});
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+
+    lua_pushlightuserdata(L, &g_registeredKey);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+} // namespace
+
+bool LuaEngineBindings::registerEngineBindings(lua_State* L)
+{
+    if (lua_cpcall(L, registerAll, nullptr) != 0) {
+        lua_pop(L, 1);
+        return false;
+    }
+    return true;
+}
+
+bool LuaEngineBindings::isRegisteredType(lua_State* L, const char* typeName)
+{
+    // tolua++ maps a type's name to its metatable and back; a table under
+    // the name alone is someone else's.
+    lua_getfield(L, LUA_REGISTRYINDEX, typeName);
+    bool registered = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, -1);
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        registered = lua_type(L, -1) == LUA_TSTRING && std::strcmp(lua_tostring(L, -1), typeName) == 0;
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return registered;
+}
+
+void LuaEngineBindings::pushUsertype(lua_State* L, void* object, const char* typeName)
+{
+    if (object == nullptr) {
+        lua_pushnil(L);
+        return;
+    }
+    if (!isRegisteredType(L, typeName)) {
+        log("Lua: no bound type \"%s\"", typeName);
+        lua_pushnil(L);
+        return;
+    }
+    tolua_pushusertype(L, object, typeName);
+}
+
+void LuaEngineBindings::pushObject(lua_State* L, Ref* object, const char* typeName)
+{
+    pushUsertype(L, object, typeName);
+    if (lua_isnil(L, -1)) {
+        return;
+    }
+    // Only the engine's collector gives the reference back; under another
+    // class's collector the object would be deleted by the state.
+    lua_getfield(L, LUA_REGISTRYINDEX, typeName);
+    lua_pushliteral(L, ".collector");
+    lua_rawget(L, -2);
+    const bool engineClass = lua_tocfunction(L, -1) == collectRef;
+    lua_pop(L, 2);
+    if (engineClass && tolua_register_gc(L, lua_gettop(L)) != 0) {
+        object->retain();
+        markRetained(L, object);
+    }
+}
+
+int LuaEngineBindings::numberToInt(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (value <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+float LuaEngineBindings::numberToFloat(double value)
+{
+    if (value > static_cast<double>(FLT_MAX)) {
+        return FLT_MAX;
+    }
+    if (value < -static_cast<double>(FLT_MAX)) {
+        return -FLT_MAX;
+    }
+    return static_cast<float>(value);
+}
+
+} // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+
+struct lua_State;
+
+namespace eng {
+
+class Ref;
+
+// The engine's own classes as the scripts see them, bound through tolua++:
+// the module table `eng` holds the classes `Ref`, `Node` (base Ref) and
+// `Layer` (base Node), under the type names below. Engine objects cross as
+// their class pointer (single inheritance: a Layer*, its Node* and its Ref*
+// are one address).
+class LuaEngineBindings {
+public:
+    static constexpr const char* kRefType = "eng::Ref";
+    static constexpr const char* kNodeType = "eng::Node";
+    static constexpr const char* kLayerType = "eng::Layer";
+
+    // Registers the classes into the state (tolua_open included). Once per
+    // state: later calls do nothing. False when the state ran out of memory.
+    static bool registerEngineBindings(lua_State* L);
+
+    // True when tolua++ knows the type name in this state. Pushing under any
+    // other name crashes the tolua++ runtime.
+    static bool isRegisteredType(lua_State* L, const char* typeName);
+
+    // Pushes an engine object under a registered type name. The state keeps a
+    // reference to it until the scripts let go of it (it is collected) or the
+    // state is closed, so a script never holds a freed object. Null, or an
+    // unknown type name (logged), pushes nil.
+    static void pushObject(lua_State* L, Ref* object, const char* typeName);
+
+    // Pushes any native pointer under a registered type name, not owned by
+    // the state. Null, or an unknown type name (logged), pushes nil.
+    static void pushUsertype(lua_State* L, void* object, const char* typeName);
+
+    // A script number for an int parameter: truncated toward zero, saturated
+    // at the int range, NaN as 0.
+    static int numberToInt(double value);
+    // For a float parameter: saturated at the float range (NaN stays NaN).
+    static float numberToFloat(double value);
+
+private:
+    LuaEngineBindings() = delete;
+};
+
+} // namespace eng

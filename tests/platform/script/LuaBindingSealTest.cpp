@@ -1,0 +1,211 @@
+#include "ScriptTestStack.h"
+
+#include "platform/engine/nodes/Layer.h"
+#include "platform/script/LuaBindingSeal.h"
+#include "platform/script/LuaEngineBindings.h"
+
+#include <tolua++.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A game-side class bound the way the battle modules bind theirs: in the
+// module `velkaris`, with a collector and construction entries, a static
+// `create` and one member.
+struct Probe {
+    Probe() { ++alive; }
+    ~Probe() { --alive; }
+    int value = 5;
+    static int alive;
+};
+int Probe::alive = 0;
+
+const char* const kProbeType = "velkaris::Probe";
+std::unique_ptr<Probe> g_nativeProbe;
+
+int probeCollect(lua_State* L)
+{
+    delete static_cast<Probe*>(tolua_tousertype(L, 1, nullptr));
+    return 0;
+}
+
+int probeNew(lua_State* L)
+{
+    tolua_Error error;
+    if (!tolua_isusertable(L, 1, kProbeType, 0, &error) || !tolua_isnoobj(L, 2, &error)) {
+        tolua_error(L, "#ferror in function 'new'.", &error);
+        return 0;
+    }
+    tolua_pushusertype(L, new Probe(), kProbeType);
+    return 1;
+}
+
+int probeNewLocal(lua_State* L)
+{
+    const int results = probeNew(L);
+    tolua_register_gc(L, lua_gettop(L));
+    return results;
+}
+
+int probeDelete(lua_State* L)
+{
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, kProbeType, 0, &error) || !tolua_isnoobj(L, 2, &error)) {
+        tolua_error(L, "#ferror in function 'delete'.", &error);
+        return 0;
+    }
+    delete static_cast<Probe*>(tolua_tousertype(L, 1, nullptr));
+    return 0;
+}
+
+// Static: the object belongs to native code.
+int probeCreate(lua_State* L)
+{
+    tolua_Error error;
+    if (!tolua_isusertable(L, 1, kProbeType, 0, &error) || !tolua_isnoobj(L, 2, &error)) {
+        tolua_error(L, "#ferror in function 'create'.", &error);
+        return 0;
+    }
+    g_nativeProbe = std::make_unique<Probe>();
+    tolua_pushusertype(L, g_nativeProbe.get(), kProbeType);
+    return 1;
+}
+
+int probeGetValue(lua_State* L)
+{
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, kProbeType, 0, &error) || !tolua_isnoobj(L, 2, &error)) {
+        tolua_error(L, "#ferror in function 'getValue'.", &error);
+        return 0;
+    }
+    tolua_pushnumber(L, static_cast<Probe*>(tolua_tousertype(L, 1, nullptr))->value);
+    return 1;
+}
+
+void openProbeModule(lua_State* L)
+{
+    tolua_open(L);
+    tolua_usertype(L, kProbeType);
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    tolua_module(L, "velkaris", 0);
+    tolua_beginmodule(L, "velkaris");
+    tolua_cclass(L, "Probe", kProbeType, "", probeCollect);
+    tolua_beginmodule(L, "Probe");
+    tolua_function(L, "new", probeNew);
+    tolua_function(L, "new_local", probeNewLocal);
+    tolua_function(L, ".call", probeNewLocal);
+    tolua_function(L, "delete", probeDelete);
+    tolua_constant(L, "LIMIT", 3);
+    tolua_function(L, "create", probeCreate);
+    tolua_function(L, "getValue", probeGetValue);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+}
+
+class LuaBindingSealTest : public ScriptTestStack {
+protected:
+    void SetUp() override
+    {
+        ScriptTestStack::SetUp();
+        openProbeModule(L);
+        ASSERT_TRUE(eng::LuaBindingSeal::seal(L));
+        m_layer = eng::Layer::create();
+        m_layer->retain();
+        eng::AutoreleasePool::getInstance()->clear();
+        m_stack->pushObject(m_layer, eng::LuaEngineBindings::kLayerType);
+        lua_setglobal(L, "layer");
+    }
+
+    void TearDown() override
+    {
+        ScriptTestStack::TearDown();
+        m_layer->release();
+        g_nativeProbe.reset();
+    }
+
+    eng::Layer* m_layer = nullptr;
+};
+
+TEST_F(LuaBindingSealTest, TheBindingMachineryIsOutOfReach)
+{
+    ASSERT_EQ(run("probe = velkaris.Probe:create()"), "");
+    const char* const hidden[] = {
+        "eng.Layer.__gc", "eng.Layer['.collector']", "eng.Layer.tolua_ubox", "eng.Layer.__index",
+        "layer.__gc", "layer['.collector']", "layer.tolua_ubox", "layer.__index",
+        "velkaris.Probe.__gc", "velkaris.Probe['.call']", "velkaris.Probe.tolua_ubox",
+        "probe['.collector']", "probe.__gc",
+        "rawget(eng.Layer, 'getTag')", "rawget(velkaris.Probe, 'create')", "next(velkaris.Probe)",
+        "tolua",
+    };
+    for (const char* expression : hidden) {
+        EXPECT_EQ(eval(expression), "nil") << expression;
+    }
+    EXPECT_EQ(eval("getmetatable(layer) == eng.Layer"), "true");
+    EXPECT_EQ(eval("getmetatable(probe) == velkaris.Probe"), "true");
+    EXPECT_EQ(eval("getmetatable(eng.Layer)"), "false");
+    EXPECT_EQ(eval("getmetatable('').__index == string"), "true");
+    EXPECT_EQ(eval("select(2, pcall(setmetatable, eng.Layer, {}))"), "cannot change a protected metatable");
+}
+
+TEST_F(LuaBindingSealTest, ScriptsCannotFreeNativeObjects)
+{
+    ASSERT_EQ(run("probe = velkaris.Probe:create()"), "");
+    const int probesBefore = Probe::alive;
+    const char* const attempts[] = {
+        "eng.Layer.__gc(layer)", "getmetatable(layer).__gc(layer)", "eng.Layer['.collector'](layer)",
+        "layer['.collector'](layer)", "eng.Node.__gc(5)", "velkaris.Probe.__gc(probe)",
+        "probe['.collector'](probe)", "tolua.takeownership(probe)",
+    };
+    for (const char* attempt : attempts) {
+        EXPECT_EQ(eval(std::string("pcall(function() ") + attempt + " end)"), "false") << attempt;
+    }
+    ASSERT_EQ(run("collectgarbage() collectgarbage()"), "");
+    EXPECT_EQ(m_layer->getReferenceCount(), 2u);
+    EXPECT_EQ(Probe::alive, probesBefore);
+    EXPECT_EQ(eval("probe:getValue()"), "5");
+}
+
+TEST_F(LuaBindingSealTest, EntriesConstantsAndCollectionWorkAsBefore)
+{
+    const int before = Probe::alive;
+    EXPECT_EQ(eval("velkaris.Probe:create():getValue()"), "5");
+    EXPECT_EQ(eval("velkaris.Probe.LIMIT"), "3");
+    EXPECT_EQ(eval("velkaris.Probe.getValue(velkaris.Probe:create())"), "5");
+    EXPECT_EQ(eval("select(2, pcall(velkaris.Probe.create, 5))"),
+              "error in function 'create'.\n     argument #1 is 'number'; 'velkaris::Probe' expected.\n");
+    EXPECT_EQ(eval("select(2, pcall(velkaris.Probe.create, velkaris.Probe, 1))"),
+              "error in function 'create'.\n     argument #2 is 'number'; '[no object]' expected.\n");
+    const int created = before + 1; // the native probe of create()
+
+    // Calling the class makes a collected object; "new" one the script frees.
+    ASSERT_EQ(run("local p = velkaris.Probe() kept = velkaris.Probe:new() local q = velkaris.Probe:new_local()"), "");
+    EXPECT_EQ(Probe::alive, created + 3);
+    ASSERT_EQ(run("collectgarbage() collectgarbage()"), "");
+    EXPECT_EQ(Probe::alive, created + 1);
+    ASSERT_EQ(run("kept:delete() kept = nil"), "");
+    EXPECT_EQ(Probe::alive, created);
+
+    // Scripts may add their own entries, not replace tolua++'s fields.
+    ASSERT_EQ(run("function velkaris.Probe:twice() return self:getValue() * 2 end"), "");
+    EXPECT_EQ(eval("velkaris.Probe:create():twice()"), "10");
+    EXPECT_EQ(eval("select(2, pcall(function() velkaris.Probe.__gc = print end))"),
+              "eval:1: field '__gc' of a bound class cannot be changed");
+}
+
+TEST_F(LuaBindingSealTest, AModuleRegisteredAfterASealNeedsAnother)
+{
+    openProbeModule(L);
+    EXPECT_EQ(eval("type(rawget(velkaris.Probe, '__gc'))"), "function");
+    ASSERT_TRUE(eng::LuaBindingSeal::seal(L));
+    EXPECT_EQ(eval("rawget(velkaris.Probe, '__gc')"), "nil");
+    EXPECT_EQ(eval("velkaris.Probe:create():getValue()"), "5");
+    EXPECT_EQ(eval("getmetatable(layer) == eng.Layer"), "true");
+}
+
+} // namespace
