@@ -46,22 +46,49 @@ void QuestNormalBattleInputDto::setDeckId(std::string value) { m_deckId = std::m
 
 HttpDataNewQuestDeckArrayResponse* QuestNormalBattleInputDto::getQuestDeckArray() const { return m_questDeckArray; }
 
-void QuestNormalBattleInputDto::setQuestDeckArray(HttpDataNewQuestDeckArrayResponse* value) { m_questDeckArray = value; }
+void QuestNormalBattleInputDto::setQuestDeckArray(HttpDataNewQuestDeckArrayResponse* value)
+{
+    m_questDeckArray = value;
+}
 
-HttpDataNewQuestFriendDeckArrayResponse* QuestNormalBattleInputDto::getQuestFriendDeckArray() const { return m_questFriendDeckArray; }
+HttpDataNewQuestFriendDeckArrayResponse* QuestNormalBattleInputDto::getQuestFriendDeckArray() const
+{
+    return m_questFriendDeckArray;
+}
 
-void QuestNormalBattleInputDto::setQuestFriendDeckArray(HttpDataNewQuestFriendDeckArrayResponse* value) { m_questFriendDeckArray = value; }
+void QuestNormalBattleInputDto::setQuestFriendDeckArray(HttpDataNewQuestFriendDeckArrayResponse* value)
+{
+    m_questFriendDeckArray = value;
+}
 
-std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQuestEnemyArrayList() const { return m_questEnemyArrayList; }
+std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQuestEnemyArrayList() const
+{
+    return m_questEnemyArrayList;
+}
 
-void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQuestEnemyArrayResponse*> value) { m_questEnemyArrayList = std::move(value); }
+void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQuestEnemyArrayResponse*> value)
+{
+    m_questEnemyArrayList = std::move(value);
+}
 
-QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForBeforeBattle() const { return m_questStorySummaryForBeforeBattle; }
+QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForBeforeBattle() const
+{
+    return m_questStorySummaryForBeforeBattle;
+}
 
-void QuestNormalBattleInputDto::setQuestStorySummaryForBeforeBattle(QuestStorySummary* value) { m_questStorySummaryForBeforeBattle = value; }
+void QuestNormalBattleInputDto::setQuestStorySummaryForBeforeBattle(QuestStorySummary* value)
+{
+    m_questStorySummaryForBeforeBattle = value;
+}
 
-QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForWinBattle() const { return m_questStorySummaryForWinBattle; }
+QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForWinBattle() const
+{
+    return m_questStorySummaryForWinBattle;
+}
 
-void QuestNormalBattleInputDto::setQuestStorySummaryForWinBattle(QuestStorySummary* value) { m_questStorySummaryForWinBattle = value; }
+void QuestNormalBattleInputDto::setQuestStorySummaryForWinBattle(QuestStorySummary* value)
+{
+    m_questStorySummaryForWinBattle = value;
+}
 
 } // namespace velkaris
