@@ -91,11 +91,11 @@ void QuestBattleCardStatusLayer::onExit() { corvane::CommonBaseLayer::onExit(); 
 
 bool QuestBattleCardStatusLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
-void QuestBattleCardStatusLayer::onTouchMoved(eng::Touch*, eng::Event*) { }
+void QuestBattleCardStatusLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
 
-void QuestBattleCardStatusLayer::onTouchEnded(eng::Touch*, eng::Event*) { }
+void QuestBattleCardStatusLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
-void QuestBattleCardStatusLayer::onTouchCancelled(eng::Touch*, eng::Event*) { }
+void QuestBattleCardStatusLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 ui::Widget* QuestBattleCardStatusLayer::getStatusLayout() const { return m_statusLayout; }
 
@@ -190,8 +190,8 @@ void QuestBattleCardStatusLayer::createCardHpBar()
     }
     const int maximum = m_card->getHpValue();
     // A card always has a positive maximum; an empty bar otherwise.
-    const float percent
-        = maximum > 0 ? static_cast<float>(m_card->getCurHpValue()) / static_cast<float>(maximum) * 100.0f : 0.0f;
+    const float percent =
+        maximum > 0 ? static_cast<float>(m_card->getCurHpValue()) / static_cast<float>(maximum) * 100.0f : 0.0f;
     bar->setPercent(percent);
 }
 

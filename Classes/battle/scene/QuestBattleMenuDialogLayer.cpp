@@ -92,11 +92,11 @@ bool QuestBattleMenuDialogLayer::onTouchBegan(eng::Touch*, eng::Event*)
     return true;
 }
 
-void QuestBattleMenuDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) { }
+void QuestBattleMenuDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
 
-void QuestBattleMenuDialogLayer::onTouchEnded(eng::Touch*, eng::Event*) { }
+void QuestBattleMenuDialogLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
-void QuestBattleMenuDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) { }
+void QuestBattleMenuDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 void QuestBattleMenuDialogLayer::removeDialog()
 {

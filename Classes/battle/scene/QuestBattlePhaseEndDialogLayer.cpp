@@ -77,7 +77,7 @@ void QuestBattlePhaseEndDialogLayer::onExit() { corvane::CommonBaseLayer::onExit
 
 bool QuestBattlePhaseEndDialogLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
-void QuestBattlePhaseEndDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) { }
+void QuestBattlePhaseEndDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
 
 void QuestBattlePhaseEndDialogLayer::onTouchEnded(eng::Touch*, eng::Event*)
 {
@@ -92,7 +92,7 @@ void QuestBattlePhaseEndDialogLayer::onTouchEnded(eng::Touch*, eng::Event*)
         eng::RemoveSelf::create(), nullptr));
 }
 
-void QuestBattlePhaseEndDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) { }
+void QuestBattlePhaseEndDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 void QuestBattlePhaseEndDialogLayer::setQuestBattlePhaseEndDialogLayerDelegate(
     QuestBattlePhaseEndDialogLayerDelegate* delegate)

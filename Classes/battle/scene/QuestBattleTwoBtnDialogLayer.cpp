@@ -63,11 +63,11 @@ bool QuestBattleTwoBtnDialogLayer::onTouchBegan(eng::Touch*, eng::Event*)
     return m_look.claimsWhileHidden || isVisible();
 }
 
-void QuestBattleTwoBtnDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) { }
+void QuestBattleTwoBtnDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
 
-void QuestBattleTwoBtnDialogLayer::onTouchEnded(eng::Touch*, eng::Event*) { }
+void QuestBattleTwoBtnDialogLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
-void QuestBattleTwoBtnDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) { }
+void QuestBattleTwoBtnDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 void QuestBattleTwoBtnDialogLayer::removeDialog()
 {
@@ -107,8 +107,9 @@ void QuestBattleTwoBtnDialogLayer::onClickButton(ui::Widget::TouchEventType type
         return;
     }
     m_answered = true;
-    const std::function<void()> finished
-        = [this, button] { button == 1 ? onClickButton1AnimationFinished() : onClickButton2AnimationFinished(); };
+    const std::function<void()> finished = [this, button] {
+        button == 1 ? onClickButton1AnimationFinished() : onClickButton2AnimationFinished();
+    };
     if (!VelkarisLayerUtils::playLayoutAnimation(this, getUiJsonFileName(), m_look.closeAnimation, finished)) {
         finished();
     }

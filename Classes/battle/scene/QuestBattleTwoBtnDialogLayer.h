@@ -25,9 +25,9 @@ class QuestBattleTwoBtnDialogLayer : public corvane::CommonBaseLayer {
 public:
     // What sets one dialog apart.
     struct Look {
-        const char* folder; // "ccs/DialogUi_1"
-        const char* file; // "DialogUi_1.json"
-        const char* textName; // the text widget the dialog writes
+        const char* folder;        // "ccs/DialogUi_1"
+        const char* file;          // "DialogUi_1.json"
+        const char* textName;      // the text widget the dialog writes
         const char* openAnimation; // played on entering
         const char* closeAnimation;
         const char* touchLog; // written on every touch that reaches the dialog
@@ -81,7 +81,7 @@ protected:
 private:
     void onClickButton(ui::Widget::TouchEventType type, int button);
 
-    Look m_look {};
+    Look m_look{};
     ui::Widget* m_layout = nullptr;
     bool m_answered = false;
 };

@@ -37,8 +37,8 @@ bool QuestBattleVonuCoinPurchaseLayer::init(int heldCount, int useCount, std::st
                                             std::string button2Caption)
 {
     return initDialog(kLook,
-                      std::to_string(useCount) + "ヴォヌコインで購入してよろしいですか？ (所持："
-                          + std::to_string(heldCount) + ")",
+                      std::to_string(useCount) + "ヴォヌコインで購入してよろしいですか？ (所持：" +
+                          std::to_string(heldCount) + ")",
                       button1Caption, button2Caption);
 }
 

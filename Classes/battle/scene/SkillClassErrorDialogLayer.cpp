@@ -61,13 +61,13 @@ void SkillClassErrorDialogLayer::onExit()
 
 bool SkillClassErrorDialogLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
-void SkillClassErrorDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) { }
+void SkillClassErrorDialogLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
 
-void SkillClassErrorDialogLayer::onTouchEnded(eng::Touch*, eng::Event*) { }
+void SkillClassErrorDialogLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
-void SkillClassErrorDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) { }
+void SkillClassErrorDialogLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
-void SkillClassErrorDialogLayer::removeDialog() { }
+void SkillClassErrorDialogLayer::removeDialog() {}
 
 void SkillClassErrorDialogLayer::setDelegate(SkillClassErrorDialogLayerDelegate* delegate) { m_delegate = delegate; }
 

@@ -115,7 +115,7 @@ TEST_F(BattleDialogsTest, MenuShowsItsTextsAndAnswersOnceAfterItsClose)
             EXPECT_TRUE(answers.calls.empty()) << "the delegate waits for battleMenuDialogClose";
             runFor(0.2);
         }
-        ASSERT_EQ(answers.calls, std::vector<std::string> {"menu3"}) << "one answer for two presses";
+        ASSERT_EQ(answers.calls, std::vector<std::string>{"menu3"}) << "one answer for two presses";
         EXPECT_TRUE(answers.present[0]) << "the dialog fades out while its owner acts";
         EXPECT_EQ(answers.times[0] == pressed, !layoutAnimations);
         runFor(0.2);
@@ -138,7 +138,7 @@ TEST_F(BattleDialogsTest, MenuButton1IsTheRetireAnswer)
     const eng::Vec2 at = screentest::centreOf(ui::Helper::seekWidgetByName(menu, "button1"));
     eng::InputDriver::getInstance()->touchEnded(1, at.x, at.y);
     EXPECT_EQ(count(sounds(), "se/click"), 1);
-    EXPECT_EQ(answers.calls, std::vector<std::string> {"menu1"});
+    EXPECT_EQ(answers.calls, std::vector<std::string>{"menu1"});
 }
 
 // --- the phase-end question ------------------------------------------------------------
@@ -183,7 +183,7 @@ TEST_F(PhaseEndDialogTest, TheButtonEndsThePhaseAndGoesAtOnce)
     frame();
     ASSERT_FALSE(m_side->isOperateAll());
     tapWidget(dialog, "phase_end_button");
-    EXPECT_EQ(answers.calls, std::vector<std::string> {"phaseEnd"});
+    EXPECT_EQ(answers.calls, std::vector<std::string>{"phaseEnd"});
     EXPECT_TRUE(m_side->isOperateAll());
     EXPECT_EQ(dialog->getParent(), nullptr) << "gone in the same event";
     frame();
@@ -256,7 +256,7 @@ TEST_F(BattleDialogsTest, ErrorDialogTellsItsOwnerOnceAndStays)
             EXPECT_TRUE(answers.calls.empty());
             runFor(0.2);
         }
-        EXPECT_EQ(answers.calls, std::vector<std::string> {"error"});
+        EXPECT_EQ(answers.calls, std::vector<std::string>{"error"});
         runFor(0.5);
         EXPECT_TRUE(onScene(dialog)) << "it goes with the scene its owner replaces";
         dialog->removeFromParent();
@@ -270,8 +270,8 @@ TEST_F(BattleDialogsTest, DefeatDialogCountsAreNeverBelowZero)
     const std::vector<std::tuple<int, int, std::string>> cases = {
         {5, 2, "3個（自分用2個）"}, {1, 3, "0個（自分用3個）"}, {0, 0, "0個（自分用0個）"}, {7, 0, "7個（自分用0個）"}};
     for (const auto& [all, own, text] : cases) {
-        QuestBattleRecoveryConfirmLayer* dialog
-            = QuestBattleRecoveryConfirmLayer::create("", "", "", all, own, "復活する", "あきらめる");
+        QuestBattleRecoveryConfirmLayer* dialog =
+            QuestBattleRecoveryConfirmLayer::create("", "", "", all, own, "復活する", "あきらめる");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(textOf(dialog, "item_num"), text);
         EXPECT_EQ(titleOf(dialog, "button1"), "復活する");
@@ -285,8 +285,8 @@ TEST_F(BattleDialogsTest, DefeatDialogAnswersOnceAtTheStartOfItsShrink)
         SCOPED_TRACE(layoutAnimations);
         animations(layoutAnimations);
         answers = Answers();
-        QuestBattleRecoveryConfirmLayer* dialog
-            = QuestBattleRecoveryConfirmLayer::create("", "", "", 3, 1, "復活する", "あきらめる");
+        QuestBattleRecoveryConfirmLayer* dialog =
+            QuestBattleRecoveryConfirmLayer::create("", "", "", 3, 1, "復活する", "あきらめる");
         ASSERT_NE(dialog, nullptr);
         answers.watched = dialog;
         dialog->setDelegate(&answers);
@@ -301,7 +301,7 @@ TEST_F(BattleDialogsTest, DefeatDialogAnswersOnceAtTheStartOfItsShrink)
             EXPECT_TRUE(answers.calls.empty());
             runFor(0.2);
         }
-        ASSERT_EQ(answers.calls, std::vector<std::string> {"giveUp"}) << "one answer, the first button pressed";
+        ASSERT_EQ(answers.calls, std::vector<std::string>{"giveUp"}) << "one answer, the first button pressed";
         EXPECT_TRUE(answers.present[0]);
         EXPECT_EQ(dialog->getActionByTag(QuestBattleRecoveryConfirmLayer::kOpenActionTag), nullptr);
         runFor(0.2);
@@ -355,7 +355,7 @@ TEST_F(BattleDialogsTest, ContinueQuestionsReadAsTheyShouldAndHideWhenAnswered)
     tapCorner();
     EXPECT_EQ(screenPresses(), 0) << "the shown question takes the touch";
     tapWidget(item, "button2");
-    EXPECT_EQ(answers.calls, std::vector<std::string> {"keep"}) << "at once without layout animations";
+    EXPECT_EQ(answers.calls, std::vector<std::string>{"keep"}) << "at once without layout animations";
     EXPECT_FALSE(item->isVisible());
     tapCorner();
     EXPECT_EQ(screenPresses(), 1) << "hidden questions let touches through";
@@ -376,7 +376,7 @@ TEST_F(BattleDialogsTest, DeckQuestionRemovesItselfWhenAnswered)
     tapWidget(deck, "button1");
     EXPECT_TRUE(answers.calls.empty());
     runFor(0.2);
-    EXPECT_EQ(answers.calls, std::vector<std::string> {"deck1"});
+    EXPECT_EQ(answers.calls, std::vector<std::string>{"deck1"});
     EXPECT_FALSE(onScene(deck));
     frame();
     EXPECT_TRUE(logged("QuestBattleDeckConfirmDialogLayer destructor"));

@@ -137,6 +137,20 @@ std::vector<LayoutNeeds> needs()
           {"btn_close", Kind::BUTTON}},
          {}},
         {"ccs/BattleStatus_pop_sub/BattleStatus_pop_sub.json", {{"name", Kind::TEXT}, {"txt", Kind::TEXT}}, {}},
+        {"ccs/BattleUi/BattleUi.json",
+         {{"bg", Kind::IMAGE},
+          {"frame", Kind::PANEL},
+          {"btn_menu", Kind::BUTTON},
+          {"btn_phase", Kind::BUTTON},
+          {"treasure_normal/box", Kind::IMAGE},
+          {"treasure_normal/num", Kind::TEXT},
+          {"treasure_silver/box", Kind::IMAGE},
+          {"treasure_silver/num", Kind::TEXT},
+          {"treasure_gold/box", Kind::IMAGE},
+          {"treasure_gold/num", Kind::TEXT},
+          {"exp/num_1", Kind::TEXT},
+          {"pokke/num", Kind::TEXT}},
+         {}},
     };
 }
 
