@@ -1,5 +1,6 @@
 #include "story/StorySceneForBeforeBattleInputDto.h"
 
+#include "battle/model/QuestNormalBattleInputDto.h"
 #include "platform/engine/base/Log.h"
 
 namespace velkaris {
@@ -14,9 +15,7 @@ StorySceneForBeforeBattleInputDto::~StorySceneForBeforeBattleInputDto() = defaul
 
 QuestStorySummary* StorySceneForBeforeBattleInputDto::getStoryDataSource()
 {
-    // return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
-    eng::log("StorySceneForBeforeBattleInputDto: QuestNormalBattleInputDto is missing");
-    return nullptr;
+    return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
 }
 
 KanvoSceneDelegate* StorySceneForBeforeBattleInputDto::getDelegate() { return m_delegate; }

@@ -15,9 +15,8 @@ public:
         KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
     ~StorySceneForBeforeBattleInputDto() override;
 
-    // The battle input's getQuestStorySummaryForBeforeBattle(); none until
-    // the battle input exists in this build (logged), so the story ends at
-    // once.
+    // The battle input's getQuestStorySummaryForBeforeBattle(); none
+    // without a battle input, and the story ends at once.
     QuestStorySummary* getStoryDataSource() override;
     KanvoSceneDelegate* getDelegate() override;
     // QuestNormalBattleScene::createScene(delegate, battle input, battle

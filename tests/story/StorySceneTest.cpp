@@ -1,5 +1,6 @@
 #include "StorySceneFixture.h"
 
+#include "battle/model/QuestNormalBattleInputDto.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/nodes/ClippingNode.h"
 #include "platform/engine/nodes/DrawNode.h"
@@ -280,34 +281,67 @@ public:
     }
 };
 
+// Each battle input object plays its own story of the battle input (the one
+// before the battle, the win story) and asks for the battle or the first
+// result page once it has ended; without a battle input, or without that
+// story, it ends at once.
 TEST_F(StorySceneTest, TheBattleInputObjectsAskForTheBattleOrTheFirstResultPage)
 {
     RecordingWebView webView;
     struct Case {
-        velkaris::StorySceneInputDto* input;
-        std::string missingStory;
+        bool beforeBattle;
+        bool withInput;
+        bool withStory;
         std::string missingScreen;
     };
+    const std::string battle = "StorySceneForBeforeBattleInputDto: QuestNormalBattleScene is missing";
+    const std::string result = "StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing";
     const Case cases[] = {
-        {new velkaris::StorySceneForBeforeBattleInputDto(&webView, nullptr, nullptr),
-         "StorySceneForBeforeBattleInputDto: QuestNormalBattleInputDto is missing",
-         "StorySceneForBeforeBattleInputDto: QuestNormalBattleScene is missing"},
-        {new velkaris::StorySceneForWinBattleInputDto(&webView, nullptr, nullptr),
-         "StorySceneForWinBattleInputDto: QuestNormalBattleInputDto is missing",
-         "StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"},
+        {true, false, false, battle}, {true, true, false, battle}, {true, true, true, battle},
+        {false, false, false, result}, {false, true, false, result}, {false, true, true, result},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.missingScreen);
+        SCOPED_TRACE(testing::Message() << c.missingScreen << " input " << c.withInput << " story " << c.withStory);
         restartStage();
-        EXPECT_EQ(c.input->getDelegate(), &webView);
-        StoryScene* scene = openWith(c.input);
+        std::unique_ptr<velkaris::QuestNormalBattleInputDto> battleInput;
+        velkaris::QuestStorySummary* played = nullptr;
+        if (c.withInput) {
+            battleInput.reset(new velkaris::QuestNormalBattleInputDto());
+            // The other story is never the one played.
+            velkaris::QuestStorySummary* other = new velkaris::QuestStorySummary();
+            other->addStory("talk", "left", "", "", "not this one");
+            if (c.withStory) {
+                played = new velkaris::QuestStorySummary();
+                for (const StoryRow& row : withResources({{"talk", "left", "", "", "this one"}})) {
+                    played->addStory(row.funcName, row.settingName, row.charaId, row.charaName, row.message);
+                }
+            }
+            battleInput->setQuestStorySummaryForBeforeBattle(c.beforeBattle ? played : other);
+            battleInput->setQuestStorySummaryForWinBattle(c.beforeBattle ? other : played);
+        }
+        velkaris::StorySceneInputDto* input =
+            c.beforeBattle ? static_cast<velkaris::StorySceneInputDto*>(
+                                 new velkaris::StorySceneForBeforeBattleInputDto(&webView, battleInput.get(), nullptr))
+                           : new velkaris::StorySceneForWinBattleInputDto(&webView, battleInput.get(), nullptr);
+        EXPECT_EQ(input->getDelegate(), &webView);
+        EXPECT_EQ(input->getStoryDataSource(), played);
+        StoryScene* scene = openWith(input);
         ASSERT_NE(scene, nullptr);
-        EXPECT_TRUE(logged(c.missingStory));
-        EXPECT_TRUE(scene->isEnding()) << "no story yet: it ends at once";
-        runFor(0.45);
-        EXPECT_FALSE(logged(c.missingScreen));
-        runFor(0.1);
-        EXPECT_TRUE(logged(c.missingScreen));
+        if (played == nullptr) {
+            EXPECT_TRUE(scene->isEnding()) << "no story: it ends at once";
+            runFor(0.45);
+            EXPECT_FALSE(logged(c.missingScreen));
+            runFor(0.1);
+            EXPECT_TRUE(logged(c.missingScreen));
+        } else {
+            EXPECT_FALSE(scene->isEnding());
+            tapThrough(scene, 1);
+            ASSERT_EQ(scene->getMessageLog().size(), 1u);
+            EXPECT_EQ(scene->getMessageLog()[0].text, "this one");
+            EXPECT_GE(runUntil([&] { return logged(c.missingScreen); }, 3.0), 0.0);
+        }
+        // The scene goes before the battle input it reads.
+        eng::Director::getInstance()->reset();
     }
 }
 

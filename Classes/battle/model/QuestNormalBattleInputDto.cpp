@@ -1,8 +1,37 @@
 #include "battle/model/QuestNormalBattleInputDto.h"
 
+#include "api/requests/HttpJsonNewQuestDeck.h"
+#include "api/requests/HttpJsonNewQuestEnemy.h"
+#include "api/requests/HttpJsonNewQuestFriendDeck.h"
+#include "story/QuestStorySummary.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace velkaris {
+
+namespace {
+
+// Keeps value in held, freeing what held had unless it is the same object.
+template <class T>
+void replaceOwned(T*& held, T* value)
+{
+    if (held != value) {
+        delete held;
+        held = value;
+    }
+}
+
+} // namespace
+
+QuestNormalBattleInputDto::~QuestNormalBattleInputDto()
+{
+    setQuestDeckArray(nullptr);
+    setQuestFriendDeckArray(nullptr);
+    setQuestEnemyArrayList({});
+    setQuestStorySummaryForBeforeBattle(nullptr);
+    setQuestStorySummaryForWinBattle(nullptr);
+}
 
 bool QuestNormalBattleInputDto::getIsTutorialFlag() const { return m_isTutorialFlag; }
 
@@ -46,22 +75,42 @@ void QuestNormalBattleInputDto::setDeckId(std::string value) { m_deckId = std::m
 
 HttpDataNewQuestDeckArrayResponse* QuestNormalBattleInputDto::getQuestDeckArray() const { return m_questDeckArray; }
 
-void QuestNormalBattleInputDto::setQuestDeckArray(HttpDataNewQuestDeckArrayResponse* value) { m_questDeckArray = value; }
+void QuestNormalBattleInputDto::setQuestDeckArray(HttpDataNewQuestDeckArrayResponse* value)
+{
+    replaceOwned(m_questDeckArray, value);
+}
 
 HttpDataNewQuestFriendDeckArrayResponse* QuestNormalBattleInputDto::getQuestFriendDeckArray() const { return m_questFriendDeckArray; }
 
-void QuestNormalBattleInputDto::setQuestFriendDeckArray(HttpDataNewQuestFriendDeckArrayResponse* value) { m_questFriendDeckArray = value; }
+void QuestNormalBattleInputDto::setQuestFriendDeckArray(HttpDataNewQuestFriendDeckArrayResponse* value)
+{
+    replaceOwned(m_questFriendDeckArray, value);
+}
 
 std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQuestEnemyArrayList() const { return m_questEnemyArrayList; }
 
-void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQuestEnemyArrayResponse*> value) { m_questEnemyArrayList = std::move(value); }
+void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQuestEnemyArrayResponse*> value)
+{
+    for (HttpDataNewQuestEnemyArrayResponse* held : m_questEnemyArrayList) {
+        if (std::find(value.begin(), value.end(), held) == value.end()) {
+            delete held;
+        }
+    }
+    m_questEnemyArrayList = std::move(value);
+}
 
 QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForBeforeBattle() const { return m_questStorySummaryForBeforeBattle; }
 
-void QuestNormalBattleInputDto::setQuestStorySummaryForBeforeBattle(QuestStorySummary* value) { m_questStorySummaryForBeforeBattle = value; }
+void QuestNormalBattleInputDto::setQuestStorySummaryForBeforeBattle(QuestStorySummary* value)
+{
+    replaceOwned(m_questStorySummaryForBeforeBattle, value);
+}
 
 QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForWinBattle() const { return m_questStorySummaryForWinBattle; }
 
-void QuestNormalBattleInputDto::setQuestStorySummaryForWinBattle(QuestStorySummary* value) { m_questStorySummaryForWinBattle = value; }
+void QuestNormalBattleInputDto::setQuestStorySummaryForWinBattle(QuestStorySummary* value)
+{
+    replaceOwned(m_questStorySummaryForWinBattle, value);
+}
 
 } // namespace velkaris
