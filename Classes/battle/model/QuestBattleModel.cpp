@@ -280,10 +280,7 @@ QuestCardCloneDto* QuestBattleModel::getPreserveQuestCardCloneEnemyDto(int sprit
 
 void QuestBattleModel::clearPreserveQuestCardCloneSelfDtoList() { clearClones(m_preserveQuestCardCloneSelfDtoList); }
 
-void QuestBattleModel::clearPreserveQuestCardCloneEnemyDtoList()
-{
-    clearClones(m_preserveQuestCardCloneEnemyDtoList);
-}
+void QuestBattleModel::clearPreserveQuestCardCloneEnemyDtoList() { clearClones(m_preserveQuestCardCloneEnemyDtoList); }
 
 QuestCardCloneDto* QuestBattleModel::findClone(const std::vector<QuestCardCloneDto*>& clones, int spriteId)
 {

@@ -32,9 +32,7 @@ public:
     {
     }
     void executeVarEffectStartAnimationSelf() override {}
-    void initTurnBehindAnimation(eng::Node*, QuestMassNormalModel*, QuestCardModel*, TurnBehindLogSummary*) override
-    {
-    }
+    void initTurnBehindAnimation(eng::Node*, QuestMassNormalModel*, QuestCardModel*, TurnBehindLogSummary*) override {}
     void executeTurnBehindAnimation() override {}
     void initLineNarrationAnimation(eng::Node*, LineNarrationLogSummary*) override {}
     void executeLineNarrationAnimation() override {}

@@ -58,8 +58,7 @@ public:
     virtual void executeAttackSortInitAnimation() = 0;
     // The acting side's cards come first.
     virtual void initActionAnimation(eng::Node* layer, QuestMassNormalModel* grid, QuestCardModel* actingSide,
-                                     QuestCardModel* otherSide, ActionCharacterLogSummary* summary,
-                                     bool tutorial) = 0;
+                                     QuestCardModel* otherSide, ActionCharacterLogSummary* summary, bool tutorial) = 0;
     virtual void executeActionAnimationSelf() = 0;
     // Every frame while an action log plays: starts queued buff effects.
     virtual void updateBuffPlayTimer(float dt) = 0;

@@ -56,10 +56,7 @@ QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getSilent() const { ret
 
 QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getSleep() const { return m_statuses[SLEEP].get(); }
 
-QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getTemptation() const
-{
-    return m_statuses[TEMPTATION].get();
-}
+QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getTemptation() const { return m_statuses[TEMPTATION].get(); }
 
 QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getFreezing() const { return m_statuses[FREEZING].get(); }
 
@@ -68,10 +65,7 @@ QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getExplodingHeat() cons
     return m_statuses[EXPLODING_HEAT].get();
 }
 
-QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getConfusion() const
-{
-    return m_statuses[CONFUSION].get();
-}
+QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getConfusion() const { return m_statuses[CONFUSION].get(); }
 
 QuestCardAbnormalStatus* QuestCardAbnormalStatusSummary::getBurn() const { return m_statuses[BURN].get(); }
 

@@ -374,10 +374,10 @@ bool QuestCardModel::startEntryMove()
     // A destination off the board or without its square sprite: the card
     // stays where it is and the grid is left alone.
     const int destination = destinationOf(entry);
-    eng::Node* target = m_autoMoveLayer != nullptr && destination >= 1 &&
-                                destination <= QuestMassNormalModel::MASS_COUNT
-                            ? m_autoMoveLayer->getChildByTag(destination)
-                            : nullptr;
+    eng::Node* target =
+        m_autoMoveLayer != nullptr && destination >= 1 && destination <= QuestMassNormalModel::MASS_COUNT
+            ? m_autoMoveLayer->getChildByTag(destination)
+            : nullptr;
     if (target != nullptr) {
         card->deleteCurrentMassNo(from);
         card->setCurrentMassNo(destination, QuestCardSprite::SIDE_TYPE_ENEMY);
@@ -425,8 +425,8 @@ void QuestCardModel::showReachableSquares(QuestCardSprite* card, int fromMassNo)
         highlight->setColor(highlightColor(moveType));
         highlight->runAction(eng::Sequence::create(
             eng::Spawn::create(eng::FadeTo::create(0.15f, 204), eng::ScaleTo::create(0.2f, 0.8f), nullptr),
-            eng::DelayTime::create(0.1f),
-            eng::MoveBy::create(0.1f, eng::Vec2(0.0f, moveType == 2 ? 2.5f : -2.5f)), nullptr));
+            eng::DelayTime::create(0.1f), eng::MoveBy::create(0.1f, eng::Vec2(0.0f, moveType == 2 ? 2.5f : -2.5f)),
+            nullptr));
         square->addChild(highlight, 100, kMoveHighlightTag);
     }
 }

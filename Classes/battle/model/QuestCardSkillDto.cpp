@@ -9,7 +9,10 @@ void QuestCardSkillDto::setSkillId(int skillId) { m_skillId = skillId; }
 std::string QuestCardSkillDto::getSkillName() const { return m_skillName; }
 void QuestCardSkillDto::setSkillName(std::string skillName) { m_skillName = std::move(skillName); }
 std::string QuestCardSkillDto::getSkillDiscription() const { return m_skillDiscription; }
-void QuestCardSkillDto::setSkillDiscription(std::string skillDiscription) { m_skillDiscription = std::move(skillDiscription); }
+void QuestCardSkillDto::setSkillDiscription(std::string skillDiscription)
+{
+    m_skillDiscription = std::move(skillDiscription);
+}
 std::string QuestCardSkillDto::getSkillPlistDir() const { return m_skillPlistDir; }
 void QuestCardSkillDto::setSkillPlistDir(std::string skillPlistDir) { m_skillPlistDir = std::move(skillPlistDir); }
 std::string QuestCardSkillDto::getSkillPlistFile() const { return m_skillPlistFile; }
@@ -29,7 +32,10 @@ void QuestCardSkillDto::setSkillRangeType(int skillRangeType) { m_skillRangeType
 std::string QuestCardSkillDto::getSkillNameTop() const { return m_skillNameTop; }
 void QuestCardSkillDto::setSkillNameTop(std::string skillNameTop) { m_skillNameTop = std::move(skillNameTop); }
 std::string QuestCardSkillDto::getSkillNameMiddle() const { return m_skillNameMiddle; }
-void QuestCardSkillDto::setSkillNameMiddle(std::string skillNameMiddle) { m_skillNameMiddle = std::move(skillNameMiddle); }
+void QuestCardSkillDto::setSkillNameMiddle(std::string skillNameMiddle)
+{
+    m_skillNameMiddle = std::move(skillNameMiddle);
+}
 std::string QuestCardSkillDto::getSkillNameLast() const { return m_skillNameLast; }
 void QuestCardSkillDto::setSkillNameLast(std::string skillNameLast) { m_skillNameLast = std::move(skillNameLast); }
 int QuestCardSkillDto::getSkillAvoidRate() const { return m_skillAvoidRate; }

@@ -343,8 +343,8 @@ int QuestCardSprite::getRandamMassNoWithBaseMassNo2(int from, int to) const
         to == grid->getSimpleUpMass(from) || to == grid->getSimpleDownMass(from)) {
         return 0;
     }
-    const int columnDifference = (from - 1) % QuestMassNormalModel::COLUMN_COUNT -
-                                 (to - 1) % QuestMassNormalModel::COLUMN_COUNT;
+    const int columnDifference =
+        (from - 1) % QuestMassNormalModel::COLUMN_COUNT - (to - 1) % QuestMassNormalModel::COLUMN_COUNT;
     const long draw = lrand48() % 2;
     int horizontal = 0;
     if (columnDifference >= 1) {
@@ -842,10 +842,7 @@ void QuestCardSprite::doActive() { m_isActive = 1; }
 
 void QuestCardSprite::doInActive() { m_isActive = 0; }
 
-bool QuestCardSprite::isActive() const
-{
-    return !isDead() && !isDontMoveAbnormal() && m_isActive == 1;
-}
+bool QuestCardSprite::isActive() const { return !isDead() && !isDontMoveAbnormal() && m_isActive == 1; }
 
 bool QuestCardSprite::isDontMoveAbnormal() const
 {
@@ -1070,9 +1067,9 @@ void QuestCardSprite::setBlackTasteAnime()
         addChild(m_blackOverlay, 1);
     }
     if (m_blackOverlay->getActionByTag(LOOP_ACTION_TAG_BLACK_TASTE) == nullptr) {
-        auto* loop = eng::RepeatForever::create(eng::Sequence::create(
-            eng::FadeTo::create(1.0f, 153), eng::DelayTime::create(0.5f), eng::FadeTo::create(1.0f, 0),
-            eng::DelayTime::create(0.5f), nullptr));
+        auto* loop = eng::RepeatForever::create(
+            eng::Sequence::create(eng::FadeTo::create(1.0f, 153), eng::DelayTime::create(0.5f),
+                                  eng::FadeTo::create(1.0f, 0), eng::DelayTime::create(0.5f), nullptr));
         loop->setTag(LOOP_ACTION_TAG_BLACK_TASTE);
         m_blackOverlay->runAction(loop);
     }
@@ -1091,9 +1088,9 @@ void QuestCardSprite::setSpecularLightAnime()
                                      eng::Color4F(1.0f, 1.0f, 1.0f, 0.0f));
         m_specularLight->setBlendFunc(eng::BlendFunc::ADDITIVE);
         // Nothing raises the band's opacity again after its first fade.
-        auto* sweep = eng::Sequence::create(eng::MoveTo::create(0.3f, eng::Vec2(-w * 0.5f, 0.0f)),
-                                            eng::Place::create(eng::Vec2(w, 0.0f)), eng::DelayTime::create(4.0f),
-                                            nullptr);
+        auto* sweep =
+            eng::Sequence::create(eng::MoveTo::create(0.3f, eng::Vec2(-w * 0.5f, 0.0f)),
+                                  eng::Place::create(eng::Vec2(w, 0.0f)), eng::DelayTime::create(4.0f), nullptr);
         auto* fade = eng::Sequence::create(eng::FadeOut::create(0.3f), eng::FadeTo::create(0.0f, 0),
                                            eng::DelayTime::create(4.0f), nullptr);
         auto* narrow = eng::Sequence::create(eng::ScaleTo::create(0.3f, 0.2f, 1.0f), eng::ScaleTo::create(0.3f, 1.0f),
@@ -1125,10 +1122,10 @@ void QuestCardSprite::setArrowEffectAnime(int type)
     }
     const eng::Size size = getCardSize();
     const bool up = type == LOOP_ACTION_TAG_UP_ARROW;
-    const eng::Vec2 start = up ? eng::Vec2(size.width - 24.0f, size.height - 44.0f)
-                               : eng::Vec2(size.width, size.height);
-    const eng::Vec2 end = up ? eng::Vec2(size.width - 24.0f, size.height - 24.0f)
-                             : eng::Vec2(size.width, size.height - 20.0f);
+    const eng::Vec2 start =
+        up ? eng::Vec2(size.width - 24.0f, size.height - 44.0f) : eng::Vec2(size.width, size.height);
+    const eng::Vec2 end =
+        up ? eng::Vec2(size.width - 24.0f, size.height - 24.0f) : eng::Vec2(size.width, size.height - 20.0f);
     eng::DrawNode*& arrow = up ? m_upArrow : m_downArrow;
     if (arrow == nullptr) {
         arrow = eng::DrawNode::create();
@@ -1147,7 +1144,8 @@ void QuestCardSprite::setArrowEffectAnime(int type)
                     eng::Spawn::create(eng::ScaleTo::create(0.75f, 1.25f), eng::MoveTo::create(0.75f, end), nullptr)),
                 nullptr);
         };
-        auto* loop = eng::RepeatForever::create(eng::Sequence::create(beat(), beat(), eng::DelayTime::create(0.8f), nullptr));
+        auto* loop =
+            eng::RepeatForever::create(eng::Sequence::create(beat(), beat(), eng::DelayTime::create(0.8f), nullptr));
         loop->setTag(type);
         arrow->runAction(loop);
     }

@@ -355,6 +355,7 @@ private:
     int m_specialCompleteMagn = 0;
     std::string m_chainImagePath;
     std::string m_chainImageFile;
-    int m_cardSpeedForSort = 0;};
+    int m_cardSpeedForSort = 0;
+};
 
 } // namespace velkaris

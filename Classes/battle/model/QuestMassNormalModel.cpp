@@ -50,7 +50,10 @@ std::vector<int> sortedKeys(const std::map<int, int>& reached)
     return keys;
 }
 
-long long clampRow(long long row) { return std::max(0LL, std::min<long long>(QuestMassNormalModel::ROW_COUNT - 1, row)); }
+long long clampRow(long long row)
+{
+    return std::max(0LL, std::min<long long>(QuestMassNormalModel::ROW_COUNT - 1, row));
+}
 
 long long clampColumn(long long column)
 {
@@ -244,8 +247,8 @@ std::vector<int> QuestMassNormalModel::getCanMoveMassNoListForCover(int massNo, 
     if (range < 0) {
         return squares;
     }
-    for (long long r = clampRow(row - static_cast<long long>(range)); r <= clampRow(row + static_cast<long long>(range));
-         ++r) {
+    for (long long r = clampRow(row - static_cast<long long>(range));
+         r <= clampRow(row + static_cast<long long>(range)); ++r) {
         for (long long c = clampColumn(column - static_cast<long long>(range));
              c <= clampColumn(column + static_cast<long long>(range)); ++c) {
             squares.push_back(massNoAt(r, c));
@@ -415,8 +418,7 @@ std::vector<int> QuestMassNormalModel::getSkillRangeListForPatternTwoFive(int ma
     return squares;
 }
 
-std::vector<int> QuestMassNormalModel::getSkillRangeListForDistanceSlash(int massNo, int distance,
-                                                                         int sideType) const
+std::vector<int> QuestMassNormalModel::getSkillRangeListForDistanceSlash(int massNo, int distance, int sideType) const
 {
     int row = 0;
     int column = 0;
@@ -425,8 +427,8 @@ std::vector<int> QuestMassNormalModel::getSkillRangeListForDistanceSlash(int mas
         return squares;
     }
     // 1-based rows, as the scripts count them.
-    const long long target = sideType == kSideSelf ? row + 1 - static_cast<long long>(distance)
-                                                   : row + 1 + static_cast<long long>(distance);
+    const long long target =
+        sideType == kSideSelf ? row + 1 - static_cast<long long>(distance) : row + 1 + static_cast<long long>(distance);
     if (target < 1 || target > ROW_COUNT) {
         return squares;
     }

@@ -113,15 +113,13 @@ public:
     // --- ranges (the scripts' attack and skill shapes) ----------------------
     // One entry per "x,y" text: the square at that offset (mirrored for side
     // 1, whose front is up), 0 off the board.
-    std::vector<int> getAttackRangeList(int massNo, const std::vector<std::string>& rangePosList,
-                                        int sideType) const;
+    std::vector<int> getAttackRangeList(int massNo, const std::vector<std::string>& rangePosList, int sideType) const;
     // The clipped rectangle around the square without the square itself.
     std::vector<int> getSkillRangeListForCover(int massNo, int up, int left, int down, int right) const;
     // Four arms in the order left, up, right, down, nearest square first.
     std::vector<int> getSkillRangeListForCross(int massNo, int left, int up, int right, int down) const;
     // The block of the own row and depth rows toward the front.
-    std::vector<int> getSkillRangeListForPatternTwoFive(int massNo, int left, int depth, int right,
-                                                        int sideType) const;
+    std::vector<int> getSkillRangeListForPatternTwoFive(int massNo, int left, int depth, int right, int sideType) const;
     // The five squares of the row distance rows toward the front.
     std::vector<int> getSkillRangeListForDistanceSlash(int massNo, int distance, int sideType) const;
     std::vector<int> getSkillRangeListForOwn(int massNo) const;

@@ -80,14 +80,20 @@ void QuestNormalBattleInputDto::setQuestDeckArray(HttpDataNewQuestDeckArrayRespo
     replaceOwned(m_questDeckArray, value);
 }
 
-HttpDataNewQuestFriendDeckArrayResponse* QuestNormalBattleInputDto::getQuestFriendDeckArray() const { return m_questFriendDeckArray; }
+HttpDataNewQuestFriendDeckArrayResponse* QuestNormalBattleInputDto::getQuestFriendDeckArray() const
+{
+    return m_questFriendDeckArray;
+}
 
 void QuestNormalBattleInputDto::setQuestFriendDeckArray(HttpDataNewQuestFriendDeckArrayResponse* value)
 {
     replaceOwned(m_questFriendDeckArray, value);
 }
 
-std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQuestEnemyArrayList() const { return m_questEnemyArrayList; }
+std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQuestEnemyArrayList() const
+{
+    return m_questEnemyArrayList;
+}
 
 void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQuestEnemyArrayResponse*> value)
 {
@@ -99,14 +105,20 @@ void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQu
     m_questEnemyArrayList = std::move(value);
 }
 
-QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForBeforeBattle() const { return m_questStorySummaryForBeforeBattle; }
+QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForBeforeBattle() const
+{
+    return m_questStorySummaryForBeforeBattle;
+}
 
 void QuestNormalBattleInputDto::setQuestStorySummaryForBeforeBattle(QuestStorySummary* value)
 {
     replaceOwned(m_questStorySummaryForBeforeBattle, value);
 }
 
-QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForWinBattle() const { return m_questStorySummaryForWinBattle; }
+QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForWinBattle() const
+{
+    return m_questStorySummaryForWinBattle;
+}
 
 void QuestNormalBattleInputDto::setQuestStorySummaryForWinBattle(QuestStorySummary* value)
 {

@@ -294,8 +294,7 @@ void QuestWaveModel::update(float dt)
 
 void QuestWaveModel::stepWaveInit()
 {
-    const int waveCount =
-        m_questBattleModelDelegate != nullptr ? m_questBattleModelDelegate->getBattleMaxWaveVal() : 0;
+    const int waveCount = m_questBattleModelDelegate != nullptr ? m_questBattleModelDelegate->getBattleMaxWaveVal() : 0;
     playback()->initAnimation(QuestBattlePlayback::WAVE_START);
     playback()->executeWaveStartAnimation(m_layer, m_waveNo, waveCount);
     m_waveBattleState = WAVE_BANNER;
@@ -404,7 +403,8 @@ void QuestWaveModel::stepSelfAttackSort()
 
 void QuestWaveModel::stepSelfMove()
 {
-    if (!isOperateAll(m_questCardSelfModel) || !playback()->isAnimationFinished(QuestBattlePlayback::ATTACK_SORT_INIT)) {
+    if (!isOperateAll(m_questCardSelfModel) ||
+        !playback()->isAnimationFinished(QuestBattlePlayback::ATTACK_SORT_INIT)) {
         return;
     }
     if (m_tutorialFlag && m_waveNo == 1 && isTutorialActionTurn()) {
@@ -452,7 +452,8 @@ void QuestWaveModel::stepSelfTurnBehind()
 
 void QuestWaveModel::stepWaveClear()
 {
-    const QuestBattlePlayback::Model banner = m_lastWave ? QuestBattlePlayback::GAME_CLEAR : QuestBattlePlayback::WAVE_WIN;
+    const QuestBattlePlayback::Model banner =
+        m_lastWave ? QuestBattlePlayback::GAME_CLEAR : QuestBattlePlayback::WAVE_WIN;
     if (!playback()->isAnimationFinished(banner)) {
         return;
     }

@@ -117,17 +117,16 @@ void ActionCharacterLogSummary::saveS2Log(ActionCharacterLog* log, TargetCharact
     const std::string time = corvane::StringUtils::getUnixTime("%Y%m%d");
     for (int i = 0; i < targets->getTargetCharacterLogListCount(); ++i) {
         TargetCharacterLog* t = targets->getTargetCharacterLog(i);
-        S2logModel::saveS2Log(S2logModel::getS2logFullPath(time, log->getSpriteId(), t->getSpriteId(), i), time,
-                              kS2logTypeAction, kS2logLevelAction, "", "", log->getQuestId(), log->getWaveNo(),
-                              log->getSpriteId(), log->getSideType(), log->getTargetGroupId(), log->getMassNo(),
-                              log->getSkillClass(), log->getCardId(), log->getCardLevel(), log->getCardMoveType(),
-                              log->getCardAttribute(), log->getAttackValue(), log->getAttackRangeType(),
-                              log->getAttackType(), log->getSkillLevel(), log->getChainCnt(), t->getSpriteId(),
-                              t->getTargetGroupId(), t->getTargetType(), t->getMassNo(), t->getCardId(),
-                              t->getCardLevel(), t->getCardAttribute(), t->getMaxHpValue(), t->getDamageFlag(),
-                              t->getRecoveryFlag(), t->getInstantDeathFlag(), t->getBeforeHpValue(),
-                              t->getAfterHpValue(), t->getAttackCnt(), t->getDamageValue(), t->getRecoveryValue(),
-                              t->getMassNoAfterBodyBlow(), t->getDropItemStatus());
+        S2logModel::saveS2Log(
+            S2logModel::getS2logFullPath(time, log->getSpriteId(), t->getSpriteId(), i), time, kS2logTypeAction,
+            kS2logLevelAction, "", "", log->getQuestId(), log->getWaveNo(), log->getSpriteId(), log->getSideType(),
+            log->getTargetGroupId(), log->getMassNo(), log->getSkillClass(), log->getCardId(), log->getCardLevel(),
+            log->getCardMoveType(), log->getCardAttribute(), log->getAttackValue(), log->getAttackRangeType(),
+            log->getAttackType(), log->getSkillLevel(), log->getChainCnt(), t->getSpriteId(), t->getTargetGroupId(),
+            t->getTargetType(), t->getMassNo(), t->getCardId(), t->getCardLevel(), t->getCardAttribute(),
+            t->getMaxHpValue(), t->getDamageFlag(), t->getRecoveryFlag(), t->getInstantDeathFlag(),
+            t->getBeforeHpValue(), t->getAfterHpValue(), t->getAttackCnt(), t->getDamageValue(), t->getRecoveryValue(),
+            t->getMassNoAfterBodyBlow(), t->getDropItemStatus());
     }
 }
 

@@ -37,8 +37,7 @@ public:
         std::string skillSsbsFileName3, std::string skillSsbsAnimeName3, int attackType, int skillLevel,
         std::vector<int> attackRangeList, std::string skillPlistDir, std::string skillPlistFile, float skillScaleX,
         float skillScaleY, std::string skillNameTop, std::string skillNameMiddle, std::string skillNameLast,
-        int chainCnt, TargetCharacterLogSummary* targetCharacterLogSummary,
-        ChainImageLogSummary* chainImageLogSummary);
+        int chainCnt, TargetCharacterLogSummary* targetCharacterLogSummary, ChainImageLogSummary* chainImageLogSummary);
     // Flags, over the actions added so far, the first target entry at which
     // each card's HP is 0 or below; clears nothing.
     void updateRemoveFlag();

@@ -15,12 +15,12 @@
 // summaries, and when, is left to the script bridge (they must outlive the
 // playback that reads them). Reads by index are bounded: an index outside
 // 0..count-1 answers null, as scripts may pass any number.
-#define BATTLE_LOG_FIELD(Type, Name)                                                                                  \
-public:                                                                                                               \
-    virtual Type get##Name() const { return m_##Name; }                                                               \
-    virtual void set##Name(Type value) { m_##Name = value; }                                                          \
-                                                                                                                      \
-private:                                                                                                              \
+#define BATTLE_LOG_FIELD(Type, Name)                                                                                   \
+public:                                                                                                                \
+    virtual Type get##Name() const { return m_##Name; }                                                                \
+    virtual void set##Name(Type value) { m_##Name = value; }                                                           \
+                                                                                                                       \
+private:                                                                                                               \
     Type m_##Name{};
 
 namespace velkaris {

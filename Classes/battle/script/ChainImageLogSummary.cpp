@@ -6,10 +6,10 @@ namespace velkaris {
 
 ChainImageLogSummary::~ChainImageLogSummary() { eng::log("ChainImageLogSummary destructor"); }
 
-void ChainImageLogSummary::addChainImageLog(int no, std::string imgPath, std::string imgFile,
-                                            std::string chainSePath, std::string skillName,
-                                            std::string skillNameTop, std::string skillNameMiddle,
-                                            std::string skillNameLast, std::string skillNameUnion)
+void ChainImageLogSummary::addChainImageLog(int no, std::string imgPath, std::string imgFile, std::string chainSePath,
+                                            std::string skillName, std::string skillNameTop,
+                                            std::string skillNameMiddle, std::string skillNameLast,
+                                            std::string skillNameUnion)
 {
     auto* log = new ChainImageLog();
     log->setNo(no);

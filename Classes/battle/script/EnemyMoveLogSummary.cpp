@@ -13,8 +13,8 @@ void EnemyMoveLogSummary::addEnemyMoveLog(int spriteId, int currentPos, int next
     auto* log = new EnemyMoveLog();
     log->setSpriteId(spriteId);
     log->setCurrentPos(currentPos);
-    for (int massNo : {nextPos1, nextPos2, nextPos3, nextPos4, nextPos5, nextPos6, nextPos7, nextPos8, nextPos9,
-                       nextPos10}) {
+    for (int massNo :
+         {nextPos1, nextPos2, nextPos3, nextPos4, nextPos5, nextPos6, nextPos7, nextPos8, nextPos9, nextPos10}) {
         log->addNextPos(massNo);
     }
     m_logs.add(log);

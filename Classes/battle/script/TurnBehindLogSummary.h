@@ -16,8 +16,8 @@ class TurnBehindCharacterLogSummary;
 // through which the playback reports drops.
 class TurnBehindLogSummary {
 public:
-    void addTurnBehindLog(int turnBehindType, std::string skillPlistDir, std::string skillPlistFile,
-                          std::string sePath, TurnBehindCharacterLogSummary* characterLogSummary);
+    void addTurnBehindLog(int turnBehindType, std::string skillPlistDir, std::string skillPlistFile, std::string sePath,
+                          TurnBehindCharacterLogSummary* characterLogSummary);
     std::vector<TurnBehindLog*> getTurnBehindLogList() const { return m_logs.list(); }
     int getTurnBehindLogListCount() const { return m_logs.count(); }
     TurnBehindLog* getTurnBehindLog(int index) const { return m_logs.get(index); }

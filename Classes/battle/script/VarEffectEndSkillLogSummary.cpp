@@ -3,11 +3,9 @@
 namespace velkaris {
 
 void VarEffectEndSkillLogSummary::addVarEffectEndSkillLog(int varEffectKindType, int varEffectStatus,
-                                                              int varEffectValue, std::string varEffectLabel,
-                                                              std::string varEffectSePath,
-                                                              std::string varEffectIconPath,
-                                                              std::string skillSsbsFileName,
-                                                              std::string skillSsbsAnimeName)
+                                                          int varEffectValue, std::string varEffectLabel,
+                                                          std::string varEffectSePath, std::string varEffectIconPath,
+                                                          std::string skillSsbsFileName, std::string skillSsbsAnimeName)
 {
     auto* log = new VarEffectEndSkillLog();
     log->setVarEffectKindType(varEffectKindType);

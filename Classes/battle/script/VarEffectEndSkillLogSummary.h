@@ -14,9 +14,8 @@ public:
     static VarEffectEndSkillLogSummary* create() { return new VarEffectEndSkillLogSummary(); }
 
     void addVarEffectEndSkillLog(int varEffectKindType, int varEffectStatus, int varEffectValue,
-                                   std::string varEffectLabel, std::string varEffectSePath,
-                                   std::string varEffectIconPath, std::string skillSsbsFileName,
-                                   std::string skillSsbsAnimeName);
+                                 std::string varEffectLabel, std::string varEffectSePath, std::string varEffectIconPath,
+                                 std::string skillSsbsFileName, std::string skillSsbsAnimeName);
     int getVarEffectEndSkillLogListCount() const { return m_logs.count(); }
     VarEffectEndSkillLog* getVarEffectEndSkillLog(int index) const { return m_logs.get(index); }
 

@@ -150,10 +150,27 @@ TEST_F(QuestMassNormalModelTest, CrossMovementReachesTheSquaresWithinTheStepsOve
         {"flying over", {{13, kSelf}}, 18, 1, 2, kSelf, {13, 17, 18, 19, 23}},
         {"two steps", {}, 18, 2, 2, kSelf, {8, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 28}},
         {"the start occupied", {{18, kSelf}}, 18, 1, 1, kSelf, {13, 17, 18, 19, 23}},
-        {"around a wall", {{12, kSelf}, {13, kSelf}, {14, kSelf}}, 18, 3, 1, kSelf,
+        {"around a wall",
+         {{12, kSelf}, {13, kSelf}, {14, kSelf}},
+         18,
+         3,
+         1,
+         kSelf,
          {11, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 33}},
-        {"an enemy passes an enemy", {{13, kEnemy}}, 18, 2, 1, kEnemy, {8, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 28}},
-        {"a player card blocks an enemy", {{13, kSelf}}, 18, 2, 1, kEnemy, {12, 14, 16, 17, 18, 19, 20, 22, 23, 24, 28}},
+        {"an enemy passes an enemy",
+         {{13, kEnemy}},
+         18,
+         2,
+         1,
+         kEnemy,
+         {8, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 28}},
+        {"a player card blocks an enemy",
+         {{13, kSelf}},
+         18,
+         2,
+         1,
+         kEnemy,
+         {12, 14, 16, 17, 18, 19, 20, 22, 23, 24, 28}},
         {"another side", {}, 18, 3, 1, 3, {18}},
         {"a corner", {}, 1, 1, 1, kSelf, {1, 2, 6}},
     };
@@ -204,8 +221,9 @@ TEST_F(QuestMassSpriteLayoutTest, SquaresAreLaidOutInTheBoardFrameTaggedWithThei
         float x;
         float y;
     };
-    for (const Case& c : {Case{1, left + 55 + 2, top - 65 - 1}, Case{5, left + 55 + 440 + 2, top - 65 - 1},
-                          Case{18, left + 55 + 220 + 2, top - 65 - 390 - 1}, Case{35, left + 55 + 440 + 2, top - 65 - 780 - 1}}) {
+    for (const Case& c :
+         {Case{1, left + 55 + 2, top - 65 - 1}, Case{5, left + 55 + 440 + 2, top - 65 - 1},
+          Case{18, left + 55 + 220 + 2, top - 65 - 390 - 1}, Case{35, left + 55 + 440 + 2, top - 65 - 780 - 1}}) {
         SCOPED_TRACE(c.massNo);
         eng::Node* node = square(c.massNo);
         ASSERT_NE(node, nullptr);

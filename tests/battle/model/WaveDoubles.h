@@ -113,7 +113,8 @@ public:
     bool isAnimationFinished(Model model) override { return m_finished[model]; }
     void executeWaveStartAnimation(eng::Node*, int waveNo, int waveCount) override
     {
-        play(WAVE_START, "executeWaveStartAnimation(" + std::to_string(waveNo) + ", " + std::to_string(waveCount) + ")");
+        play(WAVE_START,
+             "executeWaveStartAnimation(" + std::to_string(waveNo) + ", " + std::to_string(waveCount) + ")");
     }
     void initVarEffectEndAnimation(eng::Node*, velkaris::QuestMassNormalModel*, velkaris::QuestCardModel* cards,
                                    velkaris::VarEffectEndCharacterLogSummary*) override

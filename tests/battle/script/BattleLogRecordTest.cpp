@@ -49,11 +49,11 @@ void addTarget(TargetCharacterLogSummary* targets, int spriteId, int curHpValue,
 void addAction(ActionCharacterLogSummary* actions, int skip, TargetCharacterLogSummary* targets,
                ChainImageLogSummary* chain = nullptr)
 {
-    actions->addActionCharacterLog(skip, 101, 1, 4, 18, "img/", "101.png", 2, "炎の剣", 12, 3, "SkillTurnFire", 30100, 5,
-                                   1, 3, 250, 2, "se/slash", 2, 3, 1, 2, "se/1", "se/2", "se/3", "start/anime",
-                                   "battle_skill", "travel/anime", "battle_skill", "battle_skill", "hit/anime",
-                                   "ssbs1", "anime1", "ssbs2", "anime2", "ssbs3", "anime3", 7, 4, {13, 12, 14},
-                                   "plist/", "skill", 1.5f, 0.5f, "炎", "の", "剣", 0, targets, chain);
+    actions->addActionCharacterLog(skip, 101, 1, 4, 18, "img/", "101.png", 2, "炎の剣", 12, 3, "SkillTurnFire", 30100,
+                                   5, 1, 3, 250, 2, "se/slash", 2, 3, 1, 2, "se/1", "se/2", "se/3", "start/anime",
+                                   "battle_skill", "travel/anime", "battle_skill", "battle_skill", "hit/anime", "ssbs1",
+                                   "anime1", "ssbs2", "anime2", "ssbs3", "anime3", 7, 4, {13, 12, 14}, "plist/",
+                                   "skill", 1.5f, 0.5f, "炎", "の", "剣", 0, targets, chain);
 }
 
 class BattleLogRecordTest : public ::testing::Test {
@@ -167,8 +167,9 @@ TEST_F(BattleLogRecordTest, AnActionWritesOneBattleRecordPerTarget)
     }
     addAction(&actions, 0, targets);
     const std::string time = std::to_string(eng::Clock::getInstance()->epochSeconds());
-    EXPECT_EQ(records(), (std::vector<std::string>{"s2log_" + time + "_101_203_0.log", "s2log_" + time + "_101_204_1.log",
-                                                   "s2log_" + time + "_101_205_2.log"}));
+    EXPECT_EQ(records(),
+              (std::vector<std::string>{"s2log_" + time + "_101_203_0.log", "s2log_" + time + "_101_204_1.log",
+                                        "s2log_" + time + "_101_205_2.log"}));
     eng::Dictionary* record = S2logModel::loadS2Log(S2logModel::getS2logFullPath(time, 101, 204, 1));
     ASSERT_NE(record, nullptr);
     auto text = [record](const char* key) {

@@ -1,0 +1,108 @@
+#include "battle/script/BattleScriptBinding.h"
+
+#include <cstdio>
+
+namespace velkaris {
+
+namespace {
+
+const char* const kModule = "velkaris";
+
+} // namespace
+
+void BattleScriptBinding::beginModule(lua_State* L, std::initializer_list<const char*> types, bool global)
+{
+    tolua_open(L);
+    for (const char* type : types) {
+        tolua_usertype(L, type);
+    }
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    if (!global) {
+        tolua_module(L, kModule, 0);
+        tolua_beginmodule(L, kModule);
+    }
+}
+
+void BattleScriptBinding::beginClass(lua_State* L, const char* name, const char* type, lua_CFunction collector)
+{
+    tolua_cclass(L, name, type, "", collector);
+    tolua_beginmodule(L, name);
+}
+
+void BattleScriptBinding::entries(lua_State* L, std::initializer_list<Entry> list)
+{
+    // As tolua_function, with the names as upvalues.
+    for (const Entry& entry : list) {
+        lua_pushstring(L, entry.name);
+        lua_pushstring(L, entry.name);
+        int upvalues = 1;
+        if (entry.nativeName != nullptr) {
+            lua_pushstring(L, entry.nativeName);
+            upvalues = 2;
+        }
+        lua_pushcclosure(L, entry.function, upvalues);
+        lua_rawset(L, -3);
+    }
+}
+
+void BattleScriptBinding::constant(lua_State* L, const char* name, double value) { tolua_constant(L, name, value); }
+
+void BattleScriptBinding::endClass(lua_State* L) { tolua_endmodule(L); }
+
+int BattleScriptBinding::endModule(lua_State* L, bool global)
+{
+    if (!global) {
+        tolua_endmodule(L);
+    }
+    tolua_endmodule(L);
+    return 1;
+}
+
+const char* BattleScriptBinding::upvalueName(lua_State* L, int upvalue)
+{
+    const char* name = lua_tostring(L, lua_upvalueindex(upvalue));
+    return name != nullptr ? name : "?";
+}
+
+// The texts are built off the Lua stack: tolua++ names the type of the value
+// at the failing index, which a pushed text would become.
+int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error)
+{
+    return argumentError(L, error, upvalueName(L, 1));
+}
+
+int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error, const char* name)
+{
+    char message[160];
+    std::snprintf(message, sizeof(message), "#ferror in function '%s'.", name);
+    tolua_error(L, message, error);
+    return 0;
+}
+
+int BattleScriptBinding::selfError(lua_State* L)
+{
+    const bool native = lua_type(L, lua_upvalueindex(2)) == LUA_TSTRING;
+    return selfError(L, upvalueName(L, native ? 2 : 1));
+}
+
+int BattleScriptBinding::selfError(lua_State* L, const char* name)
+{
+    char message[160];
+    std::snprintf(message, sizeof(message), "invalid 'self' in function '%s'", name);
+    tolua_error(L, message, nullptr);
+    return 0;
+}
+
+int BattleScriptBinding::refuse(lua_State* L, const char* reason)
+{
+    return luaL_error(L, "error in function '%s': %s", upvalueName(L, 1), reason);
+}
+
+std::string BattleScriptBinding::toText(lua_State* L, int index)
+{
+    const char* text = tolua_tostring(L, index, nullptr);
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+} // namespace velkaris

@@ -1,0 +1,460 @@
+#pragma once
+
+#include "battle/script/BattleLogKeeper.h"
+#include "battle/script/BattleScriptObjects.h"
+#include "platform/script/LuaEngineBindings.h"
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace velkaris {
+
+class ActionCharacterLogSummary;
+class ChainImageLogSummary;
+class ChainResultLogSummary;
+class ChainSkillResultLogSummary;
+class EnemyMoveLogSummary;
+class LineNarrationLogSummary;
+class LuaBattleManager;
+class QuestBattleModel;
+class QuestCardAbnormalStatus;
+class QuestCardAbnormalStatusSummary;
+class QuestCardModel;
+class QuestCardNormalStatus;
+class QuestCardNormalStatusSummary;
+class QuestCardSkillDto;
+class QuestCardSprite;
+class QuestCardVarEffectStatus;
+class QuestCardVarEffectStatusSummary;
+class QuestMassNormalModel;
+class QuestWaveModel;
+class TargetCharacterLogSummary;
+class TurnBehindCharacterLogSummary;
+class TurnBehindLogSummary;
+class VarEffectEndCharacterLogSummary;
+class VarEffectEndSkillLogSummary;
+class VarEffectStartSkillLogSummary;
+
+// The name under which tolua++ knows a bound type. nilAsEmpty: a summary
+// that a record points to; a script that passes nil for it gets an empty
+// one, so every record carries a list (possibly empty) for its readers.
+template <typename T>
+struct BattleScriptType;
+
+#define VELKARIS_SCRIPT_TYPE(Class, Name, NilAsEmpty)                                                                \
+    template <>                                                                                                       \
+    struct BattleScriptType<Class> {                                                                                  \
+        static constexpr const char* name = Name;                                                                     \
+        static constexpr bool nilAsEmpty = NilAsEmpty;                                                                \
+    };
+
+VELKARIS_SCRIPT_TYPE(ActionCharacterLogSummary, "velkaris::ActionCharacterLogSummary", false)
+VELKARIS_SCRIPT_TYPE(ChainImageLogSummary, "velkaris::ChainImageLogSummary", true)
+VELKARIS_SCRIPT_TYPE(ChainResultLogSummary, "velkaris::ChainResultLogSummary", false)
+VELKARIS_SCRIPT_TYPE(ChainSkillResultLogSummary, "velkaris::ChainSkillResultLogSummary", true)
+VELKARIS_SCRIPT_TYPE(EnemyMoveLogSummary, "velkaris::EnemyMoveLogSummary", false)
+VELKARIS_SCRIPT_TYPE(LineNarrationLogSummary, "velkaris::LineNarrationLogSummary", false)
+VELKARIS_SCRIPT_TYPE(LuaBattleManager, "velkaris::LuaBattleManager", false)
+VELKARIS_SCRIPT_TYPE(QuestBattleModel, "velkaris::QuestBattleModel", false)
+VELKARIS_SCRIPT_TYPE(QuestCardAbnormalStatus, "velkaris::QuestCardAbnormalStatus", false)
+VELKARIS_SCRIPT_TYPE(QuestCardAbnormalStatusSummary, "velkaris::QuestCardAbnormalStatusSummary", false)
+VELKARIS_SCRIPT_TYPE(QuestCardModel, "velkaris::QuestCardModel", false)
+VELKARIS_SCRIPT_TYPE(QuestCardNormalStatus, "velkaris::QuestCardNormalStatus", false)
+VELKARIS_SCRIPT_TYPE(QuestCardNormalStatusSummary, "velkaris::QuestCardNormalStatusSummary", false)
+VELKARIS_SCRIPT_TYPE(QuestCardSkillDto, "velkaris::QuestCardSkillDto", false)
+VELKARIS_SCRIPT_TYPE(QuestCardSprite, "velkaris::QuestCardSprite", false)
+VELKARIS_SCRIPT_TYPE(QuestCardVarEffectStatus, "velkaris::QuestCardVarEffectStatus", false)
+VELKARIS_SCRIPT_TYPE(QuestCardVarEffectStatusSummary, "velkaris::QuestCardVarEffectStatusSummary", false)
+VELKARIS_SCRIPT_TYPE(QuestMassNormalModel, "velkaris::QuestMassNormalModel", false)
+VELKARIS_SCRIPT_TYPE(QuestWaveModel, "velkaris::QuestWaveModel", false)
+VELKARIS_SCRIPT_TYPE(TargetCharacterLogSummary, "velkaris::TargetCharacterLogSummary", true)
+VELKARIS_SCRIPT_TYPE(TurnBehindCharacterLogSummary, "velkaris::TurnBehindCharacterLogSummary", true)
+VELKARIS_SCRIPT_TYPE(TurnBehindLogSummary, "velkaris::TurnBehindLogSummary", false)
+VELKARIS_SCRIPT_TYPE(VarEffectEndCharacterLogSummary, "velkaris::VarEffectEndCharacterLogSummary", false)
+VELKARIS_SCRIPT_TYPE(VarEffectEndSkillLogSummary, "velkaris::VarEffectEndSkillLogSummary", true)
+VELKARIS_SCRIPT_TYPE(VarEffectStartSkillLogSummary, "velkaris::VarEffectStartSkillLogSummary", true)
+VELKARIS_SCRIPT_TYPE(std::vector<int>, "vector<int>", false)
+VELKARIS_SCRIPT_TYPE(std::vector<std::string>, "vector<string>", false)
+VELKARIS_SCRIPT_TYPE(std::vector<QuestCardSprite*>, "vector<velkaris::QuestCardSprite*>", false)
+VELKARIS_SCRIPT_TYPE(std::vector<QuestCardSkillDto*>, "vector<velkaris::QuestCardSkillDto*>", false)
+
+#undef VELKARIS_SCRIPT_TYPE
+
+// The frame of every binding module of the battle scripts, in the tolua++
+// way: registration, the checks of an entry's whole argument list, the
+// conversions, the two error texts and the pushes. An entry is registered
+// as a closure whose upvalue is its script name (and, when it differs, the
+// native name that the 'self' error gives), so one wrapper serves every
+// entry of its shape.
+class BattleScriptBinding {
+public:
+    struct Entry {
+        const char* name;
+        lua_CFunction function;
+        // The name of the 'self' error when it is not the entry's.
+        const char* nativeName = nullptr;
+    };
+
+    // --- registration --------------------------------------------------------
+    // tolua_open, the type names, the global table and (unless global) the
+    // module "velkaris".
+    static void beginModule(lua_State* L, std::initializer_list<const char*> types, bool global = false);
+    // The class (base "") and its table; null collector: no construction.
+    static void beginClass(lua_State* L, const char* name, const char* type, lua_CFunction collector);
+    static void entries(lua_State* L, std::initializer_list<Entry> list);
+    static void constant(lua_State* L, const char* name, double value);
+    static void endClass(lua_State* L);
+    // Leaves the module and the global table; answers 1.
+    static int endModule(lua_State* L, bool global = false);
+
+    // --- errors (they do not return) -----------------------------------------
+    // "#ferror in function '<entry>'.", which tolua++ expands to name the
+    // argument that failed.
+    static int argumentError(lua_State* L, tolua_Error* error);
+    static int argumentError(lua_State* L, tolua_Error* error, const char* name);
+    // "invalid 'self' in function '<native name>'".
+    static int selfError(lua_State* L);
+    static int selfError(lua_State* L, const char* name);
+    // Any other refusal, with the entry's name.
+    static int refuse(lua_State* L, const char* reason);
+
+    // --- arguments and results -----------------------------------------------
+    template <typename T, typename Enable = void>
+    struct Arg;
+    template <typename T, typename Enable = void>
+    struct Result;
+
+    // The text of a string argument; "" for nil.
+    static std::string toText(lua_State* L, int index);
+
+    // --- entries ---------------------------------------------------------------
+    // A member function of the class bound at position 1, its parameters
+    // after it; After (if any) runs on the object after the call.
+    template <auto Method, auto After = nullptr>
+    static int member(lua_State* L);
+    // The same for a member function that a base of the bound class
+    // declares: the object is checked and taken as Bound.
+    template <typename Bound, auto Method, auto After = nullptr>
+    static int memberOf(lua_State* L);
+    // Two registrations under one name: Later answers when its checks pass,
+    // else the call goes to Earlier unchanged.
+    template <auto Later, lua_CFunction Earlier>
+    static int overload(lua_State* L);
+    // A function called on the class table with no further argument.
+    template <typename Class, auto Function>
+    static int classFunction(lua_State* L);
+    // A summary's create: a new summary kept for the battle, not collected.
+    template <typename Summary>
+    static int create(lua_State* L);
+
+    // "new", "new_local", ".call", "delete" and the collector of a class
+    // whose scripts may make objects.
+    template <typename T>
+    static void constructionEntries(lua_State* L);
+    template <typename T>
+    static int collect(lua_State* L);
+
+private:
+    BattleScriptBinding() = delete;
+
+    static const char* upvalueName(lua_State* L, int upvalue);
+
+    template <typename M>
+    struct Method;
+
+    template <typename Class, typename Args, std::size_t... I>
+    static bool checkMember(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
+    template <auto Function, typename Self, std::size_t... I>
+    static int call(lua_State* L, Self* self, std::index_sequence<I...>);
+
+    template <typename T>
+    static int newEntry(lua_State* L);
+    template <typename T>
+    static int newLocalEntry(lua_State* L);
+    template <typename T>
+    static int deleteEntry(lua_State* L);
+};
+
+// --- argument kinds --------------------------------------------------------------
+
+template <>
+struct BattleScriptBinding::Arg<int> {
+    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static int get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToInt(tolua_tonumber(L, i, 0)); }
+};
+
+template <>
+struct BattleScriptBinding::Arg<float> {
+    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static float get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToFloat(tolua_tonumber(L, i, 0)); }
+};
+
+template <>
+struct BattleScriptBinding::Arg<std::string> {
+    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isstring(L, i, 0, e) != 0; }
+    static std::string get(lua_State* L, int i) { return toText(L, i); }
+};
+
+template <typename T>
+struct BattleScriptBinding::Arg<T*> {
+    static bool check(lua_State* L, int i, tolua_Error* e)
+    {
+        return tolua_isusertype(L, i, BattleScriptType<T>::name, 0, e) != 0;
+    }
+    static T* get(lua_State* L, int i)
+    {
+        T* object = static_cast<T*>(tolua_tousertype(L, i, nullptr));
+        if constexpr (BattleScriptType<T>::nilAsEmpty) {
+            if (object == nullptr) {
+                object = BattleLogKeeper::getInstance()->keep(T::create());
+            }
+        }
+        return object;
+    }
+};
+
+// A list taken by value: never nil, and a copy; a list the script deleted
+// reads as empty.
+template <typename E>
+struct BattleScriptBinding::Arg<std::vector<E>> {
+    static bool check(lua_State* L, int i, tolua_Error* e)
+    {
+        return tolua_isvaluenil(L, i, e) == 0
+               && tolua_isusertype(L, i, BattleScriptType<std::vector<E>>::name, 0, e) != 0;
+    }
+    static std::vector<E> get(lua_State* L, int i)
+    {
+        const auto* list = static_cast<const std::vector<E>*>(tolua_tousertype(L, i, nullptr));
+        return list != nullptr ? *list : std::vector<E>();
+    }
+};
+
+// --- result kinds ----------------------------------------------------------------
+
+template <>
+struct BattleScriptBinding::Result<int> {
+    static void push(lua_State* L, int value, int /*self*/) { tolua_pushnumber(L, static_cast<lua_Number>(value)); }
+};
+
+template <>
+struct BattleScriptBinding::Result<bool> {
+    static void push(lua_State* L, bool value, int /*self*/) { tolua_pushboolean(L, value ? 1 : 0); }
+};
+
+template <>
+struct BattleScriptBinding::Result<std::string> {
+    static void push(lua_State* L, const std::string& value, int /*self*/) { tolua_pushstring(L, value.c_str()); }
+};
+
+// The object itself, not collected: it stays its owner's. A part of a
+// script-made object keeps that object alive.
+template <typename T>
+struct BattleScriptBinding::Result<T*> {
+    static void push(lua_State* L, T* value, int self)
+    {
+        BattleScriptObjects::push(L, value, BattleScriptType<T>::name, self);
+    }
+};
+
+// A list result: a new copy, which the collector frees.
+template <typename E>
+struct BattleScriptBinding::Result<std::vector<E>> {
+    static void push(lua_State* L, std::vector<E> value, int /*self*/)
+    {
+        auto* copy = new std::vector<E>(std::move(value));
+        eng::LuaEngineBindings::pushUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
+        if (lua_isnil(L, -1)) {
+            delete copy;
+            return;
+        }
+        tolua_register_gc(L, lua_gettop(L));
+    }
+};
+
+// --- entries -----------------------------------------------------------------------
+
+template <typename C, typename R, typename... A>
+struct BattleScriptBinding::Method<R (C::*)(A...)> {
+    using Class = C;
+    using Return = R;
+    using Args = std::tuple<std::decay_t<A>...>;
+    static constexpr std::size_t count = sizeof...(A);
+};
+
+template <typename C, typename R, typename... A>
+struct BattleScriptBinding::Method<R (C::*)(A...) const> : BattleScriptBinding::Method<R (C::*)(A...)> {};
+
+template <typename R, typename... A>
+struct BattleScriptBinding::Method<R (*)(A...)> {
+    using Class = void;
+    using Return = R;
+    using Args = std::tuple<std::decay_t<A>...>;
+    static constexpr std::size_t count = sizeof...(A);
+};
+
+template <typename Class, typename Args, std::size_t... I>
+bool BattleScriptBinding::checkMember(lua_State* L, tolua_Error* error, std::index_sequence<I...>)
+{
+    return tolua_isusertype(L, 1, BattleScriptType<Class>::name, 0, error) != 0
+           && (Arg<std::tuple_element_t<I, Args>>::check(L, static_cast<int>(2 + I), error) && ...)
+           && tolua_isnoobj(L, static_cast<int>(2 + sizeof...(I)), error) != 0;
+}
+
+template <auto Function, typename Self, std::size_t... I>
+int BattleScriptBinding::call(lua_State* L, Self* self, std::index_sequence<I...>)
+{
+    using M = Method<decltype(Function)>;
+    // Braced: the arguments are converted left to right.
+    typename M::Args args{Arg<std::tuple_element_t<I, typename M::Args>>::get(L, static_cast<int>(2 + I))...};
+    if constexpr (std::is_void_v<typename M::Return>) {
+        if constexpr (std::is_void_v<typename M::Class>) {
+            Function(std::get<I>(args)...);
+        } else {
+            (self->*Function)(std::get<I>(args)...);
+        }
+        return 0;
+    } else {
+        if constexpr (std::is_void_v<typename M::Class>) {
+            Result<std::decay_t<typename M::Return>>::push(L, Function(std::get<I>(args)...), 0);
+        } else {
+            Result<std::decay_t<typename M::Return>>::push(L, (self->*Function)(std::get<I>(args)...), 1);
+        }
+        return 1;
+    }
+}
+
+template <auto Function, auto After>
+int BattleScriptBinding::member(lua_State* L)
+{
+    return memberOf<typename Method<decltype(Function)>::Class, Function, After>(L);
+}
+
+template <typename Class, auto Function, auto After>
+int BattleScriptBinding::memberOf(lua_State* L)
+{
+    using M = Method<decltype(Function)>;
+    tolua_Error error;
+    if (!checkMember<Class, typename M::Args>(L, &error, std::make_index_sequence<M::count>())) {
+        return argumentError(L, &error);
+    }
+    auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
+    if (self == nullptr) {
+        return selfError(L);
+    }
+    const int results = call<Function>(L, self, std::make_index_sequence<M::count>());
+    if constexpr (!std::is_same_v<decltype(After), std::nullptr_t>) {
+        After(self);
+    }
+    return results;
+}
+
+template <auto Later, lua_CFunction Earlier>
+int BattleScriptBinding::overload(lua_State* L)
+{
+    using M = Method<decltype(Later)>;
+    using Class = typename M::Class;
+    tolua_Error error;
+    if (!checkMember<Class, typename M::Args>(L, &error, std::make_index_sequence<M::count>())) {
+        return Earlier(L);
+    }
+    auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
+    if (self == nullptr) {
+        return selfError(L);
+    }
+    return call<Later>(L, self, std::make_index_sequence<M::count>());
+}
+
+template <typename Class, auto Function>
+int BattleScriptBinding::classFunction(lua_State* L)
+{
+    tolua_Error error;
+    if (tolua_isusertable(L, 1, BattleScriptType<Class>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        return argumentError(L, &error);
+    }
+    return call<Function, void>(L, nullptr, std::make_index_sequence<0>());
+}
+
+template <typename Summary>
+int BattleScriptBinding::create(lua_State* L)
+{
+    tolua_Error error;
+    if (tolua_isusertable(L, 1, BattleScriptType<Summary>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        return argumentError(L, &error);
+    }
+    Summary* summary = BattleLogKeeper::getInstance()->keep(Summary::create());
+    BattleScriptObjects::push(L, summary, BattleScriptType<Summary>::name);
+    return 1;
+}
+
+template <typename T>
+int BattleScriptBinding::newEntry(lua_State* L)
+{
+    tolua_Error error;
+    if (tolua_isusertable(L, 1, BattleScriptType<T>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        return argumentError(L, &error, "new");
+    }
+    T* object = new T();
+    BattleScriptObjects::adopt(L, object, BattleScriptObjects::kindOf<T>());
+    tolua_pushusertype(L, object, BattleScriptType<T>::name);
+    return 1;
+}
+
+template <typename T>
+int BattleScriptBinding::newLocalEntry(lua_State* L)
+{
+    tolua_Error error;
+    if (tolua_isusertable(L, 1, BattleScriptType<T>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        return argumentError(L, &error, "new");
+    }
+    T* object = new T();
+    tolua_pushusertype(L, object, BattleScriptType<T>::name);
+    tolua_register_gc(L, lua_gettop(L));
+    return 1;
+}
+
+template <typename T>
+int BattleScriptBinding::deleteEntry(lua_State* L)
+{
+    tolua_Error error;
+    if (tolua_isusertype(L, 1, BattleScriptType<T>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        return argumentError(L, &error, "delete");
+    }
+    if (tolua_tousertype(L, 1, nullptr) == nullptr) {
+        return selfError(L, "delete");
+    }
+    void* object = tolua_tousertype(L, 1, nullptr);
+    const BattleScriptObjects::Kind* kind = BattleScriptObjects::disown(L, 1);
+    if (kind == nullptr) {
+        return refuse(L, "the object is not the script's own (only what 'new' made may be deleted)");
+    }
+    kind->destroy(object);
+    return 0;
+}
+
+template <typename T>
+int BattleScriptBinding::collect(lua_State* L)
+{
+    delete static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    return 0;
+}
+
+template <typename T>
+void BattleScriptBinding::constructionEntries(lua_State* L)
+{
+    entries(L, {
+                   {"new", newEntry<T>},
+                   {"new_local", newLocalEntry<T>},
+                   {".call", newLocalEntry<T>},
+                   {"delete", deleteEntry<T>},
+               });
+}
+
+} // namespace velkaris

@@ -1,0 +1,249 @@
+#include "battle/script/BattleScriptObjects.h"
+
+#include "platform/script/LuaEngineBindings.h"
+
+#include <lua.hpp>
+
+namespace velkaris {
+
+namespace {
+
+// Registry keys: adopted objects (address -> kind), the parts of
+// script-made objects (object userdata -> {part userdata}) and what each
+// part keeps alive (part userdata -> object userdata), both weakly keyed;
+// and the sweeper that frees adopted objects when the state closes.
+char g_ownedKey;
+char g_partsKey;
+char g_anchorsKey;
+char g_sweeperKey;
+
+void pushRegistryTable(lua_State* L, char* key, const char* mode)
+{
+    lua_pushlightuserdata(L, key);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        return;
+    }
+    lua_pop(L, 1);
+    lua_newtable(L);
+    if (mode != nullptr) {
+        lua_createtable(L, 0, 1);
+        lua_pushstring(L, mode);
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+    }
+    lua_pushlightuserdata(L, key);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// The finalizer of the sweeper (upvalue: the adopted objects): runs when
+// the state closes and frees what the scripts made and did not delete.
+int sweepAdopted(lua_State* L)
+{
+    lua_pushnil(L);
+    while (lua_next(L, lua_upvalueindex(1)) != 0) {
+        void* object = lua_touserdata(L, -2);
+        const auto* kind = static_cast<const BattleScriptObjects::Kind*>(lua_touserdata(L, -1));
+        if (object != nullptr && kind != nullptr) {
+            kind->destroy(object);
+        }
+        lua_pop(L, 1);
+    }
+    return 0;
+}
+
+void installSweeper(lua_State* L)
+{
+    lua_pushlightuserdata(L, &g_sweeperKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool installed = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (installed) {
+        return;
+    }
+    lua_pushlightuserdata(L, &g_sweeperKey);
+    lua_newuserdata(L, 1);
+    lua_createtable(L, 0, 1);
+    pushRegistryTable(L, &g_ownedKey, nullptr);
+    lua_pushcclosure(L, sweepAdopted, 1);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void* objectOf(lua_State* L, int index)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA) {
+        return nullptr;
+    }
+    void** box = static_cast<void**>(lua_touserdata(L, index));
+    return box != nullptr ? *box : nullptr;
+}
+
+// Makes the userdata at index read as null and lets tolua++ forget it, so
+// that a new object at the same address gets a userdata of its own; then
+// the same for the parts that the script took from it.
+void cutOff(lua_State* L, int index)
+{
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void** box = static_cast<void**>(lua_touserdata(L, index));
+    if (box == nullptr || *box == nullptr) {
+        return;
+    }
+    void* object = *box;
+    const int top = lua_gettop(L);
+    if (lua_getmetatable(L, index)) {
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, -2);
+        if (!lua_istable(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushliteral(L, "tolua_ubox");
+            lua_rawget(L, LUA_REGISTRYINDEX);
+        }
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, object);
+            lua_rawget(L, -2);
+            const bool mapped = lua_rawequal(L, -1, index) != 0;
+            lua_pop(L, 1);
+            if (mapped) {
+                lua_pushlightuserdata(L, object);
+                lua_pushnil(L);
+                lua_rawset(L, -3);
+            }
+        }
+    }
+    lua_settop(L, top);
+    *box = nullptr;
+
+    pushRegistryTable(L, &g_partsKey, "k");
+    const int parts = lua_gettop(L);
+    lua_pushvalue(L, index);
+    lua_rawget(L, parts);
+    if (lua_istable(L, -1)) {
+        const int own = lua_gettop(L);
+        lua_pushnil(L);
+        while (lua_next(L, own) != 0) {
+            lua_pop(L, 1);
+            cutOff(L, -1);
+        }
+        lua_pushvalue(L, index);
+        lua_pushnil(L);
+        lua_rawset(L, parts);
+    }
+    lua_settop(L, top);
+}
+
+// A part of a script-made object (its parts are parts of that object too).
+bool isPart(lua_State* L, int index)
+{
+    pushRegistryTable(L, &g_anchorsKey, "k");
+    lua_pushvalue(L, index);
+    lua_rawget(L, -2);
+    const bool part = !lua_isnil(L, -1);
+    lua_pop(L, 2);
+    return part;
+}
+
+} // namespace
+
+void BattleScriptObjects::adopt(lua_State* L, void* object, const Kind* kind)
+{
+    if (object == nullptr) {
+        return;
+    }
+    installSweeper(L);
+    pushRegistryTable(L, &g_ownedKey, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_pushlightuserdata(L, const_cast<Kind*>(kind));
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
+{
+    if (object == nullptr) {
+        return false;
+    }
+    pushRegistryTable(L, &g_ownedKey, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    bool made = !lua_isnil(L, -1);
+    lua_pop(L, 2);
+    if (!made) {
+        // tolua++'s table of the objects its collector frees.
+        lua_pushliteral(L, "tolua_gc");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, object);
+            lua_rawget(L, -2);
+            made = !lua_isnil(L, -1);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    return made;
+}
+
+void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int parentIndex)
+{
+    if (parentIndex < 0) {
+        parentIndex = lua_gettop(L) + parentIndex + 1;
+    }
+    eng::LuaEngineBindings::pushUsertype(L, object, type);
+    if (parentIndex == 0 || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)
+        || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
+        return;
+    }
+    const int part = lua_gettop(L);
+    pushRegistryTable(L, &g_anchorsKey, "k");
+    lua_pushvalue(L, part);
+    lua_pushvalue(L, parentIndex);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+
+    pushRegistryTable(L, &g_partsKey, "k");
+    lua_pushvalue(L, parentIndex);
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_createtable(L, 0, 1);
+        lua_pushliteral(L, "k");
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, parentIndex);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_pushvalue(L, part);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_settop(L, part);
+}
+
+const BattleScriptObjects::Kind* BattleScriptObjects::disown(lua_State* L, int index)
+{
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void* object = objectOf(L, index);
+    if (object == nullptr) {
+        return nullptr;
+    }
+    pushRegistryTable(L, &g_ownedKey, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    const auto* kind = static_cast<const Kind*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    if (kind == nullptr) {
+        lua_pop(L, 1);
+        return nullptr;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    cutOff(L, index);
+    return kind;
+}
+
+} // namespace velkaris

@@ -1,0 +1,214 @@
+// The four list types that the bound operations take and give, as global
+// classes: lists of squares and numbers, of range texts, of cards and of
+// skills. Indexes count from 0 and are checked; a list of cards or skills
+// never frees them, and takes only the battle's own (not what a script
+// made, which the script may free while the list still points to it).
+#include "battle/model/QuestCardSkillDto.h"
+#include "battle/model/QuestCardSprite.h"
+#include "battle/script/BattleScriptBinding.h"
+#include "battle/script/BattleScriptGlue.h"
+
+#include <cstdio>
+
+using B = velkaris::BattleScriptBinding;
+using velkaris::BattleScriptObjects;
+using velkaris::BattleScriptType;
+using velkaris::QuestCardSkillDto;
+using velkaris::QuestCardSprite;
+
+namespace {
+
+template <typename E>
+struct Element;
+
+template <>
+struct Element<int> {
+    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static int get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToInt(tolua_tonumber(L, i, 0)); }
+    static bool isForeign(lua_State*, int) { return false; }
+    static void push(lua_State* L, int value, bool) { tolua_pushnumber(L, static_cast<lua_Number>(value)); }
+};
+
+template <>
+struct Element<std::string> {
+    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isstring(L, i, 0, e) != 0; }
+    static std::string get(lua_State* L, int i) { return B::toText(L, i); }
+    static bool isForeign(lua_State*, int) { return false; }
+    static void push(lua_State* L, const std::string& value, bool) { tolua_pushstring(L, value.c_str()); }
+};
+
+template <typename T, const char* ConstName>
+struct PointerElement {
+    static bool check(lua_State* L, int i, tolua_Error* e)
+    {
+        return tolua_isusertype(L, i, BattleScriptType<T>::name, 0, e) != 0;
+    }
+    static T* get(lua_State* L, int i) { return static_cast<T*>(tolua_tousertype(L, i, nullptr)); }
+    static bool isForeign(lua_State* L, int i) { return BattleScriptObjects::isScriptMade(L, get(L, i)); }
+    static void push(lua_State* L, T* value, bool constForm)
+    {
+        BattleScriptObjects::push(L, value, constForm ? ConstName : BattleScriptType<T>::name);
+    }
+};
+
+constexpr char kConstCard[] = "const velkaris::QuestCardSprite";
+constexpr char kConstSkill[] = "const velkaris::QuestCardSkillDto";
+
+template <>
+struct Element<QuestCardSprite*> : PointerElement<QuestCardSprite, kConstCard> {};
+template <>
+struct Element<QuestCardSkillDto*> : PointerElement<QuestCardSkillDto, kConstSkill> {};
+
+template <typename E>
+struct VectorGlue {
+    using List = std::vector<E>;
+
+    static const char* type() { return BattleScriptType<List>::name; }
+    static std::string constType() { return std::string("const ") + type(); }
+
+    static List* self(lua_State* L) { return static_cast<List*>(tolua_tousertype(L, 1, nullptr)); }
+
+    // The index at position 2 when it names an element, else a script error.
+    static std::size_t index(lua_State* L, const List& list)
+    {
+        const int index = eng::LuaEngineBindings::numberToInt(tolua_tonumber(L, 2, 0));
+        if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+            char reason[96];
+            std::snprintf(reason, sizeof(reason), "index %d is outside the list (size %zu)", index, list.size());
+            B::refuse(L, reason);
+        }
+        return static_cast<std::size_t>(index);
+    }
+
+    static int clear(lua_State* L)
+    {
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+            return B::argumentError(L, &error);
+        }
+        List* list = self(L);
+        if (list == nullptr) {
+            return B::selfError(L);
+        }
+        list->clear();
+        return 0;
+    }
+
+    static int size(lua_State* L)
+    {
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, constType().c_str(), 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+            return B::argumentError(L, &error);
+        }
+        const List* list = self(L);
+        if (list == nullptr) {
+            return B::selfError(L);
+        }
+        tolua_pushnumber(L, static_cast<lua_Number>(list->size()));
+        return 1;
+    }
+
+    // The read of a list known in its const form.
+    static int getConst(lua_State* L)
+    {
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, constType().c_str(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
+            || tolua_isnoobj(L, 3, &error) == 0) {
+            return B::argumentError(L, &error);
+        }
+        const List* list = self(L);
+        if (list == nullptr) {
+            return B::selfError(L);
+        }
+        Element<E>::push(L, (*list)[index(L, *list)], true);
+        return 1;
+    }
+
+    static int set(lua_State* L)
+    {
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
+            || !Element<E>::check(L, 3, &error) || tolua_isnoobj(L, 4, &error) == 0) {
+            return B::argumentError(L, &error);
+        }
+        List* list = self(L);
+        if (list == nullptr) {
+            return B::selfError(L);
+        }
+        const std::size_t at = index(L, *list);
+        if (Element<E>::isForeign(L, 3)) {
+            return B::refuse(L, "a list holds only the battle's own objects");
+        }
+        (*list)[at] = Element<E>::get(L, 3);
+        return 0;
+    }
+
+    // Registered after getConst under the same name; hands it any call that
+    // is not a read of a plain list.
+    static int get(lua_State* L)
+    {
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
+            || tolua_isnoobj(L, 3, &error) == 0) {
+            return getConst(L);
+        }
+        List* list = self(L);
+        if (list == nullptr) {
+            return B::selfError(L);
+        }
+        Element<E>::push(L, (*list)[index(L, *list)], false);
+        return 1;
+    }
+
+    static int pushBack(lua_State* L)
+    {
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || !Element<E>::check(L, 2, &error)
+            || tolua_isnoobj(L, 3, &error) == 0) {
+            return B::argumentError(L, &error);
+        }
+        List* list = self(L);
+        if (list == nullptr) {
+            return B::selfError(L);
+        }
+        if (Element<E>::isForeign(L, 2)) {
+            return B::refuse(L, "a list holds only the battle's own objects");
+        }
+        list->push_back(Element<E>::get(L, 2));
+        return 0;
+    }
+
+    static void registerClass(lua_State* L, const char* name)
+    {
+        B::beginClass(L, name, type(), B::collect<List>);
+        B::entries(L, {
+            {"clear", clear},
+            {"size", size},
+            {".geti", getConst, "operator[]"},
+            {".seti", set, "operator&[]"},
+            {".geti", get, "operator[]"},
+            {"push_back", pushBack},
+        });
+        B::constructionEntries<List>(L);
+        B::endClass(L);
+    }
+};
+
+} // namespace
+
+int tolua_vector_glue_open(lua_State* L)
+{
+    B::beginModule(L,
+                   {BattleScriptType<std::vector<std::string>>::name, BattleScriptType<std::vector<int>>::name,
+                    BattleScriptType<QuestCardSprite>::name, BattleScriptType<std::vector<QuestCardSprite*>>::name,
+                    BattleScriptType<QuestCardSkillDto>::name,
+                    BattleScriptType<std::vector<QuestCardSkillDto*>>::name},
+                   true);
+    VectorGlue<int>::registerClass(L, "vector_int_");
+    VectorGlue<std::string>::registerClass(L, "vector_string_");
+    VectorGlue<QuestCardSprite*>::registerClass(L, "vector_velkaris__QuestCardSprite__");
+    VectorGlue<QuestCardSkillDto*>::registerClass(L, "vector_velkaris__QuestCardSkillDto__");
+    return B::endModule(L, true);
+}
+
+int luaopen_vector_glue(lua_State* L) { return tolua_vector_glue_open(L); }
