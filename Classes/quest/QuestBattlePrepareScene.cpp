@@ -13,6 +13,7 @@
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/QuestWaveModel.h"
 #include "battle/model/VelkarisEffectUtils.h"
+#include "battle/script/LuaConnectionManager.h"
 #include "common/util/StringUtils.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/actions/CallFunc.h"
@@ -401,19 +402,15 @@ QuestStorySummary* QuestBattlePrepareScene::createStorySummary(const HttpDataNew
     return summary;
 }
 
-std::string QuestBattlePrepareScene::loadBattleScripts(const std::vector<std::string>&)
+std::string QuestBattlePrepareScene::loadBattleScripts(const std::vector<std::string>& skillClasses)
 {
-    // LuaConnectionManager::getInstance()->init();
-    // return LuaConnectionManager::getInstance()->loadLua(skillClasses);
-    eng::log("QuestBattlePrepareScene: LuaConnectionManager is missing");
-    return "";
+    LuaConnectionManager* scripts = LuaConnectionManager::getInstance();
+    // Its answer says nothing: it is always true.
+    scripts->init();
+    return scripts->loadLua(skillClasses);
 }
 
-void QuestBattlePrepareScene::closeBattleScripts()
-{
-    // LuaConnectionManager::getInstance()->close();
-    eng::log("QuestBattlePrepareScene: LuaConnectionManager is missing");
-}
+void QuestBattlePrepareScene::closeBattleScripts() { LuaConnectionManager::getInstance()->close(); }
 
 eng::Scene* QuestBattlePrepareScene::createBattleScene(KanvoSceneDelegate*, QuestNormalBattleInputDto*,
                                                        QuestBattleModel*, bool, bool)

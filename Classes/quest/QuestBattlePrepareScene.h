@@ -118,9 +118,9 @@ public:
     bool isLeaving() const;
 
 protected:
-    // Opens the battle script state and loads the battle scripts and the
-    // given skill classes; the name of the script that failed, or "" when
-    // every one loaded.
+    // Opens the battle script state (LuaConnectionManager) and loads the
+    // battle scripts and the given skill classes; the name of the script
+    // that failed, or "" when every one loaded.
     virtual std::string loadBattleScripts(const std::vector<std::string>& skillClasses);
     // Closes the battle script state.
     virtual void closeBattleScripts();

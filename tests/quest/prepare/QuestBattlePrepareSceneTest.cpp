@@ -11,6 +11,8 @@
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/QuestWaveModel.h"
+#include "battle/script/BattleLogKeeper.h"
+#include "battle/script/LuaConnectionManager.h"
 #include "common/util/StringUtils.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/base/Dictionary.h"
@@ -176,6 +178,8 @@ protected:
     void TearDown() override
     {
         StoryStage::TearDown();
+        velkaris::LuaConnectionManager::getInstance()->close();
+        velkaris::BattleLogKeeper::getInstance()->releaseAll();
         // What the battle stand-in and the story took over goes with them.
         for (const Seen::Battle& battle : seen.battles) {
             delete battle.input;
@@ -680,16 +684,17 @@ TEST_F(QuestBattlePrepareSceneTest, ARefusedRetryGoesToTheTitleInTheTutorialElse
     }
 }
 
-// In this build there is no script bridge and no battle scene yet: the screen
-// says so, keeps the battle and frees it when it goes.
+// With the real script bridge (the tree holds no scripts: a missing file
+// counts as run) and no battle scene in this build yet: the screen says so,
+// keeps the battle and frees it when it goes.
 TEST_F(QuestBattlePrepareSceneTest, WithoutTheBattleSceneTheScreenKeepsTheBattleAndFreesIt)
 {
     QuestBattlePrepareScene* screen = openTutorial(true);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForOutcome(screen));
-    ASSERT_GE(runUntil([] { return logged("QuestBattlePrepareScene: QuestNormalBattleScene is missing"); }, 0.5), 0.0);
-    EXPECT_TRUE(logged("QuestBattlePrepareScene: LuaConnectionManager is missing"));
     EXPECT_TRUE(logged("load lua ret="));
+    EXPECT_NE(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "open for the battle";
+    ASSERT_GE(runUntil([] { return logged("QuestBattlePrepareScene: QuestNormalBattleScene is missing"); }, 0.5), 0.0);
     EXPECT_EQ(stack(), "[HomeStandIn, QuestBattlePrepareScene]");
     EXPECT_NE(screen->getBattleInput(), nullptr);
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 0);
@@ -697,6 +702,34 @@ TEST_F(QuestBattlePrepareSceneTest, WithoutTheBattleSceneTheScreenKeepsTheBattle
     runFor(0.1);
     EXPECT_EQ(stack(), "[HomeStandIn]");
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
+}
+
+// The real bridge with a skill script of the deck that does not compile: its
+// class name in the error text and the record; leaving the dialog closes the
+// script state.
+TEST_F(QuestBattlePrepareSceneTest, ASkillScriptThatDoesNotCompileIsNamed)
+{
+    eng::FileUtils::getInstance()->setSearchPaths({writablePath()});
+    ASSERT_TRUE(eng::FileUtils::getInstance()->createDirectory(writablePath() + "lua/src/skill/"));
+    ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile("this is not ( a script",
+                                                                 writablePath() + "lua/src/skill/Broken.lua"));
+    replaceDocuments({{"api/newquest/deck/deck_id/tutorial.json", cardRows({{"Fine", "Broken", "Later"}})}});
+    QuestBattlePrepareScene* screen = openTutorial(true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(waitForOutcome(screen));
+    EXPECT_TRUE(logged("load lua ret=Broken"));
+    const std::string message = "データを正しく受信できませんでした。(Broken)";
+    EXPECT_TRUE(logged("QuestBattlePrepareScene: SkillClassErrorDialogLayer is missing (" + message + ")"));
+    const eng::Dictionary* record = velkaris::S2logModel::loadS2Log(
+        velkaris::S2logModel::getS2logFullPath(corvane::StringUtils::getUnixTime("%Y%m%d"), 0, 0, 0));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->valueForKey("message1")->getString(), message);
+    EXPECT_NE(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
+
+    screen->onSkillClassErrorDialogOneBtnLeftButton();
+    EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
+    frame();
+    EXPECT_EQ(stack(), "[HomeStandIn, S2logSendScene]");
 }
 
 // A screen that goes while its chain runs hears nothing more: the rest of the
