@@ -13,6 +13,7 @@
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/QuestWaveModel.h"
 #include "battle/model/VelkarisEffectUtils.h"
+#include "battle/scene/SkillClassErrorDialogLayer.h"
 #include "battle/script/LuaConnectionManager.h"
 #include "common/util/StringUtils.h"
 #include "platform/effects/Player.h"
@@ -420,11 +421,15 @@ eng::Scene* QuestBattlePrepareScene::createBattleScene(KanvoSceneDelegate*, Ques
     return nullptr;
 }
 
-void QuestBattlePrepareScene::showSkillClassErrorDialog(const std::string& message, const std::string&)
+void QuestBattlePrepareScene::showSkillClassErrorDialog(const std::string& message, const std::string& buttonText)
 {
-    // SkillClassErrorDialogLayer* dialog = SkillClassErrorDialogLayer::create(message, buttonText);
-    // dialog->setDelegate(this); dialog->setVisible(true); addChild(dialog);
-    eng::log("QuestBattlePrepareScene: SkillClassErrorDialogLayer is missing (%s)", message.c_str());
+    SkillClassErrorDialogLayer* dialog = SkillClassErrorDialogLayer::create(message, buttonText);
+    if (dialog == nullptr) {
+        return;
+    }
+    dialog->setDelegate(this);
+    dialog->setVisible(true);
+    addChild(dialog);
 }
 
 int QuestBattlePrepareScene::getMapId() const { return m_mapId; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/managers/QuestBattlePrepareInitNetworkManagerDelegate.h"
+#include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "common/ui/CommonXTLayer.h"
 #include "ui/KanvoFooterLayerDelegate.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
@@ -40,7 +41,8 @@ class QuestBattlePrepareScene : public corvane::CommonXTLayer,
                                 public KanvoFooterLayerDelegate,
                                 public VelkarisSceneFunction,
                                 public VelkarisLoadingLayerDelegate,
-                                public QuestBattlePrepareInitNetworkManagerDelegate {
+                                public QuestBattlePrepareInitNetworkManagerDelegate,
+                                public SkillClassErrorDialogLayerDelegate {
 public:
     // The loading art's container, faded out at the hand-over.
     static constexpr int kLoadingArtTag = 999;
@@ -97,7 +99,7 @@ public:
                                 std::string name) override;
     // The error dialog's button: the battle record upload, which goes on to
     // the quest map.
-    void onSkillClassErrorDialogOneBtnLeftButton();
+    void onSkillClassErrorDialogOneBtnLeftButton() override;
 
     // The answer's rows as a story: one addStory per row, in order; null for
     // no answer.

@@ -11,6 +11,7 @@
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/QuestWaveModel.h"
+#include "battle/scene/SkillClassErrorDialogLayer.h"
 #include "battle/script/BattleLogKeeper.h"
 #include "battle/script/LuaConnectionManager.h"
 #include "common/util/StringUtils.h"
@@ -25,6 +26,9 @@
 #include "platform/engine/nodes/NodeGrid.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/http/HttpClient.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Helper.h"
+#include "platform/ui/Text.h"
 #include "quest/QuestBattlePrepareScene.h"
 #include "story/QuestStorySummary.h"
 #include "story/StoryScene.h"
@@ -704,9 +708,9 @@ TEST_F(QuestBattlePrepareSceneTest, WithoutTheBattleSceneTheScreenKeepsTheBattle
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
 }
 
-// The real bridge with a skill script of the deck that does not compile: its
-// class name in the error text and the record; leaving the dialog closes the
-// script state.
+// The real bridge and error dialog with a skill script of the deck that does
+// not compile: its class name in the error text and the record; leaving the
+// dialog closes the script state, frees the battle and opens the upload.
 TEST_F(QuestBattlePrepareSceneTest, ASkillScriptThatDoesNotCompileIsNamed)
 {
     eng::FileUtils::getInstance()->setSearchPaths({writablePath()});
@@ -719,15 +723,32 @@ TEST_F(QuestBattlePrepareSceneTest, ASkillScriptThatDoesNotCompileIsNamed)
     ASSERT_TRUE(waitForOutcome(screen));
     EXPECT_TRUE(logged("load lua ret=Broken"));
     const std::string message = "データを正しく受信できませんでした。(Broken)";
-    EXPECT_TRUE(logged("QuestBattlePrepareScene: SkillClassErrorDialogLayer is missing (" + message + ")"));
+    velkaris::SkillClassErrorDialogLayer* dialog = nullptr;
+    for (eng::Node* child : screen->getChildren()) {
+        if (auto* found = dynamic_cast<velkaris::SkillClassErrorDialogLayer*>(child)) {
+            EXPECT_EQ(dialog, nullptr) << "one dialog";
+            dialog = found;
+        }
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const auto* label = dynamic_cast<const ui::Text*>(ui::Helper::seekWidgetByName(dialog, "label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), message);
+    const auto* button = dynamic_cast<const ui::Button*>(ui::Helper::seekWidgetByName(dialog, "button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleText(), "戻る");
     const eng::Dictionary* record = velkaris::S2logModel::loadS2Log(
         velkaris::S2logModel::getS2logFullPath(corvane::StringUtils::getUnixTime("%Y%m%d"), 0, 0, 0));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->valueForKey("message1")->getString(), message);
     EXPECT_NE(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
 
-    screen->onSkillClassErrorDialogOneBtnLeftButton();
+    // Its button, pressed twice.
+    screentest::tapWidget(dialog, "button1");
+    screentest::tapWidget(dialog, "button1");
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
+    EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
     frame();
     EXPECT_EQ(stack(), "[HomeStandIn, S2logSendScene]");
 }
