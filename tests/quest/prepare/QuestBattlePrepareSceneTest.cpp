@@ -182,6 +182,9 @@ protected:
     void TearDown() override
     {
         StoryStage::TearDown();
+        for (QuestBattlePrepareScene* screen : m_held) {
+            screen->release();
+        }
         velkaris::LuaConnectionManager::getInstance()->close();
         velkaris::BattleLogKeeper::getInstance()->releaseAll();
         // What the battle stand-in and the story took over goes with them.
@@ -200,7 +203,8 @@ protected:
     }
 
     // Pushes the screen over the home screen and lets it enter; the screen
-    // with the stand-ins unless real.
+    // with the stand-ins unless real. The test holds the screen until its
+    // end, so that it can be asked after it has left.
     QuestBattlePrepareScene* open(int mapId, int missionId, int questId, int progressType,
                                   const std::string& friendUserId, const std::string& deckId, bool tutorial,
                                   bool real = false)
@@ -220,7 +224,23 @@ protected:
         }
         director->pushScene(scene);
         frame();
-        return dynamic_cast<QuestBattlePrepareScene*>(scene->getChildren().at(0));
+        auto* screen = dynamic_cast<QuestBattlePrepareScene*>(scene->getChildren().at(0));
+        if (screen != nullptr) {
+            screen->retain();
+            m_held.push_back(screen);
+        }
+        return screen;
+    }
+    // Lets the held screen go now.
+    void letGo(QuestBattlePrepareScene* screen)
+    {
+        for (auto held = m_held.begin(); held != m_held.end(); ++held) {
+            if (*held == screen) {
+                m_held.erase(held);
+                screen->release();
+                return;
+            }
+        }
     }
     QuestBattlePrepareScene* openTutorial(bool real = false) { return open(0, 0, 1, 1, "-1", "tutorial", true, real); }
 
@@ -269,6 +289,7 @@ protected:
     }
 
     WebViewStandIn m_webView;
+    std::vector<QuestBattlePrepareScene*> m_held;
     std::vector<std::pair<QuestNormalBattleInputDto*, QuestBattleModel*>> m_toStory;
 };
 
@@ -705,6 +726,7 @@ TEST_F(QuestBattlePrepareSceneTest, WithoutTheBattleSceneTheScreenKeepsTheBattle
     eng::Director::getInstance()->popScene();
     runFor(0.1);
     EXPECT_EQ(stack(), "[HomeStandIn]");
+    letGo(screen);
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
 }
 
@@ -763,8 +785,8 @@ TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesMidChainHearsNothingMore)
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/deck").empty(); }));
     eng::Director::getInstance()->popScene();
     frame();
-    frame();
     EXPECT_EQ(stack(), "[HomeStandIn]");
+    letGo(screen);
     ASSERT_TRUE(waitForClient());
     runFor(0.5);
     EXPECT_TRUE(server().getRecords("newquest/enemy").empty());
