@@ -24,7 +24,7 @@ class QuestCardSprite;
 // button plays "se/details" and shrinks it away.
 class QuestBattleCardStatusLayer : public corvane::CommonBaseLayer {
 public:
-    static const int kOpenActionTag = 500;
+    static constexpr int kOpenActionTag = 500;
 
     static QuestBattleCardStatusLayer* create(QuestCardSprite* card);
 

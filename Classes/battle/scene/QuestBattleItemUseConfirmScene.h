@@ -34,8 +34,8 @@ class QuestBattleItemUseConfirmScene : public QuestBattleScreenLayer,
                                        public QuestBattleItemUseConfirmInitNetworkManagerDelegate,
                                        public QuestBattleGameRetryNetworkManagerDelegate {
 public:
-    static const int kConfirmRequestType = 0;
-    static const int kContinueRequestType = 1;
+    static constexpr int kConfirmRequestType = 0;
+    static constexpr int kContinueRequestType = 1;
 
     static eng::Scene* createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                    QuestBattleModel* model);

@@ -22,7 +22,7 @@ class QuestBattleMenuDialogLayerDelegate;
 // was. While in the tree it takes every touch its buttons do not take.
 class QuestBattleMenuDialogLayer : public corvane::CommonBaseLayer {
 public:
-    static const int kOpenActionTag = 500;
+    static constexpr int kOpenActionTag = 500;
 
     // The integer is taken and not shown.
     static QuestBattleMenuDialogLayer* create(std::string number, std::string name, std::string wave, int value);

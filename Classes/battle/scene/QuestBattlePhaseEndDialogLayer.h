@@ -21,7 +21,7 @@ class QuestCardModel;
 // tree (priority -500, its button first).
 class QuestBattlePhaseEndDialogLayer : public corvane::CommonBaseLayer {
 public:
-    static const int kOpenActionTag = 500;
+    static constexpr int kOpenActionTag = 500;
 
     static QuestBattlePhaseEndDialogLayer* create(QuestCardModel* cardModel);
 

@@ -16,7 +16,7 @@ class QuestBattleRecoveryConfirmLayerDelegate;
 // shrink.
 class QuestBattleRecoveryConfirmLayer : public QuestBattleTwoBtnDialogLayer {
 public:
-    static const int kOpenActionTag = 500;
+    static constexpr int kOpenActionTag = 500;
 
     // The first three texts are taken and not used.
     static QuestBattleRecoveryConfirmLayer* create(std::string text1, std::string text2, std::string text3,

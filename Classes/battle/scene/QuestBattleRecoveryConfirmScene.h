@@ -44,8 +44,8 @@ class QuestBattleRecoveryConfirmScene : public QuestBattleScreenLayer,
                                         public S2LogUploadNetworkManagerDelegate {
 public:
     // Request types of the loading layer.
-    static const int kRecoveryConfirmRequestType = 0;
-    static const int kGiveUpRequestType = 2;
+    static constexpr int kRecoveryConfirmRequestType = 0;
+    static constexpr int kGiveUpRequestType = 2;
 
     static eng::Scene* createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                    QuestBattleModel* model);

@@ -38,8 +38,8 @@ class QuestBattleVonuCoinPurchaseScene : public QuestBattleScreenLayer,
                                          public QuestBattleVonuCoinPurchaseNetworkManagerDelegate,
                                          public VelkarisDialogOneBtnLayerDelegate {
 public:
-    static const int kBalanceRequestType = 0;
-    static const int kPurchaseRequestType = 1;
+    static constexpr int kBalanceRequestType = 0;
+    static constexpr int kPurchaseRequestType = 1;
 
     static eng::Scene* createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                    QuestBattleModel* model);

@@ -73,19 +73,19 @@ class QuestNormalBattleScene : public QuestBattleBaseLayer,
                                public SkillClassErrorDialogLayerDelegate {
 public:
     // Tags and z orders of what the screen puts up.
-    static const int kLayoutRootTag = 10001;
-    static const int kOriginCopyTag = 1000;
-    static const int kMoveCursorTag = 1002;
-    static const int kMoveRangeFrameTag = 1003;
-    static const int kAttackRangeTag = 1020;
-    static const int kCardStatusLayerTag = 1100;
-    static const int kModalOrder = 60;
+    static constexpr int kLayoutRootTag = 10001;
+    static constexpr int kOriginCopyTag = 1000;
+    static constexpr int kMoveCursorTag = 1002;
+    static constexpr int kMoveRangeFrameTag = 1003;
+    static constexpr int kAttackRangeTag = 1020;
+    static constexpr int kCardStatusLayerTag = 1100;
+    static constexpr int kModalOrder = 60;
     // The request type of the retire's loading layer.
-    static const int kRetireRequestType = 2;
+    static constexpr int kRetireRequestType = 2;
     // A long press counts after this much, checked every 0.2 s.
-    static const int kLongTapMilliseconds = 330;
+    static constexpr int kLongTapMilliseconds = 330;
     // Tutorial guide steps: the long-press hand is step 6.
-    static const int kLongTapGuideStep = 6;
+    static constexpr int kLongTapGuideStep = 6;
 
     // A new scene holding a new screen at z -10.
     static eng::Scene* createScene(KanvoSceneDelegate* sceneDelegate, QuestNormalBattleInputDto* inputDto,

@@ -24,9 +24,13 @@
 #include "battle/model/QuestWaveModel.h"
 #include "battle/scene/QuestNormalBattleScene.h"
 #include "battle/script/LuaConnectionManager.h"
+#include "common/store/CommonConfigManager.h"
+#include "common/store/CommonSettingManager.h"
+#include "common/store/SingletonCommonCache.h"
 #include "platform/effects/ResourceManager.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/scheduling/Clock.h"
+#include "story/TutorialNarrationLayer.h"
 #include "ui/KanvoSceneDelegate.h"
 
 #include <lua.hpp>
@@ -126,6 +130,17 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        // The start-up configuration the game's clients read: the web API
+        // and media roots on the stand-in.
+        corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
+        config->setUserAgentAppName("velkaris");
+        config->setAppVersion("1.0.0");
+        config->setWebApiRootUrl(rootUrl());
+        config->setMediaRootUrl(server().getMediaRootUrl());
+        config->setBakMediaRootUrl(rootUrl() + "static/img/");
+        corvane::CommonSettingManager::getInstance()->setDictionary(nullptr);
+        corvane::SingletonCommonCache::getInstance()->init();
+        velkaris::SingletonUserCache::getInstance()->init();
         screentest::setUpStage();
         fx::ResourceManager::getInstance()->removeAllData();
         // Absolute: a relative search path would lie under the resources.
@@ -267,6 +282,44 @@ protected:
             screentest::frame();
         }
         return false;
+    }
+    // Frames until done() holds, tapping through every tutorial narration
+    // group the battle puts up on the way (a tap each 0.15 s).
+    static bool runTapping(const std::function<bool()>& done, double seconds = 60.0)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            if (done()) {
+                return true;
+            }
+            if (frame % 9 == 0 && narrations() > 0) {
+                screentest::tap(eng::Vec2(320.0f, 568.0f));
+            }
+            waitOnTheWire();
+            screentest::frame();
+        }
+        return done();
+    }
+    // The tutorial narration groups on the battle screen.
+    static int narrations()
+    {
+        velkaris::QuestNormalBattleScene* screen = battleScreen();
+        int count = 0;
+        for (eng::Node* child : screen != nullptr ? screen->getChildren() : std::vector<eng::Node*>()) {
+            count += dynamic_cast<velkaris::TutorialNarrationLayer*>(child) != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+    // Until the player's move of that turn, narrations tapped through.
+    bool untilMove(int turn, double seconds = 60.0)
+    {
+        return runTapping(
+            [this, turn] {
+                velkaris::QuestWaveModel* current = m_battle->getCurrentQuestWaveModel();
+                return narrations() == 0 && current != nullptr &&
+                       current->getWaveBattleState() == velkaris::QuestWaveModel::SELF_MOVE &&
+                       current->getSelfTurnCnt() == turn;
+            },
+            seconds);
     }
     static void runFor(double seconds)
     {
