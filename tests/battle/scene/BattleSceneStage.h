@@ -193,22 +193,22 @@ protected:
         m_input->setQuestId(kQuestId);
         m_input->setFriendUserId(friendDeck.empty() ? "-1" : "u9");
         m_input->setDeckId("d1");
-        m_deck = std::make_unique<velkaris::HttpDataNewQuestDeckArrayResponse>();
-        m_deck->init(rows(deck));
-        m_input->setQuestDeckArray(m_deck.get());
+        // The input owns its answers.
+        auto* deckAnswer = new velkaris::HttpDataNewQuestDeckArrayResponse();
+        deckAnswer->init(rows(deck));
+        m_input->setQuestDeckArray(deckAnswer);
         if (!friendDeck.empty()) {
-            m_friendDeck = std::make_unique<velkaris::HttpDataNewQuestFriendDeckArrayResponse>();
-            m_friendDeck->init(
+            auto* friendAnswer = new velkaris::HttpDataNewQuestFriendDeckArrayResponse();
+            friendAnswer->init(
                 rows(friendDeck, "\"user_id\": \"u9\", \"user_name\": \"ともだち\", \"friend_type\": \"1\""));
-            m_input->setQuestFriendDeckArray(m_friendDeck.get());
+            m_input->setQuestFriendDeckArray(friendAnswer);
         }
         std::vector<velkaris::HttpDataNewQuestEnemyArrayResponse*> answers;
-        m_enemies.clear();
         for (const auto& wave : enemies) {
-            m_enemies.push_back(std::make_unique<velkaris::HttpDataNewQuestEnemyArrayResponse>());
-            m_enemies.back()->init(
+            auto* enemyAnswer = new velkaris::HttpDataNewQuestEnemyArrayResponse();
+            enemyAnswer->init(
                 rows(wave, "\"drop_item_type\": \"1\", \"drop_gold\": \"50\", \"damage_cut\": \"0\""));
-            answers.push_back(m_enemies.back().get());
+            answers.push_back(enemyAnswer);
         }
         m_input->setQuestEnemyArrayList(answers);
 
@@ -370,7 +370,4 @@ protected:
     velkaris::QuestNormalBattleInputDto* m_input = nullptr;
     velkaris::QuestBattleModel* m_battle = nullptr;
     std::vector<StageWave*> m_waves; // the battle model holds them
-    std::unique_ptr<velkaris::HttpDataNewQuestDeckArrayResponse> m_deck;
-    std::unique_ptr<velkaris::HttpDataNewQuestFriendDeckArrayResponse> m_friendDeck;
-    std::vector<std::unique_ptr<velkaris::HttpDataNewQuestEnemyArrayResponse>> m_enemies;
 };
