@@ -30,6 +30,7 @@
 #include "platform/engine/nodes/NodeGrid.h"
 #include "platform/engine/nodes/Scene.h"
 #include "story/QuestStorySummary.h"
+#include "battle/scene/QuestNormalBattleScene.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForBeforeBattleInputDto.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -413,12 +414,10 @@ std::string QuestBattlePrepareScene::loadBattleScripts(const std::vector<std::st
 
 void QuestBattlePrepareScene::closeBattleScripts() { LuaConnectionManager::getInstance()->close(); }
 
-eng::Scene* QuestBattlePrepareScene::createBattleScene(KanvoSceneDelegate*, QuestNormalBattleInputDto*,
-                                                       QuestBattleModel*, bool, bool)
+eng::Scene* QuestBattlePrepareScene::createBattleScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
+                                                       QuestBattleModel* battleModel, bool isResume, bool tutorial)
 {
-    // return QuestNormalBattleScene::createScene(delegate, input, battleModel, isResume, tutorial);
-    eng::log("QuestBattlePrepareScene: QuestNormalBattleScene is missing");
-    return nullptr;
+    return QuestNormalBattleScene::createScene(delegate, input, battleModel, isResume, tutorial);
 }
 
 void QuestBattlePrepareScene::showSkillClassErrorDialog(const std::string& message, const std::string& buttonText)

@@ -710,24 +710,19 @@ TEST_F(QuestBattlePrepareSceneTest, ARefusedRetryGoesToTheTitleInTheTutorialElse
 }
 
 // With the real script bridge (the tree holds no scripts: a missing file
-// counts as run) and no battle scene in this build yet: the screen says so,
-// keeps the battle and frees it when it goes.
-TEST_F(QuestBattlePrepareSceneTest, WithoutTheBattleSceneTheScreenKeepsTheBattleAndFreesIt)
+// counts as run): the battle screen takes the input and the battle over.
+TEST_F(QuestBattlePrepareSceneTest, TheBattleScreenTakesTheBattleOver)
 {
     QuestBattlePrepareScene* screen = openTutorial(true);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForOutcome(screen));
     EXPECT_TRUE(logged("load lua ret="));
     EXPECT_NE(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "open for the battle";
-    ASSERT_GE(runUntil([] { return logged("QuestBattlePrepareScene: QuestNormalBattleScene is missing"); }, 0.5), 0.0);
-    EXPECT_EQ(stack(), "[HomeStandIn, QuestBattlePrepareScene]");
-    EXPECT_NE(screen->getBattleInput(), nullptr);
+    ASSERT_GE(runUntil([] { return stack() == "[HomeStandIn, QuestNormalBattleScene]"; }, 1.0), 0.0) << stack();
+    EXPECT_EQ(screen->getBattleInput(), nullptr) << "handed over";
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 0);
-    eng::Director::getInstance()->popScene();
-    runFor(0.1);
-    EXPECT_EQ(stack(), "[HomeStandIn]");
     letGo(screen);
-    EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
+    EXPECT_EQ(linesOf("QuestBattleModel destructor"), 0) << "the battle screen holds it";
 }
 
 // The real bridge and error dialog with a skill script of the deck that does
