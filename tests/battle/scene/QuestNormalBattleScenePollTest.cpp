@@ -8,6 +8,7 @@
 #include "common/util/StringUtils.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/String.h"
+#include "platform/engine/files/FileUtils.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
 #include "story/StoryScene.h"
@@ -122,13 +123,17 @@ TEST_F(QuestNormalBattleScenePollTest, AScriptErrorWritesOneRecordAndEndsOnTheRe
     runFor(0.25);
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
 
-    const std::string date = corvane::StringUtils::getUnixTime("%Y%m%d");
-    const std::string path = velkaris::S2logModel::getS2logFullPath(date, 0, 0, 0);
+    // The record's name carries the second it was written in: read the one file there is.
+    const std::vector<std::string> files =
+        eng::FileUtils::getInstance()->listFiles(velkaris::S2logModel::getS2logDirPath());
+    ASSERT_EQ(files.size(), 1u);
+    const std::string path = velkaris::S2logModel::getS2logDirPath() + files[0];
     eng::Dictionary* record = velkaris::S2logModel::loadS2Log(path);
     ASSERT_NE(record, nullptr) << path;
     EXPECT_EQ(recordValue(record, "type"), "1");
     EXPECT_EQ(recordValue(record, "log_level"), "3");
-    EXPECT_EQ(recordValue(record, "local_time"), date);
+    EXPECT_EQ(velkaris::S2logModel::getS2logFullPath(recordValue(record, "local_time"), 0, 0, 0), path)
+        << "named after the time it holds";
     EXPECT_EQ(recordValue(record, "message1").rfind("Lua Execute Error createVarEffectEndAiLogSelfAction:", 0), 0u);
     EXPECT_EQ(recordValue(record, "message2"), "");
     EXPECT_EQ(recordValue(record, "quest_id"), "1");
