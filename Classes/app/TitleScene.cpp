@@ -23,6 +23,7 @@
 #include "platform/ui/LayoutAnimation.h"
 #include "platform/ui/LayoutAnimationManager.h"
 #include "platform/ui/LayoutReader.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "story/TutorialClearScene.h"
 #include "ui/VelkarisSprite.h"
 #include "webview/WebViewScene.h"
@@ -230,8 +231,8 @@ void TitleScene::ssbpCompleteCallBack(fx::Player*)
         onClickKanvoMenuButton(kTutorialPage, delegate, "");
         break;
     case 1:
-        // The tutorial battle: QuestBattlePrepareScene::createScene(delegate, 0, 0, 1, 1, "-1", "tutorial", true).
-        eng::log("TitleScene: QuestBattlePrepareScene is missing");
+        // The tutorial battle.
+        director->replaceScene(QuestBattlePrepareScene::createScene(delegate, 0, 0, 1, 1, "-1", "tutorial", true));
         break;
     case 2:
         // An earlier tutorial clear did not finish.

@@ -30,6 +30,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "quest/DeckSelectCardStatusLayer.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "quest/QuestFriendScene.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestMapScene.h"
@@ -492,16 +493,13 @@ void QuestDeckScene::openBattlePrepare()
     }
 }
 
-eng::Scene* QuestDeckScene::createBattlePrepareScene(KanvoSceneDelegate*, int mapId, int missionId, int questId,
-                                                     int questProgressType, const std::string& friendUserId,
-                                                     const std::string& deckId, bool tutorial)
+eng::Scene* QuestDeckScene::createBattlePrepareScene(KanvoSceneDelegate* sceneDelegate, int mapId, int missionId,
+                                                     int questId, int questProgressType,
+                                                     const std::string& friendUserId, const std::string& deckId,
+                                                     bool tutorial)
 {
-    // QuestBattlePrepareScene::createScene(sceneDelegate, mapId, missionId, questId, questProgressType,
-    // friendUserId, deckId, tutorial).
-    eng::log("QuestDeckScene: QuestBattlePrepareScene is missing (map %d, mission %d, quest %d, progress type %d, "
-             "friend %s, deck %s, tutorial %d)",
-             mapId, missionId, questId, questProgressType, friendUserId.c_str(), deckId.c_str(), tutorial ? 1 : 0);
-    return nullptr;
+    return QuestBattlePrepareScene::createScene(sceneDelegate, mapId, missionId, questId, questProgressType,
+                                                friendUserId, deckId, tutorial);
 }
 
 int QuestDeckScene::getFriendRow() const { return m_friendRow; }

@@ -1,6 +1,8 @@
 #include "story/StorySceneForBeforeBattleInputDto.h"
 
-#include "platform/engine/base/Log.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+#include "battle/scene/QuestNormalBattleScene.h"
+#include "platform/engine/director/Director.h"
 
 namespace velkaris {
 
@@ -14,18 +16,16 @@ StorySceneForBeforeBattleInputDto::~StorySceneForBeforeBattleInputDto() = defaul
 
 QuestStorySummary* StorySceneForBeforeBattleInputDto::getStoryDataSource()
 {
-    // return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
-    eng::log("StorySceneForBeforeBattleInputDto: QuestNormalBattleInputDto is missing");
-    return nullptr;
+    return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
 }
 
 KanvoSceneDelegate* StorySceneForBeforeBattleInputDto::getDelegate() { return m_delegate; }
 
 void StorySceneForBeforeBattleInputDto::replaceScene()
 {
-    // eng::Director::getInstance()->replaceScene(QuestNormalBattleScene::createScene(
-    //     m_delegate, m_battleInput, m_battleModel, false, m_battleInput->getIsTutorialFlag()));
-    eng::log("StorySceneForBeforeBattleInputDto: QuestNormalBattleScene is missing");
+    const bool tutorial = m_battleInput != nullptr && m_battleInput->getIsTutorialFlag();
+    eng::Director::getInstance()->replaceScene(
+        QuestNormalBattleScene::createScene(m_delegate, m_battleInput, m_battleModel, false, tutorial));
 }
 
 QuestNormalBattleInputDto* StorySceneForBeforeBattleInputDto::getBattleInput() const { return m_battleInput; }

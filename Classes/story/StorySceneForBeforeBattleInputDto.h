@@ -15,14 +15,12 @@ public:
         KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
     ~StorySceneForBeforeBattleInputDto() override;
 
-    // The battle input's getQuestStorySummaryForBeforeBattle(); none until
-    // the battle input exists in this build (logged), so the story ends at
-    // once.
+    // The battle input's getQuestStorySummaryForBeforeBattle(); none
+    // without a battle input, so the story ends at once.
     QuestStorySummary* getStoryDataSource() override;
     KanvoSceneDelegate* getDelegate() override;
     // QuestNormalBattleScene::createScene(delegate, battle input, battle
-    // model, false, battle input's getIsTutorialFlag()); until that screen
-    // exists in this build, logs that it is missing.
+    // model, false, battle input's getIsTutorialFlag()).
     void replaceScene() override;
 
     QuestNormalBattleInputDto* getBattleInput() const;

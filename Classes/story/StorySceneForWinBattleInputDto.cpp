@@ -1,5 +1,6 @@
 #include "story/StorySceneForWinBattleInputDto.h"
 
+#include "battle/model/QuestNormalBattleInputDto.h"
 #include "platform/engine/base/Log.h"
 
 namespace velkaris {
@@ -14,9 +15,7 @@ StorySceneForWinBattleInputDto::~StorySceneForWinBattleInputDto() = default;
 
 QuestStorySummary* StorySceneForWinBattleInputDto::getStoryDataSource()
 {
-    // return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForWinBattle() : nullptr;
-    eng::log("StorySceneForWinBattleInputDto: QuestNormalBattleInputDto is missing");
-    return nullptr;
+    return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForWinBattle() : nullptr;
 }
 
 KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_delegate; }

@@ -15,8 +15,8 @@ public:
         KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
     ~StorySceneForWinBattleInputDto() override;
 
-    // The battle input's getQuestStorySummaryForWinBattle(); none until the
-    // battle input exists in this build (logged), so the story ends at once.
+    // The battle input's getQuestStorySummaryForWinBattle(); none without a
+    // battle input, so the story ends at once.
     QuestStorySummary* getStoryDataSource() override;
     KanvoSceneDelegate* getDelegate() override;
     // QuestBattleUserResultScene::createScene(delegate, battle input, battle

@@ -87,7 +87,7 @@ TEST(DownloadSceneChecks, TheJavaTestsPassWithTheJniChecksOn) { javatest::expect
 TEST_F(DownloadSceneTest, StartUpRunsTheSixStepsInOrderAndHandsOverToTheWebViewUnderTheTitle)
 {
     // The last file keeps the bar where all but one are fetched for a while.
-    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(400));
+    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(1000));
     DownloadScene* scene = runDownloadScene();
     ASSERT_NE(scene, nullptr);
     Texts seen;
@@ -366,7 +366,7 @@ TEST_F(DownloadSceneTest, ARestartSendsTheStoredVersions)
         ASSERT_NE(corvane::FileUtils::setImageCache(root + name, bytes.data(), static_cast<long>(bytes.size())),
                   nullptr);
     }
-    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(400));
+    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(1000));
     ASSERT_NE(runDownloadScene(), nullptr);
     ASSERT_TRUE(pumpUntil(isHandedOver, 20.0));
     EXPECT_EQ(corvane::FileUtils::getImageCache(root + "box/silver_40.png"), nullptr);
@@ -385,7 +385,7 @@ TEST_F(DownloadSceneTest, ARestartSendsTheStoredVersions)
     corvane::SingletonCommonCache::getInstance()->init();
     velkaris::SingletonUserCache::getInstance()->init();
     server().clearRecords();
-    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(400));
+    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(1000));
     DownloadScene* scene = runDownloadScene();
     ASSERT_NE(scene, nullptr);
     Texts seen;

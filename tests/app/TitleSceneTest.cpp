@@ -8,7 +8,9 @@
 #include "api/SingletonUserCache.h"
 #include "app/EAGLViewIF.h"
 #include "app/SingletonKanvostudioManager.h"
+#include "app/QuestInfoSettingManager.h"
 #include "app/TitleScene.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
 #include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/store/CommonSettingManager.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/LayoutAnimationManager.h"
 #include "platform/ui/Widget.h"
 #include "platform/webview/WebView.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "webview/WebViewScene.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +93,7 @@ protected:
             return;
         }
         leaveScreens();
+        velkaris::QuestInfoSettingManager::getInstance()->clearDict();
         velkaris::IF::EAGLViewIF::removeAll();
         javatest::takeCalls();
         ServerFixture::TearDown();
@@ -247,7 +251,7 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
         {1, -1, myPage, 0, "", ""},
         {0, 0, tutorialPage, 0, "", ""},
         {2, 0, tutorialPage, 0, "", ""},
-        {0, 1, "", 1, "TitleScene: QuestBattlePrepareScene is missing", ""},
+        {0, 1, "", 1, "", "[WebViewScene, QuestBattlePrepareScene]"},
         {0, 2, "", 2, "", "[WebViewScene, TutorialClearScene]"},
         {0, 3, "", 3, "TitleScene: QuestMapScene is missing", ""},
         {0, 5, myPage, 5, "", ""},
@@ -310,6 +314,42 @@ TEST_F(TitleSceneTest, AnUnfinishedTutorialClearRunsAgainFromTheTitle)
                   dataFile(std::string("media/ios_velka/box/") + file))
             << file;
     }
+}
+
+// Save point 1: the tutorial battle's preparation replaces the title, with
+// the tutorial's fixed values and the home screen as its delegate, and runs
+// the tutorial battle's chain against the stand-in.
+TEST_F(TitleSceneTest, SavePointOneOpensTheTutorialBattlesPreparation)
+{
+    corvane::CommonConfigManager::getInstance()->setMediaRootUrl(server().getMediaRootUrl() + "ios_velka/");
+    ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(dataFile("api/newquest/quest.json")));
+    SingletonUserCache* cache = SingletonUserCache::getInstance();
+    cache->setTutorialCompleteFlag(0);
+    cache->setTutorialSavePoint(1);
+    TitleScene* title = pushTitle();
+    ASSERT_NE(title, nullptr);
+    tapNext(title);
+    runFor(kTapAnimationSeconds + 3 * kFrame);
+    EXPECT_EQ(stack(), "[WebViewScene, QuestBattlePrepareScene]");
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    auto* prepare = dynamic_cast<velkaris::QuestBattlePrepareScene*>(running->getChildren().at(0));
+    ASSERT_NE(prepare, nullptr);
+    EXPECT_EQ(prepare->getSceneDelegate(), velkaris::WebViewScene::getInstance());
+    EXPECT_EQ(prepare->getMapId(), 0);
+    EXPECT_EQ(prepare->getMissionId(), 0);
+    EXPECT_EQ(prepare->getQuestId(), 1);
+    EXPECT_EQ(prepare->getQuestProgressType(), 1);
+    EXPECT_EQ(prepare->getFriendUserId(), "-1");
+    EXPECT_EQ(prepare->getDeckId(), "tutorial");
+    EXPECT_TRUE(prepare->isTutorialFlag());
+
+    ASSERT_TRUE(pumpUntil([prepare] { return prepare->getBattleInput() != nullptr; }));
+    EXPECT_EQ(server().getRecords("newquest/battle_id").size(), 1u);
+    EXPECT_TRUE(server().getRecords("newquest/friend_deck").empty());
+    EXPECT_EQ(server().getRecords("newquest/battle_start").size(), 1u);
+    EXPECT_TRUE(prepare->getBattleInput()->getIsTutorialFlag());
+    EXPECT_EQ(cache->getTutorialSavePoint(), 1);
 }
 
 TEST_F(TitleSceneTest, ASecondTapDuringTheTapAnimationDoesNothing)

@@ -9,6 +9,7 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
 #include "quest/DeckSelectCardStatusLayer.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "quest/QuestDeckScene.h"
 #include "quest/QuestFriendScene.h"
 #include "tools/gameserver/Fault.h"
@@ -268,16 +269,17 @@ TEST_F(QuestDeckSceneTest, TheStartHandsTheDeckOnShowToTheBattlePreparation)
         frame();
     }
     EXPECT_EQ(count(takeSounds(), "se/quest_start_jingle.ogg"), 1);
-    const std::string line = "QuestDeckScene: QuestBattlePrepareScene is missing (map 1, mission 1, quest 1, "
-                             "progress type 0, friend 7, deck C, tutorial 0)";
     while (now() - pressed < 2.2) {
         frame();
     }
-    EXPECT_FALSE(logged(line));
+    EXPECT_EQ(running<velkaris::QuestBattlePrepareScene>(), nullptr);
     EXPECT_EQ(overlay->getOpacity(), 255);
     runFor(0.1);
-    EXPECT_TRUE(logged(line));
-    EXPECT_EQ(running<QuestDeckScene>(), screen);
+    velkaris::QuestBattlePrepareScene* prepare = running<velkaris::QuestBattlePrepareScene>();
+    ASSERT_NE(prepare, nullptr) << "the preparation follows the battle start";
+    EXPECT_EQ(prepare->getQuestId(), 1);
+    EXPECT_EQ(prepare->getFriendUserId(), "7");
+    EXPECT_EQ(prepare->getDeckId(), "C");
     ASSERT_TRUE(settle());
     EXPECT_EQ(requests("newquest/friend"), 0u);
 }

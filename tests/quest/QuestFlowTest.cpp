@@ -8,6 +8,7 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/ListView.h"
 #include "quest/QuestBattleUserResultScene.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "quest/QuestDeckScene.h"
 #include "quest/QuestFriendScene.h"
 #include "quest/QuestMapScene.h"
@@ -91,9 +92,9 @@ TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScr
     ASSERT_NE(start, nullptr);
     tap(centreOf(start));
     runFor(2.4);
-    EXPECT_TRUE(
-        logged("QuestDeckScene: QuestBattlePrepareScene is missing (map 1, mission 1, quest 1, progress type 0, "
-               "friend 7, deck 250, tutorial 0)"));
+    velkaris::QuestBattlePrepareScene* prepare = running<velkaris::QuestBattlePrepareScene>();
+    ASSERT_NE(prepare, nullptr) << "the battle start opens the preparation";
+    EXPECT_EQ(prepare->getDeckId(), "250");
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u) << "the quest screens replaced each other";
 }
 

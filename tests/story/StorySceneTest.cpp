@@ -1,5 +1,7 @@
 #include "StorySceneFixture.h"
 
+#include "battle/scene/QuestNormalBattleScene.h"
+
 #include "platform/engine/base/Log.h"
 #include "platform/engine/nodes/ClippingNode.h"
 #include "platform/engine/nodes/DrawNode.h"
@@ -280,34 +282,35 @@ public:
     }
 };
 
-TEST_F(StorySceneTest, TheBattleInputObjectsAskForTheBattleOrTheFirstResultPage)
+TEST_F(StorySceneTest, TheBattleInputObjectsOpenTheBattleOrTheFirstResultPage)
 {
     RecordingWebView webView;
-    struct Case {
-        velkaris::StorySceneInputDto* input;
-        std::string missingStory;
-        std::string missingScreen;
-    };
-    const Case cases[] = {
-        {new velkaris::StorySceneForBeforeBattleInputDto(&webView, nullptr, nullptr),
-         "StorySceneForBeforeBattleInputDto: QuestNormalBattleInputDto is missing",
-         "StorySceneForBeforeBattleInputDto: QuestNormalBattleScene is missing"},
-        {new velkaris::StorySceneForWinBattleInputDto(&webView, nullptr, nullptr),
-         "StorySceneForWinBattleInputDto: QuestNormalBattleInputDto is missing",
-         "StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.missingScreen);
+    // Without a battle input there is no story: each ends at once.
+    {
         restartStage();
-        EXPECT_EQ(c.input->getDelegate(), &webView);
-        StoryScene* scene = openWith(c.input);
+        auto* before = new velkaris::StorySceneForBeforeBattleInputDto(&webView, nullptr, nullptr);
+        EXPECT_EQ(before->getDelegate(), &webView);
+        StoryScene* scene = openWith(before);
         ASSERT_NE(scene, nullptr);
-        EXPECT_TRUE(logged(c.missingStory));
-        EXPECT_TRUE(scene->isEnding()) << "no story yet: it ends at once";
+        EXPECT_TRUE(scene->isEnding());
+        runFor(0.55);
+        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        ASSERT_NE(running, nullptr);
+        ASSERT_FALSE(running->getChildren().empty());
+        EXPECT_NE(dynamic_cast<velkaris::QuestNormalBattleScene*>(running->getChildren()[0]), nullptr)
+            << "the battle screen follows the story told before the battle";
+    }
+    {
+        restartStage();
+        auto* win = new velkaris::StorySceneForWinBattleInputDto(&webView, nullptr, nullptr);
+        EXPECT_EQ(win->getDelegate(), &webView);
+        StoryScene* scene = openWith(win);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->isEnding());
         runFor(0.45);
-        EXPECT_FALSE(logged(c.missingScreen));
+        EXPECT_FALSE(logged("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"));
         runFor(0.1);
-        EXPECT_TRUE(logged(c.missingScreen));
+        EXPECT_TRUE(logged("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"));
     }
 }
 

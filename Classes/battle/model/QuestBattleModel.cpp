@@ -60,7 +60,13 @@ bool QuestBattleModel::init() { return eng::Node::init(); }
 
 QuestMassNormalModel* QuestBattleModel::getQuestMassModel() const { return m_questMassModel; }
 
-void QuestBattleModel::setQuestMassModel(QuestMassNormalModel* grid) { m_questMassModel = grid; }
+void QuestBattleModel::setQuestMassModel(QuestMassNormalModel* grid)
+{
+    if (m_questMassModel != nullptr && m_questMassModel != grid) {
+        m_formerQuestMassModels.push_back(m_questMassModel);
+    }
+    m_questMassModel = grid;
+}
 
 int QuestBattleModel::getMapId() const { return m_mapId; }
 
@@ -181,6 +187,8 @@ void QuestBattleModel::setQuestBattleSceneDelegate(QuestBattleSceneDelegate* del
 {
     m_questBattleSceneDelegate = delegate;
 }
+
+QuestBattleSceneDelegate* QuestBattleModel::getQuestBattleSceneDelegate() const { return m_questBattleSceneDelegate; }
 
 // --- waves -----------------------------------------------------------------------------------
 
@@ -315,6 +323,10 @@ void QuestBattleModel::release()
     m_questWaveModelList.clear();
     delete m_questMassModel;
     m_questMassModel = nullptr;
+    for (QuestMassNormalModel* grid : m_formerQuestMassModels) {
+        delete grid;
+    }
+    m_formerQuestMassModels.clear();
 }
 
 } // namespace velkaris

@@ -35,7 +35,9 @@ public:
     bool init() override;
 
     virtual QuestMassNormalModel* getQuestMassModel() const;
-    // Takes the grid (made with new), destroyed by release.
+    // Takes the grid (made with new), destroyed by release. A grid it
+    // replaces (the previous wave's) is kept until release too: the scripts
+    // were handed it at the wave's start.
     virtual void setQuestMassModel(QuestMassNormalModel* grid);
     virtual int getMapId() const;
     virtual void setMapId(int mapId);
@@ -74,6 +76,7 @@ public:
 
     // Not owned; null detaches.
     void setQuestBattleSceneDelegate(QuestBattleSceneDelegate* delegate);
+    QuestBattleSceneDelegate* getQuestBattleSceneDelegate() const;
 
     // --- waves ----------------------------------------------------------------------
     // Appends and retains the wave.
@@ -123,6 +126,7 @@ private:
     std::vector<QuestCardCloneDto*> m_preserveQuestCardCloneEnemyDtoList;
     ChainResultLogSummary* m_chainResultLogSummary = nullptr;
     QuestMassNormalModel* m_questMassModel = nullptr;
+    std::vector<QuestMassNormalModel*> m_formerQuestMassModels;
     int m_mapId = 0;
     int m_missionId = 0;
     int m_questId = 0;

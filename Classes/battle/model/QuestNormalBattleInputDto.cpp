@@ -1,8 +1,37 @@
 #include "battle/model/QuestNormalBattleInputDto.h"
 
+#include "api/requests/HttpJsonNewQuestDeck.h"
+#include "api/requests/HttpJsonNewQuestEnemy.h"
+#include "api/requests/HttpJsonNewQuestFriendDeck.h"
+#include "story/QuestStorySummary.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace velkaris {
+
+namespace {
+
+// Keeps value in held, freeing what held had unless it is the same object.
+template <class T>
+void replaceOwned(T*& held, T* value)
+{
+    if (held != value) {
+        delete held;
+        held = value;
+    }
+}
+
+} // namespace
+
+QuestNormalBattleInputDto::~QuestNormalBattleInputDto()
+{
+    setQuestDeckArray(nullptr);
+    setQuestFriendDeckArray(nullptr);
+    setQuestEnemyArrayList({});
+    setQuestStorySummaryForBeforeBattle(nullptr);
+    setQuestStorySummaryForWinBattle(nullptr);
+}
 
 bool QuestNormalBattleInputDto::getIsTutorialFlag() const { return m_isTutorialFlag; }
 
@@ -48,7 +77,7 @@ HttpDataNewQuestDeckArrayResponse* QuestNormalBattleInputDto::getQuestDeckArray(
 
 void QuestNormalBattleInputDto::setQuestDeckArray(HttpDataNewQuestDeckArrayResponse* value)
 {
-    m_questDeckArray = value;
+    replaceOwned(m_questDeckArray, value);
 }
 
 HttpDataNewQuestFriendDeckArrayResponse* QuestNormalBattleInputDto::getQuestFriendDeckArray() const
@@ -58,7 +87,7 @@ HttpDataNewQuestFriendDeckArrayResponse* QuestNormalBattleInputDto::getQuestFrie
 
 void QuestNormalBattleInputDto::setQuestFriendDeckArray(HttpDataNewQuestFriendDeckArrayResponse* value)
 {
-    m_questFriendDeckArray = value;
+    replaceOwned(m_questFriendDeckArray, value);
 }
 
 std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQuestEnemyArrayList() const
@@ -68,6 +97,11 @@ std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQ
 
 void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQuestEnemyArrayResponse*> value)
 {
+    for (HttpDataNewQuestEnemyArrayResponse* held : m_questEnemyArrayList) {
+        if (std::find(value.begin(), value.end(), held) == value.end()) {
+            delete held;
+        }
+    }
     m_questEnemyArrayList = std::move(value);
 }
 
@@ -78,7 +112,7 @@ QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForBeforeBattl
 
 void QuestNormalBattleInputDto::setQuestStorySummaryForBeforeBattle(QuestStorySummary* value)
 {
-    m_questStorySummaryForBeforeBattle = value;
+    replaceOwned(m_questStorySummaryForBeforeBattle, value);
 }
 
 QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForWinBattle() const
@@ -88,7 +122,7 @@ QuestStorySummary* QuestNormalBattleInputDto::getQuestStorySummaryForWinBattle()
 
 void QuestNormalBattleInputDto::setQuestStorySummaryForWinBattle(QuestStorySummary* value)
 {
-    m_questStorySummaryForWinBattle = value;
+    replaceOwned(m_questStorySummaryForWinBattle, value);
 }
 
 } // namespace velkaris

@@ -11,12 +11,17 @@ class HttpDataNewQuestFriendDeckArrayResponse;
 class QuestStorySummary;
 
 // What the preparation step received and chose for one quest battle, handed
-// unchanged from screen to screen. It frees none of what its pointers point
-// at; their creators keep them alive while the record is in use. Texts and
-// the enemy list are copied on get and on set. No virtual destructor: final.
+// unchanged from screen to screen. It owns the answers and the two stories it
+// is given (all made with new): the destructor frees them, and a setter that
+// replaces one frees the one it held. Texts and the enemy list are copied on
+// get and on set. No virtual destructor: final.
 class QuestNormalBattleInputDto final {
 public:
     QuestNormalBattleInputDto() = default;
+    ~QuestNormalBattleInputDto();
+
+    QuestNormalBattleInputDto(const QuestNormalBattleInputDto&) = delete;
+    QuestNormalBattleInputDto& operator=(const QuestNormalBattleInputDto&) = delete;
 
     virtual bool getIsTutorialFlag() const;
     virtual void setIsTutorialFlag(bool isTutorialFlag);

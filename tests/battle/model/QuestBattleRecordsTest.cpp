@@ -1,9 +1,14 @@
 #include "support/ScreenStage.h"
 
+#include "api/requests/HttpJsonNewQuestDeck.h"
+#include "api/requests/HttpJsonNewQuestEnemy.h"
+#include "api/requests/HttpJsonNewQuestFriendDeck.h"
 #include "battle/model/BattleNumberLabel.h"
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/model/QuestCardSkillDto.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
+#include "platform/engine/base/Log.h"
+#include "story/QuestStorySummary.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-// The record only carries the pointers of the answers and stories, never
-// follows them: distinct addresses stand for them.
-template <typename T>
-T* token(int& storage)
-{
-    return reinterpret_cast<T*>(&storage);
-}
 
 using velkaris::QuestCardCloneDto;
 using velkaris::QuestCardSkillDto;
@@ -124,7 +121,7 @@ TEST(QuestCardCloneDtoTest, StartsAtZeroAndKeepsItsThreeValues)
     EXPECT_EQ(clone.getAliveState(), 1);
 }
 
-TEST(QuestNormalBattleInputDtoTest, CarriesTheAnswersWithoutOwningThemAndCopiesItsList)
+TEST(QuestNormalBattleInputDtoTest, CarriesTheAnswersAndCopiesItsList)
 {
     QuestNormalBattleInputDto input;
     EXPECT_FALSE(input.getIsTutorialFlag());
@@ -136,12 +133,11 @@ TEST(QuestNormalBattleInputDtoTest, CarriesTheAnswersWithoutOwningThemAndCopiesI
     EXPECT_EQ(input.getQuestStorySummaryForBeforeBattle(), nullptr) << "a battle without stories";
     EXPECT_EQ(input.getQuestStorySummaryForWinBattle(), nullptr);
 
-    int storage[5] = {};
-    auto* deck = token<velkaris::HttpDataNewQuestDeckArrayResponse>(storage[0]);
-    auto* friends = token<velkaris::HttpDataNewQuestFriendDeckArrayResponse>(storage[1]);
-    auto* wave1 = token<velkaris::HttpDataNewQuestEnemyArrayResponse>(storage[2]);
-    auto* wave2 = token<velkaris::HttpDataNewQuestEnemyArrayResponse>(storage[3]);
-    auto* before = token<velkaris::QuestStorySummary>(storage[4]);
+    auto* deck = new velkaris::HttpDataNewQuestDeckArrayResponse();
+    auto* friends = new velkaris::HttpDataNewQuestFriendDeckArrayResponse();
+    auto* wave1 = new velkaris::HttpDataNewQuestEnemyArrayResponse();
+    auto* wave2 = new velkaris::HttpDataNewQuestEnemyArrayResponse();
+    auto* before = new velkaris::QuestStorySummary();
     input.setIsTutorialFlag(true);
     input.setMapId(1);
     input.setMissionId(2);
@@ -177,6 +173,43 @@ TEST(QuestNormalBattleInputDtoTest, CarriesTheAnswersWithoutOwningThemAndCopiesI
     EXPECT_EQ(input.getQuestStorySummaryForBeforeBattle(), before);
     EXPECT_EQ(input.getQuestStorySummaryForWinBattle(), nullptr);
     EXPECT_EQ(input.getQuestBg(), "bg/1");
+}
+
+// The record is the one owner of what it carries from the preparation on: it
+// frees the answers and stories when it goes and when a setter replaces one
+// (the sanitizer build sees a leak or a double free); setting the same object
+// again keeps it.
+TEST(QuestNormalBattleInputDtoTest, FreesWhatItCarries)
+{
+    eng::Log::getInstance()->clear();
+    const auto freedStories = [] {
+        int count = 0;
+        for (const std::string& line : eng::Log::getInstance()->getLines()) {
+            count += line == "QuestStorySummary destructor" ? 1 : 0;
+        }
+        return count;
+    };
+    auto* input = new QuestNormalBattleInputDto();
+    auto* before = new velkaris::QuestStorySummary();
+    input->setQuestStorySummaryForBeforeBattle(before);
+    input->setQuestStorySummaryForBeforeBattle(before);
+    EXPECT_EQ(freedStories(), 0) << "the same story again";
+    input->setQuestStorySummaryForBeforeBattle(new velkaris::QuestStorySummary());
+    EXPECT_EQ(freedStories(), 1) << "the replaced story";
+    input->setQuestStorySummaryForWinBattle(new velkaris::QuestStorySummary());
+
+    auto* deck = new velkaris::HttpDataNewQuestDeckArrayResponse();
+    input->setQuestDeckArray(deck);
+    input->setQuestDeckArray(deck);
+    input->setQuestDeckArray(new velkaris::HttpDataNewQuestDeckArrayResponse());
+    input->setQuestFriendDeckArray(new velkaris::HttpDataNewQuestFriendDeckArrayResponse());
+    auto* kept = new velkaris::HttpDataNewQuestEnemyArrayResponse();
+    input->setQuestEnemyArrayList({kept, new velkaris::HttpDataNewQuestEnemyArrayResponse()});
+    input->setQuestEnemyArrayList({kept});
+    EXPECT_EQ(input->getQuestEnemyArrayList(), std::vector<velkaris::HttpDataNewQuestEnemyArrayResponse*>{kept});
+
+    delete input;
+    EXPECT_EQ(freedStories(), 3);
 }
 
 class BattleNumberLabelTest : public ::testing::Test {

@@ -1,0 +1,194 @@
+#include "battle/scene/QuestBattleItemUseConfirmScene.h"
+
+#include "api/SingletonUserCache.h"
+#include "api/managers/QuestBattleGameRetryNetworkManager.h"
+#include "api/managers/QuestBattleItemUseConfirmInitNetworkManager.h"
+#include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+#include "battle/scene/QuestBattleItemUseConfirmLayer.h"
+#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
+#include "battle/scene/QuestBattleSceneUtils.h"
+#include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
+#include "battle/scene/QuestNormalBattleScene.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Scene.h"
+#include "ui/VelkarisLoadingLayer.h"
+
+namespace velkaris {
+
+namespace {
+
+const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
+    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+
+} // namespace
+
+eng::Scene* QuestBattleItemUseConfirmScene::createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
+                                                        QuestBattleModel* model)
+{
+    return sceneHolding(create(delegate, input, model));
+}
+
+QuestBattleItemUseConfirmScene* QuestBattleItemUseConfirmScene::create(KanvoSceneDelegate* delegate,
+                                                                       QuestNormalBattleInputDto* input,
+                                                                       QuestBattleModel* model)
+{
+    return eng::createObject<QuestBattleItemUseConfirmScene>(delegate, input, model);
+}
+
+QuestBattleItemUseConfirmScene::QuestBattleItemUseConfirmScene() = default;
+
+QuestBattleItemUseConfirmScene::~QuestBattleItemUseConfirmScene()
+{
+    eng::log("QuestBattleItemUseConfirmScene destructor");
+    QuestBattleItemUseConfirmInitNetworkManager::getInstance()->forgetDelegate(this);
+    QuestBattleGameRetryNetworkManager::getInstance()->forgetDelegate(this);
+    if (m_loadingLayer != nullptr) {
+        m_loadingLayer->setDelegate(nullptr);
+        m_loadingLayer->release();
+    }
+}
+
+bool QuestBattleItemUseConfirmScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
+                                          QuestBattleModel* model)
+{
+    if (!QuestBattleScreenLayer::init()) {
+        return false;
+    }
+    m_battleModel = model;
+    m_battleInput = input;
+    m_sceneDelegate = delegate;
+    QuestBattleSceneUtils::addBattleBackground(this, getBattleBgImagePath(input != nullptr ? input->getQuestBg() : ""),
+                                               m_visibleSize);
+    xtTouchEnabled(true);
+    xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
+    startLoading(kConfirmRequestType);
+    return true;
+}
+
+void QuestBattleItemUseConfirmScene::startLoading(int requestType)
+{
+    VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(requestType);
+    if (layer == nullptr) {
+        return;
+    }
+    // Kept before it starts: the start hands it to the manager at once.
+    layer->retain();
+    if (m_loadingLayer != nullptr) {
+        m_loadingLayer->setDelegate(nullptr);
+        m_loadingLayer->release();
+    }
+    m_loadingLayer = layer;
+    layer->setDelegate(this);
+    layer->setVisible(true);
+    layer->startAnimation();
+    addChild(layer);
+}
+
+void QuestBattleItemUseConfirmScene::onStartLoading(int requestType)
+{
+    eng::log("QuestBattleItemUseConfirmScene::onStartLoading");
+    runRequest(requestType);
+}
+
+void QuestBattleItemUseConfirmScene::onReconnectStart(int requestType) { runRequest(requestType); }
+
+void QuestBattleItemUseConfirmScene::runRequest(int requestType)
+{
+    const std::string battleId = m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string();
+    if (requestType == kConfirmRequestType) {
+        QuestBattleItemUseConfirmInitNetworkManager* manager =
+            QuestBattleItemUseConfirmInitNetworkManager::getInstance();
+        manager->init();
+        manager->setDelegate(this);
+        manager->setLoadingLayer(m_loadingLayer);
+        manager->execute(battleId);
+    } else if (requestType == kContinueRequestType) {
+        const std::string recoveryId = SingletonUserCache::getInstance()->getRecoveryId();
+        QuestBattleGameRetryNetworkManager* manager = QuestBattleGameRetryNetworkManager::getInstance();
+        manager->init();
+        manager->setDelegate(this);
+        manager->setLoadingLayer(m_loadingLayer);
+        manager->execute(battleId, recoveryId, m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
+                         m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveNo() : 0);
+    }
+}
+
+void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleItemUseConfirmInitNetworkManager(
+    int, int, std::string recoveryId)
+{
+    SingletonUserCache::getInstance()->setRecoveryId(recoveryId);
+    QuestBattleItemUseConfirmLayer* dialog = QuestBattleItemUseConfirmLayer::create("消費する", "消費しない");
+    if (dialog == nullptr) {
+        return;
+    }
+    m_dialog = dialog;
+    dialog->setDelegate(this);
+    dialog->setVisible(true);
+    dialog->setRemoveOption(QuestBattleItemUseConfirmLayer::REMOVE_OPTION_HIDE);
+    addChild(dialog);
+}
+
+void QuestBattleItemUseConfirmScene::onHttpJsonRequestFailed_QuestBattleItemUseConfirmInitNetworkManager(int) {}
+
+void QuestBattleItemUseConfirmScene::onClickButton1_QuestBattleItemUseConfirmLayer()
+{
+    if (!m_isLeaving) {
+        startLoading(kContinueRequestType);
+    }
+}
+
+void QuestBattleItemUseConfirmScene::onClickButton2_QuestBattleItemUseConfirmLayer()
+{
+    replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+}
+
+void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameRetryNetworkManager(int resultType)
+{
+    SingletonUserCache::getInstance()->clearRecoveryId();
+    if (resultType == 1) {
+        replaceScene(QuestNormalBattleScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel, true, false));
+    } else {
+        replaceScene(QuestBattleVonuCoinPurchaseScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+    }
+}
+
+void QuestBattleItemUseConfirmScene::onHttpJsonRequestFailed_QuestBattleGameRetryNetworkManager(int) {}
+
+void QuestBattleItemUseConfirmScene::onReconnectCancelled(int)
+{
+    if (m_isLeaving) {
+        return;
+    }
+    m_isLeaving = true;
+    // Leaving for my page ends the battle.
+    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    m_battleModel = nullptr;
+    m_battleInput = nullptr;
+    eng::Director::getInstance()->popScene();
+    onClickKanvoMenuButton(kMyPage, "");
+}
+
+void QuestBattleItemUseConfirmScene::replaceScene(eng::Scene* scene)
+{
+    if (m_isLeaving) {
+        return;
+    }
+    m_isLeaving = true;
+    eng::Director::getInstance()->replaceScene(scene);
+}
+
+void QuestBattleItemUseConfirmScene::onClickKanvoMenuButton(
+    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+{
+    VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
+}
+
+void QuestBattleItemUseConfirmScene::onStopLoading() { eng::log("QuestBattleItemUseConfirmScene::onStopLoading"); }
+
+QuestBattleItemUseConfirmLayer* QuestBattleItemUseConfirmScene::getDialog() const { return m_dialog; }
+
+VelkarisLoadingLayer* QuestBattleItemUseConfirmScene::getLoadingLayer() const { return m_loadingLayer; }
+
+} // namespace velkaris

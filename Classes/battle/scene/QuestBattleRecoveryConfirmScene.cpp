@@ -1,0 +1,319 @@
+#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
+
+#include "api/SingletonUserCache.h"
+#include "api/managers/QuestBattleGameOverNetworkManager.h"
+#include "api/managers/QuestBattleRecoveryConfirmInitNetworkManager.h"
+#include "app/S2LogUploadNetworkManager.h"
+#include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+#include "battle/model/VelkarisEffectUtils.h"
+#include "battle/scene/QuestBattleItemUseConfirmScene.h"
+#include "battle/scene/QuestBattleRecoveryConfirmLayer.h"
+#include "battle/scene/QuestBattleSceneUtils.h"
+#include "common/ui/CommonSoundManager.h"
+#include "platform/effects/Player.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/actions/DelayTime.h"
+#include "platform/engine/actions/FadeIn.h"
+#include "platform/engine/actions/Sequence.h"
+#include "platform/engine/base/Color3B.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Scene.h"
+#include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSprite.h"
+
+#include <cstdlib>
+
+namespace velkaris {
+
+namespace {
+
+const int kEffectOrder = 58;
+const int kCurtainOrder = 59;
+// The reconnect question after a give-up answer the server did not accept.
+const int kRefusedAnswerStatus = 0;
+const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
+    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+
+void keep(VelkarisLoadingLayer*& field, VelkarisLoadingLayer* layer)
+{
+    if (layer != nullptr) {
+        layer->retain();
+    }
+    if (field != nullptr) {
+        field->setDelegate(nullptr);
+        field->release();
+    }
+    field = layer;
+}
+
+} // namespace
+
+eng::Scene* QuestBattleRecoveryConfirmScene::createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
+                                                         QuestBattleModel* model)
+{
+    return sceneHolding(create(delegate, input, model));
+}
+
+QuestBattleRecoveryConfirmScene* QuestBattleRecoveryConfirmScene::create(KanvoSceneDelegate* delegate,
+                                                                         QuestNormalBattleInputDto* input,
+                                                                         QuestBattleModel* model)
+{
+    return eng::createObject<QuestBattleRecoveryConfirmScene>(delegate, input, model);
+}
+
+QuestBattleRecoveryConfirmScene::QuestBattleRecoveryConfirmScene() = default;
+
+QuestBattleRecoveryConfirmScene::~QuestBattleRecoveryConfirmScene()
+{
+    eng::log("QuestBattleRecoveryConfirmScene destructor");
+    QuestBattleRecoveryConfirmInitNetworkManager::getInstance()->forgetDelegate(this);
+    QuestBattleGameOverNetworkManager::getInstance()->forgetDelegate(this);
+    S2LogUploadNetworkManager* upload = S2LogUploadNetworkManager::getInstance();
+    if (upload->getDelegate() == this) {
+        upload->setDelegate(nullptr);
+    }
+    keep(m_loadingLayer, nullptr);
+}
+
+bool QuestBattleRecoveryConfirmScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
+                                           QuestBattleModel* model)
+{
+    if (!QuestBattleScreenLayer::init()) {
+        return false;
+    }
+    m_battleModel = model;
+    m_battleInput = input;
+    m_sceneDelegate = delegate;
+    QuestBattleSceneUtils::addBattleBackground(this, getBattleBgImagePath(input != nullptr ? input->getQuestBg() : ""),
+                                               m_visibleSize);
+    xtTouchEnabled(true);
+    xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
+    startLoading(kRecoveryConfirmRequestType);
+    return true;
+}
+
+void QuestBattleRecoveryConfirmScene::startLoading(int requestType)
+{
+    VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(requestType);
+    if (layer == nullptr) {
+        return;
+    }
+    // Kept before it starts: the start hands it to the manager at once.
+    keep(m_loadingLayer, layer);
+    layer->setDelegate(this);
+    layer->setVisible(true);
+    layer->startAnimation();
+    addChild(layer);
+}
+
+void QuestBattleRecoveryConfirmScene::onStartLoading(int requestType)
+{
+    eng::log("QuestBattleRecoveryConfirmScene::onStartLoading");
+    if (requestType == kRecoveryConfirmRequestType) {
+        QuestBattleRecoveryConfirmInitNetworkManager* manager =
+            QuestBattleRecoveryConfirmInitNetworkManager::getInstance();
+        manager->init();
+        manager->setDelegate(this);
+        manager->setLoadingLayer(m_loadingLayer);
+        manager->execute(m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string());
+    } else if (requestType == kGiveUpRequestType) {
+        palyRetireVoice();
+        fx::Player* player = VelkarisEffectUtils::createEffectPlayer("battle_wave");
+        if (player == nullptr) {
+            // Without the effect its end never comes: the curtain now, so
+            // that the give-up is still reported.
+            ssbpEndRemoveCallBack(nullptr);
+            return;
+        }
+        const eng::Size size = getContentSize();
+        player->setPosition(eng::Vec2(size.width / 2, size.height / 2));
+        player->setPlayEndCallback([this](fx::Player* ended) { ssbpEndRemoveCallBack(ended); });
+        player->play("battle_result_quest_failed/quest_failed", 1);
+        addChild(player, kEffectOrder);
+    }
+}
+
+void QuestBattleRecoveryConfirmScene::palyRetireVoice()
+{
+    const int r = static_cast<int>(static_cast<double>(lrand48()) / 2147483648.0 * 3.0);
+    corvane::CommonSoundManager::getInstance()->playVoice("voice/quest_failed_" + std::to_string(r + 1), true);
+}
+
+void QuestBattleRecoveryConfirmScene::ssbpEndRemoveCallBack(fx::Player*)
+{
+    VelkarisSprite* curtain = VelkarisSprite::create();
+    curtain->setTexture("images/common_whiteDot.png");
+    curtain->setPosition(eng::Vec2(0.0f, 0.0f));
+    const eng::Size dot = curtain->getContentSize();
+    curtain->setScale(dot.width > 0.0f ? m_visibleSize.width / dot.width : m_visibleSize.width,
+                      dot.height > 0.0f ? m_visibleSize.height / dot.height : m_visibleSize.height);
+    curtain->setColor(eng::Color3B::BLACK);
+    curtain->setOpacity(0);
+    curtain->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
+    addChild(curtain, kCurtainOrder);
+    curtain->runAction(eng::Sequence::create(eng::DelayTime::create(1.5f), eng::FadeIn::create(0.5f),
+                                             eng::CallFunc::create([this] { sendGiveUp(); }), nullptr));
+}
+
+void QuestBattleRecoveryConfirmScene::sendGiveUp()
+{
+    QuestBattleGameOverNetworkManager* manager = QuestBattleGameOverNetworkManager::getInstance();
+    manager->init();
+    manager->setDelegate(this);
+    manager->setLoadingLayer(m_loadingLayer);
+    const QuestBattleModel* battle = m_battleModel;
+    auto result = [battle](int waveNo) { return battle != nullptr ? battle->getWaveResult(waveNo) : 2; };
+    manager->execute(m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string(),
+                     m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
+                     m_battleInput != nullptr ? m_battleInput->getFriendUserId() : std::string(), 0, result(1),
+                     result(2), result(3), result(4), result(5), result(6));
+}
+
+void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleRecoveryConfirmInitNetworkManager(
+    int recoveryItemCnt, int recoveryItemForSelfCnt, std::string recoveryId)
+{
+    SingletonUserCache::getInstance()->setRecoveryId(recoveryId);
+    QuestBattleRecoveryConfirmLayer* dialog = QuestBattleRecoveryConfirmLayer::create(
+        "", "", "", recoveryItemCnt, recoveryItemForSelfCnt, "復活する", "あきらめる");
+    if (dialog == nullptr) {
+        return;
+    }
+    m_recoveryConfirmLayer = dialog;
+    dialog->setDelegate(this);
+    dialog->setVisible(true);
+    dialog->setRemoveOption(QuestBattleRecoveryConfirmLayer::REMOVE_OPTION_HIDE);
+    addChild(dialog);
+}
+
+void QuestBattleRecoveryConfirmScene::onHttpJsonRequestFailed_QuestBattleRecoveryConfirmInitNetworkManager(int) {}
+
+void QuestBattleRecoveryConfirmScene::onClickButton1_QuestBattleRecoveryConfirmLayer()
+{
+    if (m_isLeaving) {
+        return;
+    }
+    m_isLeaving = true;
+    corvane::CommonSoundManager::getInstance()->playSe("se/reborn01", true);
+    eng::Director::getInstance()->replaceScene(
+        QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+}
+
+void QuestBattleRecoveryConfirmScene::onClickButton2_QuestBattleRecoveryConfirmLayer()
+{
+    if (m_isLeaving) {
+        return;
+    }
+    startLoading(kGiveUpRequestType);
+}
+
+void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOverNetworkManager(int resultType)
+{
+    if (resultType != 1) {
+        eng::log("QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOverNetworkManager "
+                 "resultType is not 1");
+        // Not a black screen with no way out: the question whether to send
+        // it again, on a layer of the give-up's request type (the one that
+        // ran went with its answer).
+        VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(kGiveUpRequestType);
+        if (layer != nullptr) {
+            keep(m_loadingLayer, layer);
+            layer->setDelegate(this);
+            layer->setVisible(true);
+            addChild(layer);
+            layer->showReconnectDialog(kRefusedAnswerStatus);
+        }
+        return;
+    }
+    if (m_isLeaving) {
+        return;
+    }
+    eng::Scene* questMap = createQuestMapScene();
+    endBattle();
+    SingletonUserCache::getInstance()->clearRecoveryId();
+    if (questMap != nullptr) {
+        eng::Director::getInstance()->replaceScene(questMap);
+    }
+}
+
+void QuestBattleRecoveryConfirmScene::onHttpJsonRequestFailed_QuestBattleGameOverNetworkManager(int) {}
+
+void QuestBattleRecoveryConfirmScene::onReconnectStart(int requestType)
+{
+    if (requestType == kRecoveryConfirmRequestType) {
+        onStartLoading(kRecoveryConfirmRequestType);
+    } else if (requestType == kGiveUpRequestType) {
+        sendGiveUp();
+        S2LogUploadNetworkManager* upload = S2LogUploadNetworkManager::getInstance();
+        upload->init();
+        upload->setDelegate(this);
+        upload->execute();
+    }
+}
+
+void QuestBattleRecoveryConfirmScene::onReconnectCancelled(int) { leaveToMyPage(); }
+
+void QuestBattleRecoveryConfirmScene::leaveToMyPage()
+{
+    if (m_isLeaving) {
+        return;
+    }
+    endBattle();
+    eng::Director::getInstance()->popScene();
+    onClickKanvoMenuButton(kMyPage, "");
+}
+
+void QuestBattleRecoveryConfirmScene::endBattle()
+{
+    m_isLeaving = true;
+    release();
+}
+
+void QuestBattleRecoveryConfirmScene::release()
+{
+    // The script state closes with it.
+    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    m_battleModel = nullptr;
+    m_battleInput = nullptr;
+}
+
+void QuestBattleRecoveryConfirmScene::onClickKanvoMenuButton(
+    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+{
+    VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
+}
+
+void QuestBattleRecoveryConfirmScene::onStopLoading() { eng::log("QuestBattleRecoveryConfirmScene::onStopLoading"); }
+
+void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int resultType)
+{
+    eng::log("QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate %d",
+             resultType);
+}
+
+void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate(int statusCode)
+{
+    eng::log("QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate %d",
+             statusCode);
+}
+
+eng::Scene* QuestBattleRecoveryConfirmScene::createQuestMapScene()
+{
+    // QuestMapScene::createScene(m_sceneDelegate, false, false, {}).
+    eng::log("QuestBattleRecoveryConfirmScene: QuestMapScene is missing");
+    return nullptr;
+}
+
+QuestBattleRecoveryConfirmLayer* QuestBattleRecoveryConfirmScene::getRecoveryConfirmLayer() const
+{
+    return m_recoveryConfirmLayer;
+}
+
+VelkarisLoadingLayer* QuestBattleRecoveryConfirmScene::getLoadingLayer() const { return m_loadingLayer; }
+
+QuestBattleModel* QuestBattleRecoveryConfirmScene::getBattleModel() const { return m_battleModel; }
+
+QuestNormalBattleInputDto* QuestBattleRecoveryConfirmScene::getBattleInput() const { return m_battleInput; }
+
+} // namespace velkaris

@@ -1,0 +1,212 @@
+#include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
+
+#include "api/SingletonUserCache.h"
+#include "api/managers/QuestBattleVonuCoinPurchaseInitNetworkManager.h"
+#include "api/managers/QuestBattleVonuCoinPurchaseNetworkManager.h"
+#include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+#include "battle/scene/QuestBattleItemUseConfirmScene.h"
+#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
+#include "battle/scene/QuestBattleSceneUtils.h"
+#include "battle/scene/QuestBattleVonuCoinPurchaseLayer.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Scene.h"
+#include "ui/VelkarisDialogOneBtnLayer.h"
+#include "ui/VelkarisLoadingLayer.h"
+
+namespace velkaris {
+
+namespace {
+
+const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
+    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+
+} // namespace
+
+eng::Scene* QuestBattleVonuCoinPurchaseScene::createScene(KanvoSceneDelegate* delegate,
+                                                          QuestNormalBattleInputDto* input, QuestBattleModel* model)
+{
+    return sceneHolding(create(delegate, input, model));
+}
+
+QuestBattleVonuCoinPurchaseScene* QuestBattleVonuCoinPurchaseScene::create(KanvoSceneDelegate* delegate,
+                                                                           QuestNormalBattleInputDto* input,
+                                                                           QuestBattleModel* model)
+{
+    return eng::createObject<QuestBattleVonuCoinPurchaseScene>(delegate, input, model);
+}
+
+QuestBattleVonuCoinPurchaseScene::QuestBattleVonuCoinPurchaseScene() = default;
+
+QuestBattleVonuCoinPurchaseScene::~QuestBattleVonuCoinPurchaseScene()
+{
+    eng::log("QuestBattleVonuCoinPurchaseScene destructor");
+    QuestBattleVonuCoinPurchaseInitNetworkManager::getInstance()->forgetDelegate(this);
+    QuestBattleVonuCoinPurchaseNetworkManager::getInstance()->forgetDelegate(this);
+    if (m_loadingLayer != nullptr) {
+        m_loadingLayer->setDelegate(nullptr);
+        m_loadingLayer->release();
+    }
+}
+
+bool QuestBattleVonuCoinPurchaseScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
+                                            QuestBattleModel* model)
+{
+    if (!QuestBattleScreenLayer::init()) {
+        return false;
+    }
+    m_battleModel = model;
+    m_battleInput = input;
+    m_sceneDelegate = delegate;
+    QuestBattleSceneUtils::addBattleBackground(this, getBattleBgImagePath(input != nullptr ? input->getQuestBg() : ""),
+                                               m_visibleSize);
+    xtTouchEnabled(true);
+    xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
+    startLoading(kBalanceRequestType);
+    return true;
+}
+
+void QuestBattleVonuCoinPurchaseScene::startLoading(int requestType)
+{
+    VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(requestType);
+    if (layer == nullptr) {
+        return;
+    }
+    // Kept before it starts: the start hands it to the manager at once.
+    layer->retain();
+    if (m_loadingLayer != nullptr) {
+        m_loadingLayer->setDelegate(nullptr);
+        m_loadingLayer->release();
+    }
+    m_loadingLayer = layer;
+    layer->setDelegate(this);
+    layer->setVisible(true);
+    layer->startAnimation();
+    addChild(layer);
+}
+
+void QuestBattleVonuCoinPurchaseScene::onStartLoading(int requestType)
+{
+    eng::log("QuestBattleVonuCoinPurchaseScene::onStartLoading");
+    runRequest(requestType);
+}
+
+void QuestBattleVonuCoinPurchaseScene::onReconnectStart(int requestType) { runRequest(requestType); }
+
+void QuestBattleVonuCoinPurchaseScene::runRequest(int requestType)
+{
+    const std::string battleId = m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string();
+    if (requestType == kBalanceRequestType) {
+        QuestBattleVonuCoinPurchaseInitNetworkManager* manager =
+            QuestBattleVonuCoinPurchaseInitNetworkManager::getInstance();
+        manager->init();
+        manager->setDelegate(this);
+        manager->setLoadingLayer(m_loadingLayer);
+        manager->execute(battleId);
+    } else if (requestType == kPurchaseRequestType) {
+        const std::string purchaseId = SingletonUserCache::getInstance()->getVonuCoinId();
+        QuestBattleVonuCoinPurchaseNetworkManager* manager = QuestBattleVonuCoinPurchaseNetworkManager::getInstance();
+        manager->init();
+        manager->setDelegate(this);
+        manager->setLoadingLayer(m_loadingLayer);
+        manager->execute(battleId, purchaseId);
+    }
+}
+
+void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuCoinPurchaseInitNetworkManager(
+    int vonuCoinCnt, std::string vonuCoinId, int vonuCoinUseCnt)
+{
+    if (vonuCoinCnt < vonuCoinUseCnt) {
+        VelkarisDialogOneBtnLayer* notice =
+            VelkarisDialogOneBtnLayer::create("ヴォヌコインが足りません。\nバトルを終了します。", "マイページへ戻る");
+        if (notice != nullptr) {
+            m_notice = notice;
+            notice->setDelegate(this);
+            notice->setVisible(true);
+            notice->setRemoveOption(VelkarisDialogOneBtnLayer::REMOVE_OPTION_HIDE);
+            addChild(notice);
+        }
+        return;
+    }
+    SingletonUserCache::getInstance()->setVonuCoinId(vonuCoinId);
+    QuestBattleVonuCoinPurchaseLayer* dialog =
+        QuestBattleVonuCoinPurchaseLayer::create(vonuCoinCnt, vonuCoinUseCnt, "購入する", "購入しない");
+    if (dialog == nullptr) {
+        return;
+    }
+    m_dialog = dialog;
+    dialog->setDelegate(this);
+    dialog->setVisible(true);
+    dialog->setRemoveOption(QuestBattleVonuCoinPurchaseLayer::REMOVE_OPTION_HIDE);
+    addChild(dialog);
+}
+
+void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestFailed_QuestBattleVonuCoinPurchaseInitNetworkManager(int) {}
+
+void QuestBattleVonuCoinPurchaseScene::onClickButton1_QuestBattleVonuCoinPurchaseLayer()
+{
+    if (!m_isLeaving) {
+        startLoading(kPurchaseRequestType);
+    }
+}
+
+void QuestBattleVonuCoinPurchaseScene::onClickButton2_QuestBattleVonuCoinPurchaseLayer()
+{
+    replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+}
+
+void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuCoinPurchaseNetworkManager(
+    int resultType)
+{
+    if (resultType == 1) {
+        SingletonUserCache::getInstance()->clearVonuCoinId();
+        replaceScene(QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+        return;
+    }
+    leaveToMyPage();
+}
+
+void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestFailed_QuestBattleVonuCoinPurchaseNetworkManager(int) {}
+
+void QuestBattleVonuCoinPurchaseScene::onVelkarisDialogOneBtnLeftButton() { leaveToMyPage(); }
+
+void QuestBattleVonuCoinPurchaseScene::onReconnectCancelled(int) { leaveToMyPage(); }
+
+void QuestBattleVonuCoinPurchaseScene::leaveToMyPage()
+{
+    if (m_isLeaving) {
+        return;
+    }
+    m_isLeaving = true;
+    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    m_battleModel = nullptr;
+    m_battleInput = nullptr;
+    eng::Director::getInstance()->popScene();
+    onClickKanvoMenuButton(kMyPage, "");
+}
+
+void QuestBattleVonuCoinPurchaseScene::replaceScene(eng::Scene* scene)
+{
+    if (m_isLeaving) {
+        return;
+    }
+    m_isLeaving = true;
+    eng::Director::getInstance()->replaceScene(scene);
+}
+
+void QuestBattleVonuCoinPurchaseScene::onClickKanvoMenuButton(
+    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+{
+    VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
+}
+
+void QuestBattleVonuCoinPurchaseScene::onStopLoading() { eng::log("QuestBattleVonuCoinPurchaseScene::onStopLoading"); }
+
+QuestBattleVonuCoinPurchaseLayer* QuestBattleVonuCoinPurchaseScene::getDialog() const { return m_dialog; }
+
+VelkarisDialogOneBtnLayer* QuestBattleVonuCoinPurchaseScene::getNotice() const { return m_notice; }
+
+VelkarisLoadingLayer* QuestBattleVonuCoinPurchaseScene::getLoadingLayer() const { return m_loadingLayer; }
+
+} // namespace velkaris

@@ -1,0 +1,458 @@
+#include "quest/QuestBattlePrepareScene.h"
+
+#include "api/managers/QuestBattlePrepareInitNetworkManager.h"
+#include "api/requests/HttpJsonNewQuestDeck.h"
+#include "api/requests/HttpJsonNewQuestEnemy.h"
+#include "api/requests/HttpJsonNewQuestFriendDeck.h"
+#include "api/requests/HttpJsonNewQuestStory.h"
+#include "app/QuestInfoSettingManager.h"
+#include "app/S2logModel.h"
+#include "app/S2logSendScene.h"
+#include "app/TitleScene.h"
+#include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+#include "battle/model/QuestWaveModel.h"
+#include "battle/model/VelkarisEffectUtils.h"
+#include "battle/scene/SkillClassErrorDialogLayer.h"
+#include "battle/script/LuaConnectionManager.h"
+#include "common/util/StringUtils.h"
+#include "platform/effects/Player.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/actions/DelayTime.h"
+#include "platform/engine/actions/FadeOut.h"
+#include "platform/engine/actions/FadeOutTRTiles.h"
+#include "platform/engine/actions/Sequence.h"
+#include "platform/engine/actions/Show.h"
+#include "platform/engine/base/Color4B.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/LayerColor.h"
+#include "platform/engine/nodes/NodeGrid.h"
+#include "platform/engine/nodes/Scene.h"
+#include "story/QuestStorySummary.h"
+#include "battle/scene/QuestNormalBattleScene.h"
+#include "story/StoryScene.h"
+#include "story/StorySceneForBeforeBattleInputDto.h"
+#include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSprite.h"
+
+#include <memory>
+
+namespace velkaris {
+
+namespace {
+
+using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+
+const LoadType kMyPage = static_cast<LoadType>(2);
+const int kRequestType = 0;
+const char kLoadingEffect[] = "loading";
+const char kLoadingAnimation[] = "loading_txt/loading_txt";
+const float kLoadingEffectX = 195.5f;
+const float kLoadingEffectY = 204.0f;
+const float kTilesDelay = 0.5f;
+const float kTilesTime = 0.5f;
+const float kTiles = 100.0f;
+const char kDefaultQuestBg[] = "1";
+const char kScriptErrorButton[] = "戻る";
+// The battle record of a script that did not load.
+const int kScriptErrorRecordType = 1;
+const int kScriptErrorLogLevel = 3;
+
+} // namespace
+
+eng::Scene* QuestBattlePrepareScene::createScene(KanvoSceneDelegate* delegate, int mapId, int missionId, int questId,
+                                                 int questProgressType, std::string friendUserId, std::string deckId,
+                                                 bool tutorial)
+{
+    return sceneHolding(
+        create(delegate, mapId, missionId, questId, questProgressType, friendUserId, deckId, tutorial));
+}
+
+QuestBattlePrepareScene* QuestBattlePrepareScene::create(KanvoSceneDelegate* delegate, int mapId, int missionId,
+                                                         int questId, int questProgressType, std::string friendUserId,
+                                                         std::string deckId, bool tutorial)
+{
+    return eng::createObject<QuestBattlePrepareScene>(delegate, mapId, missionId, questId, questProgressType,
+                                                      friendUserId, deckId, tutorial);
+}
+
+QuestBattlePrepareScene::QuestBattlePrepareScene() = default;
+
+QuestBattlePrepareScene::~QuestBattlePrepareScene()
+{
+    QuestBattlePrepareInitNetworkManager::getInstance()->forgetDelegate(this);
+    releaseBattle();
+}
+
+std::string QuestBattlePrepareScene::getPlayDefaultBgm() { return "bgm/hanyou"; }
+
+bool QuestBattlePrepareScene::isPlayDefaultBgm() { return false; }
+
+bool QuestBattlePrepareScene::init(KanvoSceneDelegate* delegate, int mapId, int missionId, int questId,
+                                   int questProgressType, std::string friendUserId, std::string deckId, bool tutorial)
+{
+    if (!CommonXTLayer::init()) {
+        return false;
+    }
+    addLoadingArt();
+    m_sceneDelegate = delegate;
+    m_mapId = mapId;
+    m_missionId = missionId;
+    m_questId = questId;
+    m_questProgressType = questProgressType;
+    m_friendUserId = std::move(friendUserId);
+    m_deckId = std::move(deckId);
+    m_isTutorialFlag = tutorial;
+    S2logModel::clearS2Log();
+    xtTouchEnabled(true);
+    xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
+    scheduleOnce(&QuestBattlePrepareScene::onEnterDownloadQuestBattlePrepare, kStartDelay);
+    return true;
+}
+
+void QuestBattlePrepareScene::addLoadingArt()
+{
+    addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 0)));
+
+    eng::Node* art = eng::Node::create();
+    art->setCascadeOpacityEnabled(true);
+    addChild(art, kLoadingArtOrder, kLoadingArtTag);
+
+    // Anchored at its top left on the origin, so it lies below the screen.
+    VelkarisSprite* backdrop = VelkarisSprite::create();
+    if (backdrop != nullptr) {
+        backdrop->setTexture("images/common_whiteDot.png");
+        backdrop->setPosition(eng::Vec2(0.0f, 0.0f));
+        backdrop->setScaleX(m_visibleSize.width);
+        backdrop->setScaleY(m_visibleSize.height);
+        backdrop->setAnchorPoint(eng::Vec2(0.0f, 1.0f));
+        art->addChild(backdrop, 0);
+    }
+
+    eng::NodeGrid* tiles = eng::NodeGrid::create();
+    tiles->setVisible(false);
+    tiles->setPosition(eng::Vec2(getContentSize().width / 2, getContentSize().height));
+    tiles->setCascadeOpacityEnabled(true);
+    art->addChild(tiles, 1);
+    eng::FadeOutTRTiles* fadeOutTiles = eng::FadeOutTRTiles::create(kTilesTime, eng::Size(kTiles, kTiles));
+    tiles->runAction(eng::Sequence::create(eng::DelayTime::create(kTilesDelay), eng::Show::create(),
+                                           fadeOutTiles->reverse(), nullptr));
+
+    // Without its file the art shows no loading text.
+    fx::Player* loading = VelkarisEffectUtils::createEffectPlayer(kLoadingEffect);
+    if (loading != nullptr) {
+        loading->setPosition(eng::Vec2(kLoadingEffectX, kLoadingEffectY));
+        loading->play(kLoadingAnimation, 0);
+        addChild(loading, kLoadingEffectOrder);
+    }
+}
+
+void QuestBattlePrepareScene::onEnterDownloadQuestBattlePrepare(float)
+{
+    // Kept before it starts: starting it runs the chain, which needs it.
+    m_loadingLayer = VelkarisLoadingLayer::create(kRequestType);
+    if (m_loadingLayer == nullptr) {
+        return;
+    }
+    m_loadingLayer->setDelegate(this);
+    m_loadingLayer->setVisible(true);
+    m_loadingLayer->startAnimation();
+    m_loadingLayer->setRemoveOption(VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
+    addChild(m_loadingLayer, kLoadingLayerOrder);
+}
+
+void QuestBattlePrepareScene::onStartLoading(int) { runChain(); }
+
+void QuestBattlePrepareScene::onStopLoading() {}
+
+void QuestBattlePrepareScene::onReconnectStart(int) { runChain(); }
+
+void QuestBattlePrepareScene::onReconnectCancelled(int)
+{
+    if (m_isLeaving) {
+        return;
+    }
+    m_isLeaving = true;
+    if (m_isTutorialFlag) {
+        eng::Director::getInstance()->replaceScene(TitleScene::createScene());
+        return;
+    }
+    leaveForMyPage();
+}
+
+void QuestBattlePrepareScene::runChain()
+{
+    if (m_isLeaving || m_battleInput != nullptr) {
+        return;
+    }
+    QuestBattlePrepareInitNetworkManager* manager = QuestBattlePrepareInitNetworkManager::getInstance();
+    manager->init();
+    manager->setDelegate(this);
+    manager->setLoadingLayer(m_loadingLayer);
+    manager->execute(m_mapId, m_missionId, m_questId, m_friendUserId, m_deckId, m_isTutorialFlag);
+}
+
+void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
+    std::string battleId, HttpDataNewQuestDeckArrayResponse* deck, HttpDataNewQuestFriendDeckArrayResponse* friendDeck,
+    std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies, HttpDataNewQuestStoryArrayResponse* storyBeforeBattle,
+    HttpDataNewQuestStoryArrayResponse* storyWinBattle)
+{
+    // Every answer is this screen's now; the stories live on as summaries.
+    const std::unique_ptr<HttpDataNewQuestStoryArrayResponse> storyBefore(storyBeforeBattle);
+    const std::unique_ptr<HttpDataNewQuestStoryArrayResponse> storyWin(storyWinBattle);
+    std::unique_ptr<QuestNormalBattleInputDto> input(new QuestNormalBattleInputDto());
+    input->setIsTutorialFlag(m_isTutorialFlag);
+    input->setMapId(m_mapId);
+    input->setMissionId(m_missionId);
+    input->setBattleId(battleId);
+    input->setQuestId(m_questId);
+    input->setFriendUserId(m_friendUserId);
+    input->setDeckId(m_deckId);
+    input->setQuestProgressType(m_questProgressType);
+    input->setQuestDeckArray(deck);
+    input->setQuestFriendDeckArray(friendDeck);
+    input->setQuestEnemyArrayList(enemies);
+    input->setQuestStorySummaryForBeforeBattle(createStorySummary(storyBefore.get()));
+    input->setQuestStorySummaryForWinBattle(createStorySummary(storyWin.get()));
+    input->setIsKamcord(!m_isTutorialFlag);
+    if (m_isLeaving || m_battleInput != nullptr) {
+        // A battle is built already: this one goes with its answers.
+        return;
+    }
+
+    QuestBattleModel* battleModel = QuestBattleModel::create();
+    if (battleModel == nullptr) {
+        return;
+    }
+    battleModel->retain();
+    m_battleModel = battleModel;
+    m_battleInput = input.release();
+    battleModel->setMapId(m_mapId);
+    battleModel->setMissionId(m_missionId);
+    battleModel->setQuestId(m_questId);
+    battleModel->setFriendUserId(m_friendUserId);
+    battleModel->setDeckId(m_deckId);
+
+    std::string questBg;
+    const bool found = addQuestWaves(&questBg);
+    m_battleInput->setQuestBg(questBg);
+    if (!found) {
+        eng::log("QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager wave not "
+                 "found.");
+        m_isLeaving = true;
+        releaseBattle();
+        leaveForMyPage();
+        return;
+    }
+
+    std::vector<std::string> skillClasses;
+    addSkillClasses(deck, &skillClasses);
+    addSkillClasses(friendDeck, &skillClasses);
+    for (const HttpDataNewQuestEnemyArrayResponse* wave : enemies) {
+        addSkillClasses(wave, &skillClasses);
+    }
+    const std::string failed = loadBattleScripts(skillClasses);
+    eng::log("load lua ret=%s", failed.c_str());
+    if (!failed.empty()) {
+        onLoadBattleScriptsFailed(failed);
+        return;
+    }
+
+    m_isLeaving = true;
+    eng::Node* art = getChildByTag(kLoadingArtTag);
+    if (art == nullptr) {
+        handOverBattle();
+        return;
+    }
+    art->runAction(eng::Sequence::create(eng::FadeOut::create(kFadeOutTime),
+                                         eng::CallFunc::create([this] { handOverBattle(); }), nullptr));
+}
+
+bool QuestBattlePrepareScene::addQuestWaves(std::string* questBg)
+{
+    *questBg = kDefaultQuestBg;
+    const QuestInfoSettingManager* quests = QuestInfoSettingManager::getInstance();
+    int row = -1;
+    for (int i = 0; i < quests->getDictCnt(); ++i) {
+        if (quests->getQuestId(i) == m_questId) {
+            row = i;
+            break;
+        }
+    }
+    if (row < 0) {
+        return false;
+    }
+    *questBg = quests->getQuestBg(row);
+    bool found = false;
+    for (int wave = 1; wave <= QuestBattleModel::MAX_WAVE_COUNT; ++wave) {
+        const int enemyId = quests->getEnemyId(wave, row);
+        if (enemyId == 0) {
+            break;
+        }
+        QuestWaveModel* waveModel = QuestWaveModel::create();
+        if (waveModel == nullptr) {
+            break;
+        }
+        waveModel->setTutorialFlag(m_isTutorialFlag);
+        waveModel->setQuestBattleModelDelegate(m_battleModel);
+        waveModel->setEnemyId(enemyId);
+        waveModel->setBgmPath(quests->getBgmPath(wave, row));
+        waveModel->setWaveNo(wave);
+        waveModel->setLastWave(wave == QuestBattleModel::MAX_WAVE_COUNT || quests->getEnemyId(wave + 1, row) == 0);
+        // The battle model keeps the wave.
+        m_battleModel->addQuestWaveModel(waveModel);
+        found = true;
+    }
+    return found;
+}
+
+void QuestBattlePrepareScene::addSkillClasses(const VelkarisCardRowArrayResponse* rows,
+                                              std::vector<std::string>* skillClasses)
+{
+    if (rows == nullptr) {
+        return;
+    }
+    for (int row = 0; row < rows->getDictsSize(); ++row) {
+        for (int skill = 0; skill < rows->getSkillKeyCnt(row); ++skill) {
+            const std::string skillClass = rows->getSkillClass(row, skill);
+            if (!skillClass.empty()) {
+                skillClasses->push_back(skillClass);
+            }
+        }
+    }
+}
+
+void QuestBattlePrepareScene::onLoadBattleScriptsFailed(const std::string& script)
+{
+    const std::string message = "データを正しく受信できませんでした。(" + script + ")";
+    const std::string date = corvane::StringUtils::getUnixTime("%Y%m%d");
+    S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), date, kScriptErrorRecordType,
+                          kScriptErrorLogLevel, message, "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    showSkillClassErrorDialog(message, kScriptErrorButton);
+}
+
+void QuestBattlePrepareScene::onSkillClassErrorDialogOneBtnLeftButton()
+{
+    if (m_isLeaving) {
+        return;
+    }
+    m_isLeaving = true;
+    // The battle ends here: nothing of it goes on to the upload.
+    closeBattleScripts();
+    releaseBattle();
+    eng::Director::getInstance()->replaceScene(S2logSendScene::createScene(m_sceneDelegate));
+}
+
+void QuestBattlePrepareScene::handOverBattle()
+{
+    if (m_battleInput == nullptr || m_battleModel == nullptr) {
+        return;
+    }
+    eng::Scene* next = nullptr;
+    if (m_battleInput->getQuestStorySummaryForBeforeBattle() != nullptr) {
+        next = StoryScene::createScene(StoryScene::STORY_SCENE_NEXT_TYPE_BEFORE_BATTLE,
+                                       new StorySceneForBeforeBattleInputDto(m_sceneDelegate, m_battleInput,
+                                                                             m_battleModel));
+    } else {
+        next = createBattleScene(m_sceneDelegate, m_battleInput, m_battleModel, false, m_isTutorialFlag);
+    }
+    if (next == nullptr) {
+        // Kept, and freed when this screen goes.
+        return;
+    }
+    m_battleInput = nullptr;
+    m_battleModel = nullptr;
+    eng::Director::getInstance()->replaceScene(next);
+}
+
+void QuestBattlePrepareScene::releaseBattle()
+{
+    if (m_battleModel != nullptr) {
+        m_battleModel->release();
+        m_battleModel->eng::Ref::release();
+        m_battleModel = nullptr;
+    }
+    delete m_battleInput;
+    m_battleInput = nullptr;
+}
+
+void QuestBattlePrepareScene::leaveForMyPage()
+{
+    eng::Director::getInstance()->popScene();
+    onClickKanvoMenuButton(kMyPage, "");
+}
+
+void QuestBattlePrepareScene::onHttpJsonRequestFailed_QuestBattlePrepareInitNetworkManager(int) {}
+
+void QuestBattlePrepareScene::onClickKanvoMenuButton(LoadType type, std::string name)
+{
+    VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
+}
+
+QuestStorySummary* QuestBattlePrepareScene::createStorySummary(const HttpDataNewQuestStoryArrayResponse* story)
+{
+    if (story == nullptr) {
+        return nullptr;
+    }
+    QuestStorySummary* summary = new QuestStorySummary();
+    for (int i = 0; i < story->getDictsSize(); ++i) {
+        summary->addStory(story->getFuncName(i), story->getSettingName(i), story->getCharaId(i),
+                          story->getCharaName(i), story->getMessage(i));
+    }
+    return summary;
+}
+
+std::string QuestBattlePrepareScene::loadBattleScripts(const std::vector<std::string>& skillClasses)
+{
+    LuaConnectionManager* scripts = LuaConnectionManager::getInstance();
+    // Its answer says nothing: it is always true.
+    scripts->init();
+    return scripts->loadLua(skillClasses);
+}
+
+void QuestBattlePrepareScene::closeBattleScripts() { LuaConnectionManager::getInstance()->close(); }
+
+eng::Scene* QuestBattlePrepareScene::createBattleScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
+                                                       QuestBattleModel* battleModel, bool isResume, bool tutorial)
+{
+    return QuestNormalBattleScene::createScene(delegate, input, battleModel, isResume, tutorial);
+}
+
+void QuestBattlePrepareScene::showSkillClassErrorDialog(const std::string& message, const std::string& buttonText)
+{
+    SkillClassErrorDialogLayer* dialog = SkillClassErrorDialogLayer::create(message, buttonText);
+    if (dialog == nullptr) {
+        return;
+    }
+    dialog->setDelegate(this);
+    dialog->setVisible(true);
+    addChild(dialog);
+}
+
+int QuestBattlePrepareScene::getMapId() const { return m_mapId; }
+
+int QuestBattlePrepareScene::getMissionId() const { return m_missionId; }
+
+int QuestBattlePrepareScene::getQuestId() const { return m_questId; }
+
+int QuestBattlePrepareScene::getQuestProgressType() const { return m_questProgressType; }
+
+const std::string& QuestBattlePrepareScene::getFriendUserId() const { return m_friendUserId; }
+
+const std::string& QuestBattlePrepareScene::getDeckId() const { return m_deckId; }
+
+bool QuestBattlePrepareScene::isTutorialFlag() const { return m_isTutorialFlag; }
+
+KanvoSceneDelegate* QuestBattlePrepareScene::getSceneDelegate() const { return m_sceneDelegate; }
+
+VelkarisLoadingLayer* QuestBattlePrepareScene::getLoadingLayer() const { return m_loadingLayer; }
+
+QuestNormalBattleInputDto* QuestBattlePrepareScene::getBattleInput() const { return m_battleInput; }
+
+QuestBattleModel* QuestBattlePrepareScene::getBattleModel() const { return m_battleModel; }
+
+bool QuestBattlePrepareScene::isLeaving() const { return m_isLeaving; }
+
+} // namespace velkaris
