@@ -184,6 +184,10 @@ QuestNormalBattleScene::~QuestNormalBattleScene()
     if (m_waveModel != nullptr && m_waveModel->getLayer() == this) {
         m_waveModel->setLayer(nullptr);
     }
+    // The grid belongs to the battle model once it has one; without one it is ours.
+    if (m_battleModel == nullptr) {
+        delete m_massModel;
+    }
     eng::Ref* held[] = {m_menuDialogLayer, m_phaseEndDialogLayer, m_retireDialogLayer,
                         m_cardStatusLayer, m_waveModel,           m_battleModel};
     for (eng::Ref* dialog : held) {

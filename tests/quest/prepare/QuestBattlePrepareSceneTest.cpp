@@ -29,6 +29,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
+#include "battle/scene/QuestNormalBattleScene.h"
 #include "quest/QuestBattlePrepareScene.h"
 #include "story/QuestStorySummary.h"
 #include "story/StoryScene.h"
@@ -723,6 +724,12 @@ TEST_F(QuestBattlePrepareSceneTest, TheBattleScreenTakesTheBattleOver)
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 0);
     letGo(screen);
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 0) << "the battle screen holds it";
+    // The battle ends here without one of its own ways out: let its input go.
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    ASSERT_TRUE(running != nullptr && !running->getChildren().empty());
+    auto* battle = dynamic_cast<velkaris::QuestNormalBattleScene*>(running->getChildren()[0]);
+    ASSERT_NE(battle, nullptr);
+    delete battle->getInputDto();
 }
 
 // The real bridge and error dialog with a skill script of the deck that does
