@@ -104,7 +104,7 @@ TEST_F(DownloadSceneTest, StartUpRunsTheSixStepsInOrderAndHandsOverToTheWebViewU
     // of the four lists' 4 of 4, so while the last one is on its way the bar
     // stands at 4 + n - 1 of 4 + n.
     const std::vector<BundleRow> rows = bundleRows(text(gameServerDataFile("api/bundle/get_info.json")));
-    ASSERT_EQ(rows.size(), 19u);
+    ASSERT_EQ(rows.size(), 104u);
     const Texts lists = {{"loading...", "0.00％"},
                          {"ダウンロードの準備をしています", "0.00％"},
                          {"ファイルリスト取得中", "0.10％"},
@@ -112,7 +112,7 @@ TEST_F(DownloadSceneTest, StartUpRunsTheSixStepsInOrderAndHandsOverToTheWebViewU
                          {"ファイルリスト取得中", "0.30％"},
                          {"ファイルリスト取得中", "0.40％"},
                          {"ファイルリスト取得中", "0.50％"}};
-    const Texts end = {{"初回データダウンロード中", "95.65％"}, {"ダウンロードが完了しました", "100.00％"}};
+    const Texts end = {{"初回データダウンロード中", "99.07％"}, {"ダウンロードが完了しました", "100.00％"}};
     ASSERT_GE(seen.size(), lists.size() + end.size());
     EXPECT_EQ(Texts(seen.begin(), seen.begin() + static_cast<long>(lists.size())), lists);
     EXPECT_EQ(Texts(seen.end() - static_cast<long>(end.size()), seen.end()), end);
@@ -120,7 +120,7 @@ TEST_F(DownloadSceneTest, StartUpRunsTheSixStepsInOrderAndHandsOverToTheWebViewU
     for (size_t i = lists.size(); i < seen.size() - end.size(); ++i) {
         EXPECT_EQ(seen[i].first, "初回データダウンロード中");
         const float percent = std::strtof(seen[i].second.c_str(), nullptr);
-        EXPECT_GE(percent, 400.0f / 23 - 0.01f) << seen[i].second;
+        EXPECT_GE(percent, 400.0f / 108 - 0.01f) << seen[i].second;
         EXPECT_GE(percent, last) << seen[i].second;
         last = percent;
     }
@@ -398,7 +398,7 @@ TEST_F(DownloadSceneTest, ARestartSendsTheStoredVersions)
     EXPECT_NE(std::find_if(seen.begin(), seen.end(),
                            [](const std::pair<std::string, std::string>& texts) {
                                return texts == std::make_pair(std::string("データダウンロード中"),
-                                                              std::string("95.65％"));
+                                                              std::string("99.07％"));
                            }),
               seen.end());
     EXPECT_EQ(velkaris::SingletonUserCache::getInstance()->getTutorialCompleteFlag(), 1);

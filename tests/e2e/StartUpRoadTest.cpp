@@ -3,6 +3,7 @@
 #include "support/CheckedRun.h"
 #include "support/GameServerData.h"
 
+#include "battle/script/LuaConnectionManager.h"
 #include "common/native/CommonNativeInfoManager.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/files/FileUtils.h"
@@ -243,6 +244,16 @@ TEST_F(StartUpRoadTest, FromTheHookThroughTheDownloadsToMyPage)
         ASSERT_FALSE(served.empty());
         EXPECT_TRUE(fileText(devicePath() + file.stored) == served) << devicePath() + file.stored;
     }
+
+    // The battle rules came with them: the search paths find the scripts in
+    // the writable folder, and a battle's state loads them all.
+    EXPECT_EQ(eng::FileUtils::getInstance()->fullPathForFilename("lua/src/main.lua"), devicePath() + "lua/src/main.lua");
+    velkaris::LuaConnectionManager* scripts = velkaris::LuaConnectionManager::getInstance();
+    scripts->init();
+    EXPECT_EQ(scripts->loadLua(std::vector<std::string>{"logics.battle.actions.BeforeSkill005",
+                                                         "logics.battle.actions.BeforeSkill006"}),
+              "");
+    scripts->close();
 
     // What the caches wrote through to the device's store. The home screen's
     // header answer takes the server settings' slot, and with it the bundle

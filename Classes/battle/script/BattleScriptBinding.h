@@ -127,9 +127,9 @@ public:
     static int refuse(lua_State* L, const char* reason);
 
     // --- arguments and results -----------------------------------------------
-    template <typename T, typename Enable = void>
+    template <typename T>
     struct Arg;
-    template <typename T, typename Enable = void>
+    template <typename T>
     struct Result;
 
     // The text of a string argument; "" for nil.
@@ -138,11 +138,11 @@ public:
     // --- entries ---------------------------------------------------------------
     // A member function of the class bound at position 1, its parameters
     // after it; After (if any) runs on the object after the call.
-    template <auto Method, auto After = nullptr>
+    template <auto Function, auto After = nullptr>
     static int member(lua_State* L);
     // The same for a member function that a base of the bound class
     // declares: the object is checked and taken as Bound.
-    template <typename Bound, auto Method, auto After = nullptr>
+    template <typename Bound, auto Function, auto After = nullptr>
     static int memberOf(lua_State* L);
     // Two registrations under one name: Later answers when its checks pass,
     // else the call goes to Earlier unchanged.

@@ -134,6 +134,17 @@ void cutOff(lua_State* L, int index)
     lua_settop(L, top);
 }
 
+// A part of a script-made object (its parts are parts of that object too).
+bool isPart(lua_State* L, int index)
+{
+    pushRegistryTable(L, &g_anchorsKey, "k");
+    lua_pushvalue(L, index);
+    lua_rawget(L, -2);
+    const bool part = !lua_isnil(L, -1);
+    lua_pop(L, 2);
+    return part;
+}
+
 } // namespace
 
 void BattleScriptObjects::adopt(lua_State* L, void* object, const Kind* kind)
@@ -181,7 +192,7 @@ void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int
     }
     eng::LuaEngineBindings::pushUsertype(L, object, type);
     if (parentIndex == 0 || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)
-        || !isScriptMade(L, objectOf(L, parentIndex))) {
+        || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
         return;
     }
     const int part = lua_gettop(L);

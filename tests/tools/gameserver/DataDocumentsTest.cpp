@@ -214,7 +214,7 @@ TEST_F(DataDocumentsTest, StartUpListsHoldRowsAndTheSettingsTheLibraryReads)
     EXPECT_EQ(5u, load("newquest/mission").get<picojson::array>().size());
     EXPECT_EQ(7u, load("newquest/quest").get<picojson::array>().size());
     EXPECT_EQ(8u, load("device/api/delete_image_info").get<picojson::array>().size());
-    EXPECT_EQ(19u, load("bundle/get_info").get<picojson::array>().size());
+    EXPECT_EQ(104u, load("bundle/get_info").get<picojson::array>().size());
     EXPECT_EQ("1", load("s2log/quest/battle/set_data").get("result_type").to_str());
 }
 

@@ -1,0 +1,204 @@
+#include "BattleScriptFixture.h"
+
+#include "battle/model/QuestCardSkillDto.h"
+#include "battle/script/BattleScriptBinding.h"
+#include "battle/script/LuaBattleManager.h"
+#include "platform/engine/base/Ref.h"
+
+#include <tolua++.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using velkaris::BattleScriptType;
+using velkaris::QuestCardSprite;
+
+// What every binding shares: the checks and their texts, the conversions,
+// and who owns what crosses into the scripts.
+class BattleScriptBindingTest : public BattleScriptFixture {
+protected:
+    void SetUp() override
+    {
+        BattleScriptFixture::SetUp();
+        ASSERT_EQ(openAndLoad(), "");
+        m_self = addSide(QuestCardSprite::SIDE_TYPE_SELF);
+        m_card = addCard(m_self, QuestCardSprite::SIDE_TYPE_SELF, 32, 30);
+        auto* skill = new velkaris::QuestCardSkillDto();
+        skill->setSkillClass("TurnSkill008");
+        m_card->addQuestCardSkillDto(skill);
+        setGlobal("card", m_card, BattleScriptType<QuestCardSprite>::name);
+        setGlobal("grid", m_grid, BattleScriptType<velkaris::QuestMassNormalModel>::name);
+        setGlobal("manager", velkaris::LuaBattleManager::getInstance(),
+                  BattleScriptType<velkaris::LuaBattleManager>::name);
+        ASSERT_EQ(run("squares = vector_int_() squares:push_back(1) squares:push_back(2) squares:push_back(3)"), "");
+    }
+
+    velkaris::QuestCardModel* m_self = nullptr;
+    QuestCardSprite* m_card = nullptr;
+};
+
+TEST_F(BattleScriptBindingTest, AWrongArgumentNamesTheEntryAndTheArgument)
+{
+    struct Case {
+        const char* call;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"card:getCardId(1)", "error in function 'getCardId'.\n     argument #2 is 'number'; '[no object]' expected.\n"},
+        {"card:attacked()", "error in function 'attacked'.\n     argument #2 is '[no object]'; 'number' expected.\n"},
+        {"card:attacked({})", "error in function 'attacked'.\n     argument #2 is 'table'; 'number' expected.\n"},
+        {"card:attacked('many')", "error in function 'attacked'.\n     argument #2 is 'string'; 'number' expected.\n"},
+        {"grid:putCharacter(12, 2, card)",
+         "error in function 'putCharacter'.\n     argument #4 is 'velkaris::QuestCardSprite'; 'number' expected.\n"},
+        {"velkaris.QuestCardSprite.getCardId(grid)",
+         "error in function 'getCardId'.\n     argument #1 is 'velkaris::QuestMassNormalModel'; "
+         "'velkaris::QuestCardSprite' expected.\n"},
+        {"grid:unionList(nil, squares)",
+         "error in function 'unionList'.\n     argument #2 is 'nil'; 'value' expected.\n"},
+        {"grid:unionList(squares, card)",
+         "error in function 'unionList'.\n     argument #3 is 'velkaris::QuestCardSprite'; 'vector<int>' expected.\n"},
+        {"card:isHaveSkillClass({})",
+         "error in function 'isHaveSkillClass'.\n     argument #2 is 'table'; 'string' expected.\n"},
+        {"velkaris.QuestCardSprite:new(1)", "error in function 'new'.\n     argument #2 is 'number'; '[no object]' expected.\n"},
+        {"velkaris.QuestCardSprite(1)", "error in function 'new'.\n     argument #2 is 'number'; '[no object]' expected.\n"},
+        {"velkaris.QuestCardSprite.new(card)",
+         "error in function 'new'.\n     argument #1 is 'velkaris::QuestCardSprite'; 'velkaris::QuestCardSprite' expected.\n"},
+        {"card:delete(1)", "error in function 'delete'.\n     argument #2 is 'number'; '[no object]' expected.\n"},
+        {"grid:getData()",
+         "error in function 'getData'.\n     argument #1 is 'velkaris::QuestMassNormalModel'; "
+         "'velkaris::QuestMassNormalModel' expected.\n"},
+        {"velkaris.TargetCharacterLogSummary:create(1)",
+         "error in function 'create'.\n     argument #2 is 'number'; '[no object]' expected.\n"},
+        {"squares[1] = 'seven'", "error in function '.seti'.\n     argument #3 is 'string'; 'number' expected.\n"},
+        {"velkaris.QuestCardSprite.getCardId(nil)", "invalid 'self' in function 'getCardId'"},
+        {"velkaris.QuestCardSprite.attacked(nil, 1)", "invalid 'self' in function 'attacked'"},
+        {"velkaris.QuestCardSprite.delete(nil)", "invalid 'self' in function 'delete'"},
+        {"vector_int_.size(nil)", "invalid 'self' in function 'size'"},
+        {"local _ = deleted[0]", "invalid 'self' in function 'operator[]'"},
+        {"deleted[0] = 1", "invalid 'self' in function 'operator&[]'"},
+    };
+    ASSERT_EQ(run("deleted = vector_int_:new() deleted:push_back(1) deleted:delete()"), "");
+    for (const Case& c : cases) {
+        EXPECT_EQ(errorOf(c.call), c.error) << c.call;
+    }
+}
+
+TEST_F(BattleScriptBindingTest, NumbersAreTruncatedTowardZeroAndSaturateAtTheIntRange)
+{
+    struct Case {
+        const char* value;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"2.9", "2"},          {"-2.9", "-2"},         {"'7'", "7"},
+        {"1e300", "2147483647"}, {"-1e300", "-2147483648"}, {"math.huge", "2147483647"},
+        {"-math.huge", "-2147483648"}, {"0/0", "0"},    {"2147483648", "2147483647"},
+    };
+    ASSERT_EQ(run("poison = card:getQuestCardAbnormalStatusSummary():getPoison()"), "");
+    for (const Case& c : cases) {
+        EXPECT_EQ(eval("(function() poison:setTurn(" + std::string(c.value) + ") return poison:getTurn() end)()"),
+                  c.stored)
+            << c.value;
+    }
+    // A number where a text is expected reads as its text, nil as the empty text.
+    EXPECT_EQ(eval("card:attacked('5')"), "25");
+    EXPECT_EQ(eval("card:attacked(2.9)"), "23");
+    EXPECT_EQ(eval("card:isHaveSkillClass(8)"), "false");
+    EXPECT_EQ(eval("card:isHaveSkillClass('TurnSkill008')"), "true");
+}
+
+TEST_F(BattleScriptBindingTest, ANullResultArrivesAsNilAndAnIndexOutsideAListIsAScriptError)
+{
+    EXPECT_EQ(eval("card:getQuestCardSkillDtoWithSkillClass('TurnSkill999')"), "nil");
+    EXPECT_EQ(eval("card:getQuestCardSkillDto(1)"), "nil");
+    EXPECT_EQ(eval("card:getQuestCardSkillDto(-1)"), "nil");
+    EXPECT_EQ(eval("card:getQuestCardSkillDto(0):getSkillClass()"), "TurnSkill008");
+    EXPECT_EQ(errorOf("local _ = squares[3]"), "error in function '.geti': index 3 is outside the list (size 3)");
+    EXPECT_EQ(errorOf("squares[-1] = 4"), "error in function '.seti': index -1 is outside the list (size 3)");
+    EXPECT_EQ(eval("squares[1.9]"), "2");
+}
+
+TEST_F(BattleScriptBindingTest, WhatAScriptMakesWithNewLivesUntilItsDeleteAndCalledClassesAreCollected)
+{
+    const int before = eng::Ref::getLiveCount();
+    ASSERT_EQ(run("kept = velkaris.QuestCardSprite:new()"), "");
+    ASSERT_EQ(run("velkaris.QuestCardSprite() velkaris.QuestCardSprite.new_local(velkaris.QuestCardSprite)"), "");
+    EXPECT_EQ(eng::Ref::getLiveCount(), before + 3);
+    ASSERT_EQ(run("collectgarbage() collectgarbage()"), "");
+    EXPECT_EQ(eng::Ref::getLiveCount(), before + 1) << "the collector frees the two made by calling the class";
+    ASSERT_EQ(run("kept:delete()"), "");
+    EXPECT_EQ(eng::Ref::getLiveCount(), before);
+    // Deleted is gone for good: the userdata reads as null.
+    EXPECT_EQ(errorOf("kept:delete()"), "invalid 'self' in function 'delete'");
+    EXPECT_EQ(errorOf("kept:getCardId()"), "invalid 'self' in function 'getCardId'");
+
+    // What the script leaves when the state closes goes with the state.
+    ASSERT_EQ(run("forgotten = velkaris.QuestCardSprite:new() velkaris.QuestCardSkillDto:new()"), "");
+    EXPECT_EQ(eng::Ref::getLiveCount(), before + 1);
+    velkaris::LuaConnectionManager::getInstance()->close();
+    EXPECT_EQ(eng::Ref::getLiveCount(), before);
+}
+
+TEST_F(BattleScriptBindingTest, DeleteFreesOnlyWhatTheScriptMadeWithNew)
+{
+    const char* const refused = "error in function 'delete': the object is not the script's own (only what 'new' "
+                                "made may be deleted)";
+    const int before = eng::Ref::getLiveCount();
+    for (const char* statement : {
+             "manager:delete()",
+             "card:delete()",
+             "card:getQuestCardSkillDto(0):delete()",
+             "card:getQuestCardAbnormalStatusSummary():delete()",
+             "card:getQuestCardAbnormalStatusSummary():getPoison():delete()",
+             "card:getQuestCardVarEffectStatusSummary():getAttack():delete()",
+             "card:getCanMoveMassNoList():delete()",
+             "squares:delete()",
+             "velkaris.QuestCardSprite():delete()",
+             "velkaris.QuestCardAbnormalStatusSummary:new():getPoison():delete()",
+         }) {
+        EXPECT_EQ(errorOf(statement), refused) << statement;
+    }
+    ASSERT_EQ(run("collectgarbage() collectgarbage()"), "");
+    EXPECT_EQ(eng::Ref::getLiveCount(), before);
+    EXPECT_EQ(eval("card:getQuestCardSkillDto(0):getSkillClass()"), "TurnSkill008");
+    EXPECT_EQ(eval("squares:size()"), "3");
+}
+
+TEST_F(BattleScriptBindingTest, APartOfAScriptMadeObjectKeepsItAliveAndIsCutOffWithIt)
+{
+    // The summary the script dropped stays while its status is held.
+    EXPECT_EQ(eval("(function()\n"
+                   "  local poison = velkaris.QuestCardAbnormalStatusSummary():getPoison()\n"
+                   "  collectgarbage() collectgarbage()\n"
+                   "  poison:setTurn(3)\n"
+                   "  return poison:getTurn()\n"
+                   "end)()"),
+              "3");
+    ASSERT_EQ(run("summary = velkaris.QuestCardAbnormalStatusSummary:new() poison = summary:getPoison()\n"
+                  "made = velkaris.QuestCardSprite:new() slot = made:getQuestCardVarEffectStatusSummary():getSpeed()\n"
+                  "summary:delete() made:delete()"),
+              "");
+    EXPECT_EQ(errorOf("poison:getTurn()"), "invalid 'self' in function 'getTurn'");
+    EXPECT_EQ(errorOf("slot:getCurMagn()"), "invalid 'self' in function 'getCurMagn'");
+    // The battle's own card hands out its own parts, unaffected.
+    EXPECT_EQ(eval("card:getQuestCardVarEffectStatusSummary():getSpeed():getCurMagn()"), "10000");
+}
+
+TEST_F(BattleScriptBindingTest, ListsOfCardsHoldOnlyTheBattlesOwnCards)
+{
+    ASSERT_EQ(run("cards = vector_velkaris__QuestCardSprite__() cards:push_back(card)"), "");
+    EXPECT_EQ(eval("cards[0]:getSpriteId()"), "100");
+    EXPECT_EQ(errorOf("cards:push_back(velkaris.QuestCardSprite())"),
+              "error in function 'push_back': a list holds only the battle's own objects");
+    EXPECT_EQ(errorOf("cards[0] = velkaris.QuestCardSprite:new()"),
+              "error in function '.seti': a list holds only the battle's own objects");
+    EXPECT_EQ(eval("cards:size()"), "1");
+}
+
+} // namespace
