@@ -21,7 +21,7 @@ class QuestWaveModel;
 // their QuestBattleModelDelegate, forwarding to the attached screen.
 class QuestBattleModel : public eng::Node, public QuestBattleModelDelegate {
 public:
-    enum DROP_ITEM_TYPE { DROP_ITEM_BRONZE = 1, DROP_ITEM_SILVER = 2, DROP_ITEM_GOLD = 3 };
+    enum DROP_ITEM_TYPE : int { DROP_ITEM_BRONZE = 1, DROP_ITEM_SILVER = 2, DROP_ITEM_GOLD = 3 };
 
     // The waves a quest can have.
     static const int MAX_WAVE_COUNT = 6;

@@ -22,7 +22,7 @@ class VarEffectEndCharacterLogSummary;
 // poll with finished, so a wave goes on.
 class QuestBattlePlayback {
 public:
-    enum Model {
+    enum Model : int {
         WAVE_START,       // QuestWaveStartAnimationModel
         VAR_EFFECT_END,   // QuestVarEffectEndAnimationModel
         TURN_SWITCH,      // QuestTurnSwitchAnimationModel

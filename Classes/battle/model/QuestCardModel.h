@@ -79,7 +79,7 @@ public:
     int getAutoMoveStatus() const;
 
 private:
-    enum AutoMoveStatus { AUTO_MOVE_IDLE = 0, AUTO_MOVE_MOVING = 1, AUTO_MOVE_NEXT = 2, AUTO_MOVE_END = 3 };
+    enum AutoMoveStatus : int { AUTO_MOVE_IDLE = 0, AUTO_MOVE_MOVING = 1, AUTO_MOVE_NEXT = 2, AUTO_MOVE_END = 3 };
 
     void assignOrderLabels();
     // Starts the move of log entry autoMoveIndex; false when the entry names

@@ -40,11 +40,11 @@ class QuestMassNormalModel;
 // answer 0, empty or null. Indexes and squares from the scripts are checked.
 class QuestCardSprite : public VelkarisSprite {
 public:
-    enum SideType { SIDE_TYPE_SELF = 1, SIDE_TYPE_ENEMY = 2 };
+    enum SideType : int { SIDE_TYPE_SELF = 1, SIDE_TYPE_ENEMY = 2 };
 
     // The looping effects; each value is also the tag of the effect's
     // repeating action.
-    enum LOOP_ACTION_TAG_TYPE {
+    enum LOOP_ACTION_TAG_TYPE : int {
         LOOP_ACTION_TAG_CONVULSIONS = 0,
         LOOP_ACTION_TAG_BLACK_TASTE = 1,
         LOOP_ACTION_TAG_SPECULAR_LIGHT = 2,

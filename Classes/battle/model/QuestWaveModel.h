@@ -25,7 +25,7 @@ class VarEffectEndCharacterLogSummary;
 // (script error); it takes card moves only while isOperation() (state 10).
 class QuestWaveModel : public eng::Node, public TutorialNarrationLayerDelegate {
 public:
-    enum WaveBattleState {
+    enum WaveBattleState : int {
         WAVE_INIT = 0,
         WAVE_BANNER = 1,
         SELF_BEFORE_SKILL_WAIT = 2,

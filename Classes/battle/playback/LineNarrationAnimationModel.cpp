@@ -53,9 +53,9 @@ void LineNarrationAnimationModel::lineNarrationAnimation()
         panel->setOpacity(0);
         m_container->addChild(panel);
 
-        eng::Label* text = eng::Label::createWithSystemFont(line->getLineMessage(), "Arial", 27.0f,
-                                                            eng::Size(0.0f, 0.0f), eng::TextHAlignment::CENTER,
-                                                            eng::TextVAlignment::TOP);
+        eng::Label* text =
+            eng::Label::createWithSystemFont(line->getLineMessage(), "Arial", 27.0f, eng::Size(0.0f, 0.0f),
+                                             eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP);
         text->setHorizontalAlignment(eng::TextHAlignment::LEFT);
         text->setColor(eng::Color3B::WHITE);
         text->setOpacity(0);

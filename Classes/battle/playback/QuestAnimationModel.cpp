@@ -109,10 +109,10 @@ const char* dropBurstParticle(int status)
 
 QuestAnimationModel::DrawValueState::DrawValueState(DRAW_TEXT_TYPE type, const std::string& text,
                                                     const eng::Color3B& color, int sizeType,
-                                                    TargetCharacterLog* targetLog, bool presented,
-                                                    float startDelayTime, int removeFlag)
-    : m_type(type), m_text(text), m_color(color), m_sizeType(sizeType), m_presented(presented),
-      m_targetLog(targetLog), m_startDelayTime(startDelayTime), m_removeFlag(removeFlag)
+                                                    TargetCharacterLog* targetLog, bool presented, float startDelayTime,
+                                                    int removeFlag)
+    : m_type(type), m_text(text), m_color(color), m_sizeType(sizeType), m_presented(presented), m_targetLog(targetLog),
+      m_startDelayTime(startDelayTime), m_removeFlag(removeFlag)
 {
 }
 
@@ -357,7 +357,8 @@ void QuestAnimationModel::executeBattleAction(QuestCardModel* acting, QuestCardM
 
 void QuestAnimationModel::executeBattleActionLoop(QuestCardModel* acting, QuestCardModel* other)
 {
-    const int count = m_summary != nullptr ? m_summary->getActionCharacterLogListCount() : 0;
+    // Without a layer nothing can be shown or timed: the log counts as played.
+    const int count = m_summary != nullptr && m_layer != nullptr ? m_summary->getActionCharacterLogListCount() : 0;
     if (m_actionIndex >= count) {
         m_allIssued = true;
         return;
@@ -456,10 +457,9 @@ void QuestAnimationModel::playChainCutIn(QuestCardModel* acting, QuestCardModel*
     }
 
     m_dimSprite->setOpacity(0);
-    m_dimSprite->runAction(eng::Sequence::create(
-        eng::Show::create(), eng::FadeTo::create(0.15f, 89),
-        eng::DelayTime::create(0.6f + 0.12f * static_cast<float>(n)), eng::FadeOut::create(0.15f),
-        eng::Hide::create(), nullptr));
+    m_dimSprite->runAction(eng::Sequence::create(eng::Show::create(), eng::FadeTo::create(0.15f, 89),
+                                                 eng::DelayTime::create(0.6f + 0.12f * static_cast<float>(n)),
+                                                 eng::FadeOut::create(0.15f), eng::Hide::create(), nullptr));
 }
 
 void QuestAnimationModel::settingChainCutInAnimation(VelkarisSprite* cutInSprite, VelkarisSprite* flashSprite,
@@ -477,18 +477,18 @@ void QuestAnimationModel::settingChainCutInAnimation(VelkarisSprite* cutInSprite
                                               eng::FadeOut::create(0.4f), eng::Hide::create(), nullptr));
 
     // The white flash widens into a dark band across the screen behind the row.
-    flashSprite->runAction(eng::Sequence::create(
-        eng::DelayTime::create(startDelay), eng::Show::create(),
-        eng::Spawn::create(eng::FadeIn::create(0.25f), eng::ScaleTo::create(0.25f, width + 1.0f, 102.0f),
-                           eng::MoveTo::create(0.25f, flashTarget), nullptr),
-        eng::CallFunc::create([cutInSprite, flashSprite]() {
-            cutInSprite->reorderChild(flashSprite, -1);
-            flashSprite->setColor(eng::Color3B::BLACK);
-            flashSprite->setBlendFunc(eng::BlendFunc::ALPHA_PREMULTIPLIED);
-            flashSprite->setOpacity(204);
-        }),
-        eng::DelayTime::create(restDelay + 0.2f), eng::FadeOut::create(0.4f), eng::Hide::create(),
-        eng::RemoveSelf::create(), nullptr));
+    flashSprite->runAction(eng::Sequence::create(eng::DelayTime::create(startDelay), eng::Show::create(),
+                                                 eng::Spawn::create(eng::FadeIn::create(0.25f),
+                                                                    eng::ScaleTo::create(0.25f, width + 1.0f, 102.0f),
+                                                                    eng::MoveTo::create(0.25f, flashTarget), nullptr),
+                                                 eng::CallFunc::create([cutInSprite, flashSprite]() {
+                                                     cutInSprite->reorderChild(flashSprite, -1);
+                                                     flashSprite->setColor(eng::Color3B::BLACK);
+                                                     flashSprite->setBlendFunc(eng::BlendFunc::ALPHA_PREMULTIPLIED);
+                                                     flashSprite->setOpacity(204);
+                                                 }),
+                                                 eng::DelayTime::create(restDelay + 0.2f), eng::FadeOut::create(0.4f),
+                                                 eng::Hide::create(), eng::RemoveSelf::create(), nullptr));
 
     std::vector<eng::FiniteTimeAction*> cutIn = {
         eng::DelayTime::create(startDelay),
@@ -586,10 +586,10 @@ void QuestAnimationModel::playSkillNamePlate(QuestCardModel* acting, QuestCardMo
             bar->resume();
         }),
         eng::DelayTime::create(0.85f),
-        eng::Spawn::create(eng::FadeOut::create(0.15f), eng::ScaleTo::create(0.15f, 1.25f),
-                           eng::CallFunc::create(
-                               [this, acting, other, log]() { setBattleAction(acting, other, log, true); }),
-                           nullptr),
+        eng::Spawn::create(
+            eng::FadeOut::create(0.15f), eng::ScaleTo::create(0.15f, 1.25f),
+            eng::CallFunc::create([this, acting, other, log]() { setBattleAction(acting, other, log, true); }),
+            nullptr),
         eng::RemoveSelf::create(), nullptr));
 }
 
@@ -603,8 +603,8 @@ void QuestAnimationModel::showRangeOverlay(ActionCharacterLog* log, int actingMa
             eng::log("Null Pointer Exception:%d", massNo);
             continue;
         }
-        const int distance = std::abs(rowOf(massNo) - rowOf(actingMassNo)) +
-                             std::abs(columnOf(massNo) - columnOf(actingMassNo));
+        const int distance =
+            std::abs(rowOf(massNo) - rowOf(actingMassNo)) + std::abs(columnOf(massNo) - columnOf(actingMassNo));
         fx::Player* overlay = VelkarisEffectUtils::createEffectPlayer(kRangeEffect);
         if (overlay == nullptr) {
             continue;
@@ -766,8 +766,7 @@ void QuestAnimationModel::drawBattleValue(ActionCharacterLog* log, QuestCardSpri
         step = [=]() { drawDamage(target, state); };
         break;
     }
-    const float appeal =
-        attacker != nullptr ? setCardAppealAction(attacker->getTexture(), attackerPosition) : 0.0f;
+    const float appeal = attacker != nullptr ? setCardAppealAction(attacker->getTexture(), attackerPosition) : 0.0f;
     if (m_layer != nullptr) {
         m_layer->runAction(
             eng::Sequence::create(eng::DelayTime::create(appeal + delay), eng::CallFunc::create(step), nullptr));
@@ -827,11 +826,11 @@ void QuestAnimationModel::drawDamage(QuestCardSprite* target, const DrawValueSta
         holder->setScale(1.75f);
         letterStep = eng::Sequence::create(eng::DelayTime::create(0.275f),
                                            eng::EaseQuinticActionIn::create(eng::FadeOut::create(1.25f)), nullptr);
-        holderStep = eng::Sequence::create(
-            eng::ScaleTo::create(0.125f, 1.0f), eng::DelayTime::create(0.15f),
-            eng::Spawn::create(eng::EaseQuinticActionIn::create(eng::FadeOut::create(1.25f)),
-                               eng::MoveBy::create(0.75f, eng::Vec2(0.0f, 60.0f)), nullptr),
-            nullptr);
+        holderStep =
+            eng::Sequence::create(eng::ScaleTo::create(0.125f, 1.0f), eng::DelayTime::create(0.15f),
+                                  eng::Spawn::create(eng::EaseQuinticActionIn::create(eng::FadeOut::create(1.25f)),
+                                                     eng::MoveBy::create(0.75f, eng::Vec2(0.0f, 60.0f)), nullptr),
+                                  nullptr);
     } else {
         // A number that bounces to the right, each hop smaller.
         holder->setScale(1.0f);
@@ -871,7 +870,7 @@ void QuestAnimationModel::drawDamage(QuestCardSprite* target, const DrawValueSta
     if (state.getType() != DRAW_TEXT_TYPE_RECOVERY) {
         target->damageAnime(critical);
     }
-    const int blowTo = state.getTargetLog()->getMassNoAfterBodyBlow();
+    const int blowTo = state.getTargetLog() != nullptr ? state.getTargetLog()->getMassNoAfterBodyBlow() : 0;
     if (blowTo > 0) {
         playParticleEffect(kBlowHitParticle, "", position, eng::Vec2::ZERO, nullptr);
         target->blowAway(blowTo);
@@ -927,6 +926,11 @@ void QuestAnimationModel::shakeScreen()
 void QuestAnimationModel::afterValue(QuestCardSprite* target, const DrawValueState& state)
 {
     TargetCharacterLog* targetLog = state.getTargetLog();
+    if (targetLog == nullptr) {
+        countValueFinished();
+        target->updateDisplayStatus(state.getRemoveFlag());
+        return;
+    }
     updateDropGold(targetLog->getDropGold());
     popDropItem(target->getPosition(), targetLog);
     if (!playBuffEffect(target, target->getPosition(), targetLog)) {
@@ -963,8 +967,8 @@ void QuestAnimationModel::showAttackStartEffect(ActionCharacterLog* log, QuestCa
     }
 }
 
-void QuestAnimationModel::showFromToEffect(ActionCharacterLog* log, QuestCardSprite* attacker,
-                                           QuestCardSprite* target, const DrawValueState& state)
+void QuestAnimationModel::showFromToEffect(ActionCharacterLog* log, QuestCardSprite* attacker, QuestCardSprite* target,
+                                           const DrawValueState& state)
 {
     const eng::Vec2 to = target->getPosition();
     const eng::Vec2 from = attacker != nullptr ? attacker->getPosition() : to;
@@ -976,8 +980,8 @@ void QuestAnimationModel::showFromToEffect(ActionCharacterLog* log, QuestCardSpr
         const int kind = log->getSkillPlistType2();
         bool played = false;
         if (kind == 3) {
-            played = playSsbpEffect(log->getSkillPlistFile2(), log->getSkillPlistDir2(), log->getSePath2(), from,
-                                    to, next);
+            played =
+                playSsbpEffect(log->getSkillPlistFile2(), log->getSkillPlistDir2(), log->getSePath2(), from, to, next);
         } else {
             const std::string path = getConnectFilePath(kind, log->getSkillPlistDir2(), log->getSkillPlistFile2());
             if (checkLinkPath(path)) {
@@ -1033,7 +1037,10 @@ std::string QuestAnimationModel::getConnectFilePath(int kind, const std::string&
     return "";
 }
 
-bool QuestAnimationModel::checkLinkPath(const std::string& path) { return VelkarisEffectUtils::isEffectFileExists(path); }
+bool QuestAnimationModel::checkLinkPath(const std::string& path)
+{
+    return VelkarisEffectUtils::isEffectFileExists(path);
+}
 
 bool QuestAnimationModel::playParticleEffect(const std::string& path, const std::string& sound,
                                              const eng::Vec2& position, const eng::Vec2& moveTarget,
@@ -1058,17 +1065,17 @@ bool QuestAnimationModel::playParticleEffect(const std::string& path, const std:
     } else {
         timing = QuestPlaybackUtils::sequenceOf(eng::DelayTime::create(duration + life), next);
     }
-    particle->runAction(eng::Sequence::create(playSound(SOUND_TYPE_SE, sound), timing, eng::RemoveSelf::create(),
-                                              nullptr));
+    particle->runAction(
+        eng::Sequence::create(playSound(SOUND_TYPE_SE, sound), timing, eng::RemoveSelf::create(), nullptr));
     if (m_layer != nullptr) {
         m_layer->addChild(particle, 30);
     }
     return true;
 }
 
-bool QuestAnimationModel::playSpriteEffect(const std::string& path, const std::string& name,
-                                           const std::string& sound, const eng::Vec2& position,
-                                           const eng::Vec2& moveTarget, eng::FiniteTimeAction* /*next*/)
+bool QuestAnimationModel::playSpriteEffect(const std::string& path, const std::string& name, const std::string& sound,
+                                           const eng::Vec2& position, const eng::Vec2& moveTarget,
+                                           eng::FiniteTimeAction* /*next*/)
 {
     eng::log("filePathName(%s), fileName(%s)", path.c_str(), name.c_str());
     if (!checkLinkPath(path)) {
@@ -1082,13 +1089,12 @@ bool QuestAnimationModel::playSpriteEffect(const std::string& path, const std::s
     }
     armature->getAnimation()->playWithIndex(0);
     armature->setPosition(position);
-    armature->getAnimation()->setMovementEventCallFunc(
-        [](fx::Armature* played, fx::MovementEventType type, const std::string&) {
-            if (type != fx::MovementEventType::START) {
-                played->runAction(
-                    eng::Sequence::create(eng::DelayTime::create(0.2f), eng::RemoveSelf::create(), nullptr));
-            }
-        });
+    armature->getAnimation()->setMovementEventCallFunc([](fx::Armature* played, fx::MovementEventType type,
+                                                          const std::string&) {
+        if (type != fx::MovementEventType::START) {
+            played->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::RemoveSelf::create(), nullptr));
+        }
+    });
     armature->runAction(QuestPlaybackUtils::sequenceOf(
         playSound(SOUND_TYPE_SE, sound),
         moveTarget != eng::Vec2::ZERO ? eng::MoveTo::create(0.15f, moveTarget) : nullptr));
@@ -1279,8 +1285,8 @@ bool QuestAnimationModel::popDropItem(const eng::Vec2& position, TargetCharacter
             eng::EaseBackOut::create(eng::Spawn::create(eng::MoveBy::create(0.5f, eng::Vec2(0.0f, 40.0f)),
                                                         eng::RotateTo::create(0.5f, 0.0f), nullptr)),
             eng::RotateTo::create(0.2f, angle),
-            eng::EaseQuarticActionIn::create(eng::Spawn::create(eng::MoveTo::create(0.35f, target),
-                                                                eng::RotateTo::create(0.35f, 0.0f), nullptr)),
+            eng::EaseQuarticActionIn::create(
+                eng::Spawn::create(eng::MoveTo::create(0.35f, target), eng::RotateTo::create(0.35f, 0.0f), nullptr)),
             eng::CallFunc::create([this, icon, status]() {
                 corvane::CommonSoundManager::getInstance()->playSe("se/item_get01", true);
                 icon->setBlendFunc(eng::BlendFunc::ADDITIVE);

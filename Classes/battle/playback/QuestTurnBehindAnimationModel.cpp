@@ -119,16 +119,15 @@ void QuestTurnBehindAnimationModel::executeAnimation()
 
 bool QuestTurnBehindAnimationModel::isAnimationFinished() const { return m_state == STATE_FINISHED; }
 
-void QuestTurnBehindAnimationModel::executePoisonAnimation(QuestCardSprite* card,
-                                                           TurnBehindCharacterLog* characterLog)
+void QuestTurnBehindAnimationModel::executePoisonAnimation(QuestCardSprite* card, TurnBehindCharacterLog* characterLog)
 {
     if (m_layer == nullptr) {
         return;
     }
     const eng::Vec2 position = card->getPosition();
     eng::Label* label = eng::Label::createWithSystemFont(std::to_string(characterLog->getDamageValue()),
-                                                        "HiraKakuProN-W6", 24.0f, eng::Size(0.0f, 0.0f),
-                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+                                                         "HiraKakuProN-W6", 24.0f, eng::Size(0.0f, 0.0f),
+                                                         eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     label->setColor(eng::Color3B(lowByte(characterLog->getDamageColorR()), lowByte(characterLog->getDamageColorG()),
                                  lowByte(characterLog->getDamageColorB())));
     label->enableOutline(eng::Color4B::BLACK, 2);

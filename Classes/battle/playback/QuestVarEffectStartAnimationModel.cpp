@@ -19,9 +19,9 @@ QuestVarEffectStartAnimationModel::~QuestVarEffectStartAnimationModel()
     eng::log("QuestVarEffectStartAnimationModel destructor");
 }
 
-bool QuestVarEffectStartAnimationModel::init(eng::Node* layer, QuestMassNormalModel* grid,
-                                             QuestCardModel* actingCards, QuestCardModel* otherCards,
-                                             ActionCharacterLogSummary* actionSummary, bool /*tutorialFlag*/)
+bool QuestVarEffectStartAnimationModel::init(eng::Node* layer, QuestMassNormalModel* grid, QuestCardModel* actingCards,
+                                             QuestCardModel* otherCards, ActionCharacterLogSummary* actionSummary,
+                                             bool /*tutorialFlag*/)
 {
     if (!eng::Node::init()) {
         return false;

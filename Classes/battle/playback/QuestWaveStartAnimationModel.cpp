@@ -18,8 +18,7 @@ const char* const kWaveEffect = "battle_wave";
 // Puts the picture of the number on the effect's cell map.
 void replaceNumberCellMap(const char* cellMap, int number)
 {
-    const std::string picture =
-        "effects/ssbp/battle_wave/img_num/sprite_battle_num_" + std::to_string(number) + ".png";
+    const std::string picture = "effects/ssbp/battle_wave/img_num/sprite_battle_num_" + std::to_string(number) + ".png";
     VelkarisSprite* loader = QuestPlaybackUtils::createSprite(picture);
     if (loader == nullptr || loader->getTexture() == nullptr) {
         return;

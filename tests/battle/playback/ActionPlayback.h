@@ -25,15 +25,15 @@ protected:
     }
 
     // A plain hit of the player card on the enemy card without effects.
-    static ActionSpec attack(int damage = 12)
+    static ActionEntry attack(int damage = 12)
     {
-        ActionSpec spec;
-        spec.spriteId = 100;
-        TargetSpec target;
+        ActionEntry entry;
+        entry.spriteId = 100;
+        TargetEntry target;
         target.spriteId = 200;
         target.damageValue = damage;
-        spec.targets.push_back(target);
-        return spec;
+        entry.targets.push_back(target);
+        return entry;
     }
 
     velkaris::QuestAnimationModel* start(velkaris::ActionCharacterLogSummary* summary, bool tutorial = false)

@@ -63,10 +63,10 @@ TEST_F(ActionSequencingTest, AChainCutInStacksItsRowsAndIssuesTheValuesWhenTheyL
     for (const ChainCase& chain : cases) {
         SCOPED_TRACE(chain.rows);
         velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-        ActionSpec spec = attack();
-        spec.skillName = "Chain";
-        spec.chainRows = chainRows(chain.rows);
-        addAction(summary, spec);
+        ActionEntry entry = attack();
+        entry.skillName = "Chain";
+        entry.chainRows = chainRows(chain.rows);
+        addAction(summary, entry);
         const std::size_t mark = soundMark();
         QuestAnimationModel* model = start(summary);
         EXPECT_TRUE(played("se/start_ablity", mark));
@@ -90,9 +90,9 @@ TEST_F(ActionSequencingTest, AChainCutInStacksItsRowsAndIssuesTheValuesWhenTheyL
 TEST_F(ActionSequencingTest, TheChainShadeLastsItsFadesAndTheRowsStagger)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.chainRows = chainRows(3);
-    addAction(summary, spec);
+    ActionEntry entry = attack();
+    entry.chainRows = chainRows(3);
+    addAction(summary, entry);
     QuestAnimationModel* model = start(summary);
     frame();
     EXPECT_TRUE(model->getDimSprite()->isVisible());
@@ -104,11 +104,11 @@ TEST_F(ActionSequencingTest, TheChainShadeLastsItsFadesAndTheRowsStagger)
 TEST_F(ActionSequencingTest, ALongBannerIsNarrowedToTheLayersWidth)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
+    ActionEntry entry = attack();
     velkaris::ChainImageLogSummary* rows = newChainRows();
     rows->addChainImageLog(1, "", "", "", "", "ABCDEFGHIJKLMNOPQRST", "", "", "");
-    spec.chainRows = rows;
-    addAction(summary, spec);
+    entry.chainRows = rows;
+    addAction(summary, entry);
     QuestAnimationModel* model = start(summary);
     ASSERT_FLOAT_EQ(m_layer->getContentSize().width, 640.0f);
     EXPECT_FLOAT_EQ(model->getBannerLabel()->getScaleX(), 620.0f / 960.0f);
@@ -125,10 +125,10 @@ TEST_F(ActionSequencingTest, ASkillPlateShowsNameAndLevelOverTheCardAndIssuesAft
     for (const PlateCase& plate : cases) {
         SCOPED_TRACE(plate.name);
         velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-        ActionSpec spec = attack();
-        spec.skillName = plate.name;
-        spec.skillLevel = 3;
-        addAction(summary, spec);
+        ActionEntry entry = attack();
+        entry.skillName = plate.name;
+        entry.skillLevel = 3;
+        addAction(summary, entry);
         const std::size_t mark = soundMark();
         QuestAnimationModel* model = start(summary);
         EXPECT_TRUE(played("se/start_ablity", mark));
@@ -149,14 +149,14 @@ TEST_F(ActionSequencingTest, ASkillPlateShowsNameAndLevelOverTheCardAndIssuesAft
 TEST_F(ActionSequencingTest, TheRangeLightsFromTheActingCardOutwardsOneSquareStepAtATime)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.skillName = "Heal";
-    spec.targets[0].recoveryFlag = 1;
-    spec.targets[0].recoveryValue = 20;
+    ActionEntry entry = attack();
+    entry.skillName = "Heal";
+    entry.targets[0].recoveryFlag = 1;
+    entry.targets[0].recoveryValue = 20;
     // The card's own square, one at distance 3 (two columns, one row), none
     // and one off the squares.
-    spec.range = {kSelfMass, kSelfMass - 5 + 2, 0, 40};
-    addAction(summary, spec);
+    entry.range = {kSelfMass, kSelfMass - 5 + 2, 0, 40};
+    addAction(summary, entry);
     start(summary);
     EXPECT_TRUE(logged("Null Pointer Exception:0"));
     EXPECT_TRUE(logged("Null Pointer Exception:40"));
@@ -176,10 +176,10 @@ TEST_F(ActionSequencingTest, TheRangeLightsFromTheActingCardOutwardsOneSquareSte
 TEST_F(ActionSequencingTest, AnAttackSkillLightsTheAttackRange)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec spec = attack();
-    spec.skillName = "Slash";
-    spec.range = {kEnemyMass};
-    addAction(summary, spec);
+    ActionEntry entry = attack();
+    entry.skillName = "Slash";
+    entry.range = {kEnemyMass};
+    addAction(summary, entry);
     start(summary);
     const std::vector<fx::Player*> overlays = childrenAt<fx::Player>(38);
     ASSERT_EQ(overlays.size(), 1u);
@@ -189,15 +189,15 @@ TEST_F(ActionSequencingTest, AnAttackSkillLightsTheAttackRange)
 TEST_F(ActionSequencingTest, ChainFollowersAndUnnamedActionsFollowWithoutPresentation)
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
-    ActionSpec first = attack();
+    ActionEntry first = attack();
     first.skillName = "Fire";
     addAction(summary, first);
-    ActionSpec follower = attack();
+    ActionEntry follower = attack();
     follower.skillName = "Fire";
     follower.chainCnt = 2;
     addAction(summary, follower);
     addAction(summary, attack());
-    ActionSpec empty;
+    ActionEntry empty;
     empty.skillName = "Nothing";
     addAction(summary, empty);
     addAction(summary, attack());
@@ -219,13 +219,13 @@ TEST_F(ActionSequencingTest, SpriteIdsThatNameNoCardNeitherCrashNorHoldThePlayba
 {
     velkaris::ActionCharacterLogSummary* summary = newActionSummary();
     // An unknown acting card with a skill name: no plate, no flash.
-    ActionSpec unknownActor = attack();
+    ActionEntry unknownActor = attack();
     unknownActor.spriteId = 999;
     unknownActor.skillName = "Ghost";
     addAction(summary, unknownActor);
     // An unknown target next to a known one: it counts as done at once.
-    ActionSpec unknownTarget = attack();
-    TargetSpec ghost = unknownTarget.targets[0];
+    ActionEntry unknownTarget = attack();
+    TargetEntry ghost = unknownTarget.targets[0];
     ghost.spriteId = 299;
     unknownTarget.targets.push_back(ghost);
     addAction(summary, unknownTarget);
@@ -240,8 +240,8 @@ TEST_F(ActionSequencingTest, TargetsOfOneGroupDrawTogetherAndGroupsInAscendingOr
 {
     velkaris::TargetCharacterLogSummary* targets = velkaris::TargetCharacterLogSummary::create();
     for (const int group : {3, 1, 3, 2}) {
-        targets->addTargetCharacterLog(200, group, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0,
-                                       0, 0, 0, 0, 0, 0, 0, 0, 0.0f, 0, nullptr);
+        targets->addTargetCharacterLog(200, group, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0,
+                                       0, 0, 0, 0, 0, 0, 0, 0.0f, 0, nullptr);
     }
     const std::map<int, std::vector<int>> groups = QuestAnimationModel::GroupIdSplitMap(targets, 4);
     const std::map<int, std::vector<int>> expected = {{1, {1}}, {2, {3}}, {3, {0, 2}}};

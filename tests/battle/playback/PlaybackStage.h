@@ -34,6 +34,8 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "ui/VelkarisSprite.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,7 +75,7 @@ public:
 };
 
 // One target of an action, with the fields the playback reads.
-struct TargetSpec {
+struct TargetEntry {
     int spriteId = 200;
     int groupId = 1;
     int targetType = 2; // 1 the acting side, else the other
@@ -97,7 +99,7 @@ struct TargetSpec {
 };
 
 // One action: who acts, how its skill shows, its targets and chain rows.
-struct ActionSpec {
+struct ActionEntry {
     int spriteId = 100;
     std::string skillName;
     int skillLevel = 1;
@@ -110,7 +112,7 @@ struct ActionSpec {
     std::string ssbsAnimeName3;
     std::vector<int> range;
     int chainCnt = 0;
-    std::vector<TargetSpec> targets;
+    std::vector<TargetEntry> targets;
     velkaris::ChainImageLogSummary* chainRows = nullptr;
 };
 
@@ -129,8 +131,31 @@ protected:
     void TearDown() override
     {
         BattleStage::TearDown();
+        // The battle model's own release() is its end-of-quest clean-up.
         m_battle->release();
+        m_battle->eng::Ref::release();
         freeLogs();
+        for (const std::string& folder : m_folders) {
+            std::filesystem::remove_all(folder);
+        }
+    }
+
+    // A new empty folder, removed with the test; ends in "/".
+    std::string temporaryFolder()
+    {
+        char pattern[] = "/tmp/velkaris-playback-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        EXPECT_NE(made, nullptr);
+        m_folders.push_back(made != nullptr ? made : "");
+        return m_folders.back() + "/";
+    }
+
+    // From here on no packaged resource can be found and no effect is
+    // registered: the battle as it runs without its data files.
+    void withoutResources()
+    {
+        fx::ResourceManager::getInstance()->removeAllData();
+        eng::FileUtils::getInstance()->setResourceRoot(temporaryFolder());
     }
 
     // --- sounds ---------------------------------------------------------------------
@@ -165,8 +190,7 @@ protected:
 
     // --- the layer --------------------------------------------------------------------
     // The layer's children of that z-order that T can be cast to.
-    template <typename T>
-    std::vector<T*> childrenAt(int z, eng::Node* parent = nullptr) const
+    template <typename T> std::vector<T*> childrenAt(int z, eng::Node* parent = nullptr) const
     {
         std::vector<T*> found;
         for (eng::Node* child : (parent != nullptr ? parent : m_layer)->getChildren()) {
@@ -200,24 +224,24 @@ protected:
         return m_actionSummaries.back().get();
     }
 
-    velkaris::ActionCharacterLog* addAction(velkaris::ActionCharacterLogSummary* summary, const ActionSpec& spec)
+    velkaris::ActionCharacterLog* addAction(velkaris::ActionCharacterLogSummary* summary, const ActionEntry& entry)
     {
         velkaris::TargetCharacterLogSummary* targets = velkaris::TargetCharacterLogSummary::create();
         m_targetSummaries.emplace_back(targets);
-        for (const TargetSpec& t : spec.targets) {
-            targets->addTargetCharacterLog(
-                t.spriteId, t.groupId, t.targetType, 0, 0, 1, 1, 10, 100, 50, t.damageFlag, t.recoveryFlag,
-                t.avoidFlag, t.instantDeathFlag, 100, 50, 1, t.damageValue, t.damageTextType, t.damageColor[0],
-                t.damageColor[1], t.damageColor[2], t.damageType, t.recoveryValue, t.recoveryTextType,
-                t.recoveryColor[0], t.recoveryColor[1], t.recoveryColor[2], 0, t.massNoAfterBodyBlow,
-                t.dropItemStatus, t.dropGold, t.startDelayTime, t.removeFlag, t.effects);
+        for (const TargetEntry& t : entry.targets) {
+            targets->addTargetCharacterLog(t.spriteId, t.groupId, t.targetType, 0, 0, 1, 1, 10, 100, 50, t.damageFlag,
+                                           t.recoveryFlag, t.avoidFlag, t.instantDeathFlag, 100, 50, 1, t.damageValue,
+                                           t.damageTextType, t.damageColor[0], t.damageColor[1], t.damageColor[2],
+                                           t.damageType, t.recoveryValue, t.recoveryTextType, t.recoveryColor[0],
+                                           t.recoveryColor[1], t.recoveryColor[2], 0, t.massNoAfterBodyBlow,
+                                           t.dropItemStatus, t.dropGold, t.startDelayTime, t.removeFlag, t.effects);
         }
         summary->addActionCharacterLog(
-            1, spec.spriteId, 1, 1, 0, "", "", 0, spec.skillName, 1, 1, "NormalAttack", 0, 1, 1, 1, 10, 1, "",
-            spec.positionType, spec.kind[0], spec.kind[1], spec.kind[2], spec.sePath[0], spec.sePath[1],
-            spec.sePath[2], spec.plistDir[0], spec.plistFile[0], spec.plistDir[1], spec.plistFile[1],
-            spec.plistDir[2], spec.plistFile[2], "", "", "", "", spec.ssbsFileName3, spec.ssbsAnimeName3, 1,
-            spec.skillLevel, spec.range, "", "", 1.0f, 1.0f, "", "", "", spec.chainCnt, targets, spec.chainRows);
+            1, entry.spriteId, 1, 1, 0, "", "", 0, entry.skillName, 1, 1, "NormalAttack", 0, 1, 1, 1, 10, 1, "",
+            entry.positionType, entry.kind[0], entry.kind[1], entry.kind[2], entry.sePath[0], entry.sePath[1],
+            entry.sePath[2], entry.plistDir[0], entry.plistFile[0], entry.plistDir[1], entry.plistFile[1],
+            entry.plistDir[2], entry.plistFile[2], "", "", "", "", entry.ssbsFileName3, entry.ssbsAnimeName3, 1,
+            entry.skillLevel, entry.range, "", "", 1.0f, 1.0f, "", "", "", entry.chainCnt, targets, entry.chainRows);
         return summary->getActionCharacterLog(summary->getActionCharacterLogListCount() - 1);
     }
 
@@ -230,8 +254,8 @@ protected:
 
     // Effects named as the records name them: the "anime" field is the
     // effect file, the "file" field the animation.
-    velkaris::VarEffectStartSkillLogSummary* newStartEffects(
-        const std::vector<std::vector<std::string>>& effectFileAndAnimation, int kind = 4, int status = 1)
+    velkaris::VarEffectStartSkillLogSummary*
+    newStartEffects(const std::vector<std::vector<std::string>>& effectFileAndAnimation, int kind = 4, int status = 1)
     {
         velkaris::VarEffectStartSkillLogSummary* effects = velkaris::VarEffectStartSkillLogSummary::create();
         m_startEffectSummaries.emplace_back(effects);
@@ -334,6 +358,7 @@ private:
         }
     }
 
+    std::vector<std::string> m_folders;
     std::vector<std::unique_ptr<velkaris::ActionCharacterLogSummary>> m_actionSummaries;
     std::vector<std::unique_ptr<velkaris::TargetCharacterLogSummary>> m_targetSummaries;
     std::vector<std::unique_ptr<velkaris::ChainImageLogSummary>> m_chainSummaries;

@@ -12,6 +12,7 @@
 #include "battle/script/VarEffectEndSkillLogSummary.h"
 #include "battle/script/VarEffectStartSkillLogSummary.h"
 #include "common/store/SingletonCommonCache.h"
+#include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/String.h"
@@ -72,6 +73,8 @@ protected:
 
     void TearDown() override
     {
+        // The records written went through autoreleased dictionaries.
+        eng::AutoreleasePool::getInstance()->clear();
         eng::KeyValueStore::purgeInstance();
         eng::FileUtils::getInstance()->removeDirectory(m_folder);
         eng::FileUtils::getInstance()->setWritablePath(m_previousWritablePath);
