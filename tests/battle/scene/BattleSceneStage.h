@@ -184,6 +184,23 @@ protected:
     void makeBattle(const std::vector<StageCard>& deck, const std::vector<StageCard>& friendDeck,
                     const std::vector<std::vector<StageCard>>& enemies, bool tutorial = false)
     {
+        std::vector<std::string> enemyAnswers;
+        for (const auto& wave : enemies) {
+            enemyAnswers.push_back(
+                rows(wave, "\"drop_item_type\": \"1\", \"drop_gold\": \"50\", \"damage_cut\": \"0\""));
+        }
+        makeBattleOfAnswers(
+            rows(deck),
+            friendDeck.empty()
+                ? ""
+                : rows(friendDeck, "\"user_id\": \"u9\", \"user_name\": \"ともだち\", \"friend_type\": \"1\""),
+            enemyAnswers, tutorial);
+    }
+
+    // The same from the answers' JSON texts ("" for no friend).
+    void makeBattleOfAnswers(const std::string& deck, const std::string& friendDeck,
+                             const std::vector<std::string>& enemies, bool tutorial = false)
+    {
         m_input = new velkaris::QuestNormalBattleInputDto();
         m_input->setIsTutorialFlag(tutorial);
         m_input->setQuestBg("1");
@@ -194,20 +211,18 @@ protected:
         m_input->setFriendUserId(friendDeck.empty() ? "-1" : "u9");
         m_input->setDeckId("d1");
         m_deck = std::make_unique<velkaris::HttpDataNewQuestDeckArrayResponse>();
-        m_deck->init(rows(deck));
+        m_deck->init(deck);
         m_input->setQuestDeckArray(m_deck.get());
         if (!friendDeck.empty()) {
             m_friendDeck = std::make_unique<velkaris::HttpDataNewQuestFriendDeckArrayResponse>();
-            m_friendDeck->init(
-                rows(friendDeck, "\"user_id\": \"u9\", \"user_name\": \"ともだち\", \"friend_type\": \"1\""));
+            m_friendDeck->init(friendDeck);
             m_input->setQuestFriendDeckArray(m_friendDeck.get());
         }
         std::vector<velkaris::HttpDataNewQuestEnemyArrayResponse*> answers;
         m_enemies.clear();
-        for (const auto& wave : enemies) {
+        for (const std::string& wave : enemies) {
             m_enemies.push_back(std::make_unique<velkaris::HttpDataNewQuestEnemyArrayResponse>());
-            m_enemies.back()->init(
-                rows(wave, "\"drop_item_type\": \"1\", \"drop_gold\": \"50\", \"damage_cut\": \"0\""));
+            m_enemies.back()->init(wave);
             answers.push_back(m_enemies.back().get());
         }
         m_input->setQuestEnemyArrayList(answers);
