@@ -184,6 +184,23 @@ protected:
     void makeBattle(const std::vector<StageCard>& deck, const std::vector<StageCard>& friendDeck,
                     const std::vector<std::vector<StageCard>>& enemies, bool tutorial = false)
     {
+        std::vector<std::string> enemyAnswers;
+        for (const auto& wave : enemies) {
+            enemyAnswers.push_back(
+                rows(wave, "\"drop_item_type\": \"1\", \"drop_gold\": \"50\", \"damage_cut\": \"0\""));
+        }
+        makeBattleOfAnswers(
+            rows(deck),
+            friendDeck.empty()
+                ? ""
+                : rows(friendDeck, "\"user_id\": \"u9\", \"user_name\": \"ともだち\", \"friend_type\": \"1\""),
+            enemyAnswers, tutorial);
+    }
+
+    // The same from the answers' JSON texts ("" for no friend).
+    void makeBattleOfAnswers(const std::string& deck, const std::string& friendDeck,
+                             const std::vector<std::string>& enemies, bool tutorial = false)
+    {
         m_input = new velkaris::QuestNormalBattleInputDto();
         m_input->setIsTutorialFlag(tutorial);
         m_input->setQuestBg("1");
@@ -195,19 +212,17 @@ protected:
         m_input->setDeckId("d1");
         // The input owns its answers.
         auto* deckAnswer = new velkaris::HttpDataNewQuestDeckArrayResponse();
-        deckAnswer->init(rows(deck));
+        deckAnswer->init(deck);
         m_input->setQuestDeckArray(deckAnswer);
         if (!friendDeck.empty()) {
             auto* friendAnswer = new velkaris::HttpDataNewQuestFriendDeckArrayResponse();
-            friendAnswer->init(
-                rows(friendDeck, "\"user_id\": \"u9\", \"user_name\": \"ともだち\", \"friend_type\": \"1\""));
+            friendAnswer->init(friendDeck);
             m_input->setQuestFriendDeckArray(friendAnswer);
         }
         std::vector<velkaris::HttpDataNewQuestEnemyArrayResponse*> answers;
-        for (const auto& wave : enemies) {
+        for (const std::string& wave : enemies) {
             auto* enemyAnswer = new velkaris::HttpDataNewQuestEnemyArrayResponse();
-            enemyAnswer->init(
-                rows(wave, "\"drop_item_type\": \"1\", \"drop_gold\": \"50\", \"damage_cut\": \"0\""));
+            enemyAnswer->init(wave);
             answers.push_back(enemyAnswer);
         }
         m_input->setQuestEnemyArrayList(answers);
