@@ -24,6 +24,7 @@
 #include "platform/ui/LayoutAnimationManager.h"
 #include "platform/ui/LayoutReader.h"
 #include "quest/QuestBattlePrepareScene.h"
+#include "quest/QuestMapScene.h"
 #include "story/TutorialClearScene.h"
 #include "ui/VelkarisSprite.h"
 #include "webview/WebViewScene.h"
@@ -239,8 +240,10 @@ void TitleScene::ssbpCompleteCallBack(fx::Player*)
         director->replaceScene(TutorialClearScene::createScene(delegate));
         break;
     case 3:
-        // The quest map with its tutorial-clear flag: QuestMapScene::createScene(delegate, false, true, {}).
-        eng::log("TitleScene: QuestMapScene is missing");
+        // The tutorial is over: the quest map with its tutorial-clear flag.
+        if (eng::Scene* questMap = QuestMapScene::createScene(delegate, false, true, {})) {
+            director->replaceScene(questMap);
+        }
         break;
     default:
         director->popScene();

@@ -253,7 +253,8 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
         {2, 0, tutorialPage, 0, "", ""},
         {0, 1, "", 1, "", "[WebViewScene, QuestBattlePrepareScene]"},
         {0, 2, "", 2, "", "[WebViewScene, TutorialClearScene]"},
-        {0, 3, "", 3, "TitleScene: QuestMapScene is missing", ""},
+        // The map presents the tutorial clear: the tutorial is over.
+        {0, 3, "", 0, "", "[WebViewScene, QuestMapScene]"},
         {0, 5, myPage, 5, "", ""},
         {0, -1, myPage, -1, "", ""},
     };
