@@ -94,6 +94,8 @@ TEST_F(BattleDialogsTest, MenuShowsItsTextsAndAnswersOnceAfterItsClose)
         answers = Answers();
         QuestBattleMenuDialogLayer* menu = QuestBattleMenuDialogLayer::create("", "森の入口", "WAVE 2/3", 250);
         ASSERT_NE(menu, nullptr);
+        // Kept past its removal, for the check at the end.
+        menu->retain();
         answers.watched = menu;
         menu->setDelegate(&answers);
         scene()->addChild(menu, 60);
@@ -120,6 +122,7 @@ TEST_F(BattleDialogsTest, MenuShowsItsTextsAndAnswersOnceAfterItsClose)
         EXPECT_EQ(answers.times[0] == pressed, !layoutAnimations);
         runFor(0.2);
         EXPECT_FALSE(onScene(menu));
+        menu->release();
     }
 }
 
@@ -368,6 +371,7 @@ TEST_F(BattleDialogsTest, DeckQuestionRemovesItselfWhenAnswered)
     animations(true);
     QuestBattleDeckConfirmDialogLayer* deck = QuestBattleDeckConfirmDialogLayer::create("デッキ1", "はい", "いいえ");
     ASSERT_NE(deck, nullptr);
+    deck->retain();
     EXPECT_EQ(textOf(deck, "label"), "デッキ1で出撃してよろしいですか？");
     answers.watched = deck;
     deck->setDelegate(&answers);
@@ -378,6 +382,7 @@ TEST_F(BattleDialogsTest, DeckQuestionRemovesItselfWhenAnswered)
     runFor(0.2);
     EXPECT_EQ(answers.calls, std::vector<std::string>{"deck1"});
     EXPECT_FALSE(onScene(deck));
+    deck->release();
     frame();
     EXPECT_TRUE(logged("QuestBattleDeckConfirmDialogLayer destructor"));
 }

@@ -42,6 +42,7 @@ TEST_F(QuestBattleBaseLayerTest, TimeDifferencesHoldAcrossTheWrap)
     // The layer's own clock is the virtual one.
     QuestBattleBaseLayer* layer = QuestBattleBaseLayer::create();
     ASSERT_NE(layer, nullptr);
+    scene()->addChild(layer);
     eng::Clock::getInstance()->setEpochStart(2147483 - static_cast<int64_t>(now()));
     const int32_t first = layer->getTime();
     runFor(0.25);

@@ -29,7 +29,6 @@ using velkaris::QuestWaveModel;
 
 const char* const kConfirmPath = "newquest/recovery_item_confirm";
 const char* const kContinuePath = "newquest/recovery_battle";
-const char* const kBalancePath = "newquest/vonu_coin_confirm";
 const char* const kPurchasePath = "newquest/vonu_coin_purchase";
 const char* const kGiveUpPath = "newquest/result_setting";
 const char* const kUploadPath = "s2log/quest/battle/set_data";
