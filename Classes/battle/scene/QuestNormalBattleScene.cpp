@@ -184,7 +184,10 @@ QuestNormalBattleScene::~QuestNormalBattleScene()
     if (m_waveModel != nullptr && m_waveModel->getLayer() == this) {
         m_waveModel->setLayer(nullptr);
     }
-    delete m_ownMassModel;
+    // The grid belongs to the battle model once it has one; without one it is ours.
+    if (m_battleModel == nullptr) {
+        delete m_massModel;
+    }
     eng::Ref* held[] = {m_menuDialogLayer, m_phaseEndDialogLayer, m_retireDialogLayer,
                         m_cardStatusLayer, m_waveModel,           m_battleModel};
     for (eng::Ref* dialog : held) {
@@ -263,9 +266,6 @@ bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormal
     m_massModel = new QuestMassNormalModel();
     if (m_battleModel != nullptr) {
         m_battleModel->setQuestMassModel(m_massModel);
-    } else {
-        // No battle to hand it to: the screen keeps it.
-        m_ownMassModel = m_massModel;
     }
     m_selfCardModel = QuestCardModel::create(QuestCardSprite::SIDE_TYPE_SELF);
     m_enemyCardModel = QuestCardModel::create(QuestCardSprite::SIDE_TYPE_ENEMY);

@@ -269,8 +269,6 @@ private:
     QuestBattleModel* m_battleModel = nullptr;
     QuestWaveModel* m_waveModel = nullptr;
     QuestMassNormalModel* m_massModel = nullptr;
-    // The grid of a screen made without a battle model.
-    QuestMassNormalModel* m_ownMassModel = nullptr;
     QuestCardModel* m_selfCardModel = nullptr;
     QuestCardModel* m_enemyCardModel = nullptr;
     int m_appearCounter = 0;

@@ -94,7 +94,7 @@ TEST_F(BattleDialogsTest, MenuShowsItsTextsAndAnswersOnceAfterItsClose)
         answers = Answers();
         QuestBattleMenuDialogLayer* menu = QuestBattleMenuDialogLayer::create("", "森の入口", "WAVE 2/3", 250);
         ASSERT_NE(menu, nullptr);
-        // Kept past its removal, for the check at the end.
+        // Held, so that it can be asked after it has removed itself.
         menu->retain();
         answers.watched = menu;
         menu->setDelegate(&answers);
@@ -371,7 +371,6 @@ TEST_F(BattleDialogsTest, DeckQuestionRemovesItselfWhenAnswered)
     animations(true);
     QuestBattleDeckConfirmDialogLayer* deck = QuestBattleDeckConfirmDialogLayer::create("デッキ1", "はい", "いいえ");
     ASSERT_NE(deck, nullptr);
-    deck->retain();
     EXPECT_EQ(textOf(deck, "label"), "デッキ1で出撃してよろしいですか？");
     answers.watched = deck;
     deck->setDelegate(&answers);
@@ -381,8 +380,7 @@ TEST_F(BattleDialogsTest, DeckQuestionRemovesItselfWhenAnswered)
     EXPECT_TRUE(answers.calls.empty());
     runFor(0.2);
     EXPECT_EQ(answers.calls, std::vector<std::string>{"deck1"});
-    EXPECT_FALSE(onScene(deck));
-    deck->release();
+    // Gone from the scene, and then gone: its destructor runs at the frame's end.
     frame();
     EXPECT_TRUE(logged("QuestBattleDeckConfirmDialogLayer destructor"));
 }

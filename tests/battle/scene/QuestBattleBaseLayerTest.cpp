@@ -42,11 +42,13 @@ TEST_F(QuestBattleBaseLayerTest, TimeDifferencesHoldAcrossTheWrap)
     // The layer's own clock is the virtual one.
     QuestBattleBaseLayer* layer = QuestBattleBaseLayer::create();
     ASSERT_NE(layer, nullptr);
-    scene()->addChild(layer);
+    // Held across the frames below, which drain the autorelease pool.
+    layer->retain();
     eng::Clock::getInstance()->setEpochStart(2147483 - static_cast<int64_t>(now()));
     const int32_t first = layer->getTime();
     runFor(0.25);
     EXPECT_NEAR(QuestBattleBaseLayer::getElapsedTime(first, layer->getTime()), 250, 17);
+    layer->release();
     EXPECT_EQ(
         QuestBattleBaseLayer::getElapsedTime(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()),
         1);
