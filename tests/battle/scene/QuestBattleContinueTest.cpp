@@ -15,6 +15,7 @@
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,26 @@ TEST_F(QuestBattleContinueTest, GivingUpReportsTheLostQuestAndLetsTheBattleGo)
     EXPECT_EQ(m_battle->getMaxWaveNo(), 0);
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
     EXPECT_EQ(velkaris::SingletonUserCache::getInstance()->getRecoveryId(), "");
+    battleReleasedByTheGame();
+}
+
+TEST_F(QuestBattleContinueTest, WithoutTheFailureEffectTheGiveUpIsStillReported)
+{
+    QuestBattleRecoveryConfirmScene* defeat = loseTheBattle();
+    ASSERT_NE(defeat, nullptr);
+    // From here on the resources lack the "battle_wave" effect.
+    const std::string copy = writablePath() + "resources/";
+    std::filesystem::copy(testsupport::sourcePath("Resources"), copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(copy + "effects/ssbp/battle_wave");
+    eng::FileUtils::getInstance()->setResourceRoot(copy);
+    fx::ResourceManager::getInstance()->removeAllData();
+    screentest::tapWidget(defeat->getRecoveryConfirmLayer(), "button2");
+    for (eng::Node* child : defeat->getChildren()) {
+        EXPECT_EQ(dynamic_cast<fx::Player*>(child), nullptr);
+    }
+    ASSERT_TRUE(pumpUntil([this] { return !server().getRecords(kGiveUpPath).empty(); }, 5.0));
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
+    ASSERT_TRUE(pumpUntil([] { return logged("QuestBattleRecoveryConfirmScene: QuestMapScene is missing"); }));
     battleReleasedByTheGame();
 }
 

@@ -247,6 +247,23 @@ TEST_F(QuestNormalBattleSceneTouchTest, ReleasedOnItsStartSquareTheCardSnapsBack
     up(start);
 }
 
+TEST_F(QuestNormalBattleSceneTouchTest, ACancelledDragLeavesTheCardWhereItWasWithoutItsRanges)
+{
+    QuestNormalBattleScene* screen = openAtFirstMove();
+    ASSERT_NE(screen, nullptr);
+    QuestCardSprite* card = screen->getQuestCardSelfModel()->getQuestCardSpriteWithSpriteId(100);
+    down(card->getPosition());
+    move(at(screen, 26));
+    const eng::Vec2 dragged = card->getPosition();
+    eng::InputDriver::getInstance()->touchCancelled(1, dragged.x, dragged.y);
+    EXPECT_EQ(card->getPosition(), dragged) << "not moved back";
+    EXPECT_EQ(card->getCurrentMassNo(), 31);
+    EXPECT_TRUE(framedSquares(screen).empty());
+    EXPECT_EQ(childrenTagged(screen, QuestNormalBattleScene::kAttackRangeTag), 0);
+    EXPECT_NE(screen->getChildByTag(QuestNormalBattleScene::kOriginCopyTag), nullptr) << "the copy stays";
+    EXPECT_EQ(screen->getTouchCount(), 0);
+}
+
 TEST_F(QuestNormalBattleSceneTouchTest, TwoQuickReleasesOnACardOpenItsStatus)
 {
     QuestNormalBattleScene* screen = openAtFirstMove();
