@@ -98,20 +98,12 @@ void QuestBattleItemUseConfirmScene::runRequest(int requestType)
 {
     const std::string battleId = m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string();
     if (requestType == kConfirmRequestType) {
-        QuestBattleItemUseConfirmInitNetworkManager* manager =
-            QuestBattleItemUseConfirmInitNetworkManager::getInstance();
-        manager->init();
-        manager->setDelegate(this);
-        manager->setLoadingLayer(m_loadingLayer);
-        manager->execute(battleId);
+        QuestBattleItemUseConfirmInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, battleId);
     } else if (requestType == kContinueRequestType) {
         const std::string recoveryId = SingletonUserCache::getInstance()->getRecoveryId();
-        QuestBattleGameRetryNetworkManager* manager = QuestBattleGameRetryNetworkManager::getInstance();
-        manager->init();
-        manager->setDelegate(this);
-        manager->setLoadingLayer(m_loadingLayer);
-        manager->execute(battleId, recoveryId, m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
-                         m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveNo() : 0);
+        QuestBattleGameRetryNetworkManager::getInstance()->executeWith(
+            this, m_loadingLayer, battleId, recoveryId, m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
+            m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveNo() : 0);
     }
 }
 

@@ -112,12 +112,8 @@ void QuestBattleRecoveryConfirmScene::onStartLoading(int requestType)
 {
     eng::log("QuestBattleRecoveryConfirmScene::onStartLoading");
     if (requestType == kRecoveryConfirmRequestType) {
-        QuestBattleRecoveryConfirmInitNetworkManager* manager =
-            QuestBattleRecoveryConfirmInitNetworkManager::getInstance();
-        manager->init();
-        manager->setDelegate(this);
-        manager->setLoadingLayer(m_loadingLayer);
-        manager->execute(m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string());
+        QuestBattleRecoveryConfirmInitNetworkManager::getInstance()->executeWith(
+            this, m_loadingLayer, m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string());
     } else if (requestType == kGiveUpRequestType) {
         palyRetireVoice();
         fx::Player* player = VelkarisEffectUtils::createEffectPlayer("battle_wave");

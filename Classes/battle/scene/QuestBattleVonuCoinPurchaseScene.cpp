@@ -98,19 +98,10 @@ void QuestBattleVonuCoinPurchaseScene::runRequest(int requestType)
 {
     const std::string battleId = m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string();
     if (requestType == kBalanceRequestType) {
-        QuestBattleVonuCoinPurchaseInitNetworkManager* manager =
-            QuestBattleVonuCoinPurchaseInitNetworkManager::getInstance();
-        manager->init();
-        manager->setDelegate(this);
-        manager->setLoadingLayer(m_loadingLayer);
-        manager->execute(battleId);
+        QuestBattleVonuCoinPurchaseInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, battleId);
     } else if (requestType == kPurchaseRequestType) {
         const std::string purchaseId = SingletonUserCache::getInstance()->getVonuCoinId();
-        QuestBattleVonuCoinPurchaseNetworkManager* manager = QuestBattleVonuCoinPurchaseNetworkManager::getInstance();
-        manager->init();
-        manager->setDelegate(this);
-        manager->setLoadingLayer(m_loadingLayer);
-        manager->execute(battleId, purchaseId);
+        QuestBattleVonuCoinPurchaseNetworkManager::getInstance()->executeWith(this, m_loadingLayer, battleId, purchaseId);
     }
 }
 
