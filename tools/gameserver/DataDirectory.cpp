@@ -98,7 +98,8 @@ bool DataDirectory::isSafeRelativePath(const std::string& path)
 
 bool DataDirectory::read(const std::string& relative, std::string* out) const
 {
-    if (m_root.empty() || !isSafeRelativePath(relative)) {
+    // The worlds' files are reached through their world only.
+    if (m_root.empty() || !isSafeRelativePath(relative) || relative.compare(0, 7, "worlds/") == 0) {
         return false;
     }
     const std::string world = worldFolder(m_world);

@@ -33,7 +33,8 @@ public:
     static bool isSafeRelativePath(const std::string& path);
 
     // Reads the world's file of that relative path, else root + "/" +
-    // relative, when it is a safe path to a regular file.
+    // relative, when it is a safe path to a regular file. Paths below
+    // "worlds/" are never read: a world's files are reached through it only.
     bool read(const std::string& relative, std::string* out) const;
     // The API document of an endpoint path, e.g. "setting/get_info".
     bool readDocument(const std::string& endpoint, std::string* out) const;
