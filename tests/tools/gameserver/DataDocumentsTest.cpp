@@ -337,6 +337,18 @@ TEST_F(DataDocumentsTest, TheWorldsAnswerWhatTheirRoadsNeed)
 
     ASSERT_TRUE(m_data.setWorld("new-player"));
     EXPECT_EQ("0", field("tutorial/get_info", {}, "tutorial_progress"));
+    // The tutorial battle is quest 1, opened by a story of its own; the
+    // other quests are those of the data folder.
+    const picojson::value quests = load("newquest/quest");
+    ASSERT_EQ("1", quests.get(0).get("quest_id").to_str());
+    const std::string story = quests.get(0).get("start_story_id").to_str();
+    EXPECT_NE("None", story);
+    EXPECT_FALSE(load("newquest/story/story_id/" + story).get<picojson::array>().empty());
+    ASSERT_TRUE(m_data.setWorld("battle"));
+    picojson::value ownQuests = quests;
+    ownQuests.get<picojson::array>()[0].get<picojson::object>()["start_story_id"] = picojson::value("None");
+    EXPECT_EQ(load("newquest/quest").serialize(), ownQuests.serialize());
+    ASSERT_TRUE(m_data.setWorld("new-player"));
     EXPECT_FALSE(load("newquest/deck/deck_id/tutorial").get<picojson::array>().empty());
     EXPECT_EQ("1", field("tutorial/end_tutorial", {}, "result_type"));
     EXPECT_EQ("1", field("tutorial/get_reward_info", {}, "result_type"));
