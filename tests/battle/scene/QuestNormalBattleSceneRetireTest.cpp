@@ -74,9 +74,9 @@ protected:
         screentest::runFor(0.2);
     }
 
-    // The black cover: the sprite at z 59.
     // The quest list a retire leads to; null while another screen runs.
     static velkaris::QuestSelectScene* questList() { return screenOf<velkaris::QuestSelectScene>(); }
+    // The black cover: the sprite at z 59.
     static eng::Node* coverOf(const eng::Node* screen)
     {
         for (eng::Node* child : screen->getChildren()) {
