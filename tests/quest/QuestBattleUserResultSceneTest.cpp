@@ -360,7 +360,7 @@ TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectEndsTheBattleAndOpensM
     EXPECT_TRUE(isBackOnWebView());
     EXPECT_EQ(m_webView.calls, (std::vector<std::string>{"2 "}));
     EXPECT_EQ(model->getReferenceCount(), 1u) << "the page let the battle go";
-    model->release();
+    model->eng::Ref::release();
 }
 
 } // namespace

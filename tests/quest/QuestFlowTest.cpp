@@ -97,6 +97,10 @@ TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScr
     ASSERT_NE(prepare, nullptr) << "the battle start opens the preparation";
     EXPECT_EQ(prepare->getDeckId(), "250");
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u) << "the quest screens replaced each other";
+    // Left before its chain runs: the battle it would build is the road
+    // test's.
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    frame();
 }
 
 // After a won battle: the result, both pages tapped through, the skill

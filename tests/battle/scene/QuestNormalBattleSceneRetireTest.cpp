@@ -165,8 +165,11 @@ TEST_F(QuestNormalBattleSceneRetireTest, RetireReportsTheGiveUpUploadsTheRecords
     eng::Node* cover = coverOf(screen);
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->getOpacity(), 0);
+    // Kept to be asked: the answer may replace the screen at once.
+    cover->retain();
     ASSERT_TRUE(untilRequests(kGiveUpPath, 1));
     EXPECT_EQ(cover->getOpacity(), 255);
+    cover->release();
     ASSERT_TRUE(untilRequests(kUploadPath, 1)) << "the records go up at the same time";
     const std::string json = server().getRecords(kGiveUpPath)[0].getField("json_data");
     EXPECT_EQ(json, "{\"battle_id\":\"b-77\",\"quest_result\":\"0\",\"wave1_result\":\"0\",\"wave2_result\":\"2\","

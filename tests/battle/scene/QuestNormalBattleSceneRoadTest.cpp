@@ -132,7 +132,8 @@ TEST_F(QuestNormalBattleSceneRoadTest, TheQuestIsPlayedFromItsFirstWaveToTheWinS
     velkaris::QuestBattleExeSkillChainScene* chains = screenOf<velkaris::QuestBattleExeSkillChainScene>();
     ASSERT_NE(chains, nullptr);
     ASSERT_TRUE(pumpUntil([chains] { return chains->isReady(); }));
-    for (int page = 0; page <= chains->getPageCount() && screenOf<velkaris::QuestMapScene>() == nullptr; ++page) {
+    const int pages = chains->getPageCount();
+    for (int page = 0; page <= pages && screenOf<velkaris::QuestMapScene>() == nullptr; ++page) {
         screentest::tap(eng::Vec2(320.0f, 600.0f));
         runFor(0.4);
     }
