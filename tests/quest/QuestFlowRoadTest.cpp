@@ -5,8 +5,6 @@
 #include "battle/model/QuestWaveModel.h"
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "battle/scene/QuestBattleMenuDialogLayer.h"
-#include "battle/scene/QuestBattleRecoveryConfirmLayer.h"
-#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestNormalBattleScene.h"
 #include "battle/script/LuaBattleManager.h"
 #include "battle/script/LuaConnectionManager.h"
@@ -79,13 +77,6 @@ protected:
         QuestScreenFixture::TearDown();
         velkaris::LuaConnectionManager::getInstance()->close();
         eng::FileUtils::getInstance()->setSearchPaths({});
-    }
-
-    // Serves the document too, beside those of SetUp.
-    void serve(const std::string& path, const std::string& text)
-    {
-        m_documents[path] = text;
-        replaceDocuments(m_documents);
     }
 
     static ui::Widget* deckStartButton(velkaris::QuestDeckScene* screen)
@@ -247,6 +238,50 @@ TEST_F(QuestFlowRoadTest, AWonQuestLeadsFromTheQuestMapThroughTheBattleBackToThe
     EXPECT_TRUE(pumpUntil([this, mapOpenings] { return requests("newquest/mission_progress") > mapOpenings; }));
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "the battle is over";
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u) << "every screen replaced the one before";
+}
+
+// Retiring through the battle menu in the second wave: the give-up with
+// the first wave won and the second not, the records at the same time, and
+// the mission's quest list again.
+TEST_F(QuestFlowRoadTest, ARetireInTheSecondWaveLeadsBackToTheQuestList)
+{
+    walkToThePreparation();
+    ASSERT_FALSE(HasFatalFailure());
+    auto secondWaveMove = [] {
+        QuestNormalBattleScene* screen = battleturns::runningBattleScreen();
+        return screen != nullptr && screen->getWaveModel() != nullptr && screen->getWaveModel()->getWaveNo() == 2 &&
+               screen->getWaveModel()->getWaveBattleState() == QuestWaveModel::SELF_MOVE;
+    };
+    ASSERT_TRUE(playUntil(secondWaveMove, [](QuestNormalBattleScene* screen) { battleturns::playTurn(screen); }));
+    QuestNormalBattleScene* screen = battleturns::runningBattleScreen();
+    const std::size_t listings = requests("newquest/progress");
+    tapWidget(screen, "btn_menu");
+    ASSERT_NE(screen->getMenuDialogLayer(), nullptr);
+    tapWidget(screen->getMenuDialogLayer(), "button1");
+    velkaris::VelkarisDialogTwoBtnLayer* question = nullptr;
+    for (eng::Node* child : screen->getChildren()) {
+        question = question != nullptr ? question : dynamic_cast<velkaris::VelkarisDialogTwoBtnLayer*>(child);
+    }
+    ASSERT_NE(question, nullptr);
+    tapWidget(question, "button1");
+
+    velkaris::QuestSelectScene* quests = waitForScreen<velkaris::QuestSelectScene>(20.0);
+    ASSERT_NE(quests, nullptr) << "the retire leads to the quest list";
+    EXPECT_EQ(quests->getMapId(), 1);
+    EXPECT_EQ(quests->getMissionId(), 1);
+    EXPECT_FALSE(quests->isReturning());
+    const std::vector<gameserver::RequestRecord> giveUps = server().getRecords("newquest/result_setting");
+    ASSERT_EQ(giveUps.size(), 1u);
+    EXPECT_EQ(giveUps[0].getField("json_data"),
+              "{\"battle_id\":\"1\",\"quest_result\":\"0\",\"wave1_result\":\"1\",\"wave2_result\":\"0\","
+              "\"wave3_result\":\"2\",\"wave4_result\":\"2\",\"wave5_result\":\"2\",\"wave6_result\":\"2\"}");
+    EXPECT_TRUE(pumpUntil([this] { return !server().getRecords("s2log/quest/battle/set_data").empty(); }))
+        << "the records go up with the give-up";
+    EXPECT_TRUE(pumpUntil([this, listings] { return requests("newquest/progress") > listings; }))
+        << "the quest list asks again";
+    ASSERT_TRUE(pumpUntil([quests] { return quests->getQuestListView() != nullptr; }));
+    EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "the battle is over";
+    EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u);
 }
 
 } // namespace
