@@ -2,6 +2,8 @@
 
 #include "api/SingletonUserCache.h"
 #include "app/S2logModel.h"
+#include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/nodes/Scene.h"
@@ -335,19 +337,30 @@ TEST_F(QuestBattleUserResultSceneTest, EachExperienceRowBeyondTheFirstIsALevelUp
     EXPECT_EQ(page->getStep(), 4);
 }
 
-// Refusing to reconnect after a failed result: my page.
-TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectOpensMyPage)
+// Refusing to reconnect after a failed result: my page. It ends the battle:
+// the input object goes, and the battle model's travelling reference.
+TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectEndsTheBattleAndOpensMyPage)
 {
     server().setFault("newquest/result_setting", gameserver::Fault::status(500));
-    push(QuestBattleUserResultScene::createScene(battle()));
+    QuestBattleResultInput won = battle();
+    won.inputDto = new velkaris::QuestNormalBattleInputDto();
+    velkaris::QuestBattleModel* model = velkaris::QuestBattleModel::create();
+    model->retain();
+    // The test's own, to ask the model afterwards.
+    model->retain();
+    won.battleModel = model;
+    push(QuestBattleUserResultScene::createScene(won));
     QuestBattleUserResultScene* page = running<QuestBattleUserResultScene>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return requests("newquest/result_setting") == 1; }));
     ASSERT_TRUE(settle());
     runFor(0.2);
+    EXPECT_EQ(model->getReferenceCount(), 2u);
     answerReconnect(page, false);
     EXPECT_TRUE(isBackOnWebView());
     EXPECT_EQ(m_webView.calls, (std::vector<std::string>{"2 "}));
+    EXPECT_EQ(model->getReferenceCount(), 1u) << "the page let the battle go";
+    model->eng::Ref::release();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
+#include "quest/QuestMapScene.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -296,9 +297,7 @@ void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetw
 
 eng::Scene* QuestBattleRecoveryConfirmScene::createQuestMapScene()
 {
-    // QuestMapScene::createScene(m_sceneDelegate, false, false, {}).
-    eng::log("QuestBattleRecoveryConfirmScene: QuestMapScene is missing");
-    return nullptr;
+    return QuestMapScene::createScene(m_sceneDelegate, false, false, {});
 }
 
 QuestBattleRecoveryConfirmLayer* QuestBattleRecoveryConfirmScene::getRecoveryConfirmLayer() const

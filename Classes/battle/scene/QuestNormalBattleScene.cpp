@@ -63,6 +63,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
+#include "quest/QuestSelectScene.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForWinBattleInputDto.h"
 #include "story/TutorialConfig.h"
@@ -1615,9 +1616,11 @@ void QuestNormalBattleScene::leaveToQuestSelect()
 
 eng::Scene* QuestNormalBattleScene::createQuestSelectScene()
 {
-    // QuestSelectScene::createScene(m_sceneDelegate, m_inputDto->getMapId(), m_inputDto->getMissionId(), 0, 0, false);
-    eng::log("QuestNormalBattleScene: QuestSelectScene is missing");
-    return nullptr;
+    if (m_inputDto == nullptr) {
+        return nullptr;
+    }
+    return QuestSelectScene::createScene(m_sceneDelegate, m_inputDto->getMapId(), m_inputDto->getMissionId(), 0.0f,
+                                         0.0f, false);
 }
 
 void QuestNormalBattleScene::releaseBattle()

@@ -10,6 +10,7 @@
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
+#include "quest/QuestMapScene.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
@@ -265,7 +266,7 @@ TEST_F(QuestBattleContinueTest, GivingUpReportsTheLostQuestAndLetsTheBattleGo)
     EXPECT_EQ(effect->getPlayAnimeName(), "battle_result_quest_failed/quest_failed");
     EXPECT_EQ(effect->getLocalZOrder(), 58);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords(kGiveUpPath).empty(); }, 15.0));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestBattleRecoveryConfirmScene: QuestMapScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return screenOf<velkaris::QuestMapScene>() != nullptr; }));
     const std::vector<gameserver::RequestRecord> giveUps = server().getRecords(kGiveUpPath);
     ASSERT_EQ(giveUps.size(), 1u);
     EXPECT_EQ(giveUps[0].getField("json_data"),
@@ -294,7 +295,7 @@ TEST_F(QuestBattleContinueTest, WithoutTheFailureEffectTheGiveUpIsStillReported)
     }
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords(kGiveUpPath).empty(); }, 5.0));
     eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestBattleRecoveryConfirmScene: QuestMapScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return screenOf<velkaris::QuestMapScene>() != nullptr; }));
     battleReleasedByTheGame();
 }
 
@@ -312,7 +313,7 @@ TEST_F(QuestBattleContinueTest, ARefusedGiveUpAsksAgainAndTheRetryUploadsTheReco
     screentest::tapWidget(reconnectQuestion(defeat->getLoadingLayer()), "button1");
     ASSERT_TRUE(pumpUntil([this] { return server().getRecords(kGiveUpPath).size() == 2; }));
     ASSERT_TRUE(pumpUntil([this] { return server().getRecords(kUploadPath).size() == 1; })) << "the retry uploads";
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestBattleRecoveryConfirmScene: QuestMapScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return screenOf<velkaris::QuestMapScene>() != nullptr; }));
     EXPECT_EQ(server().getRecords(kGiveUpPath)[1].getField("json_data"),
               server().getRecords(kGiveUpPath)[0].getField("json_data"));
     battleReleasedByTheGame();

@@ -10,6 +10,7 @@
 #include "platform/engine/base/String.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/ui/Helper.h"
+#include "quest/QuestBattleUserResultScene.h"
 #include "platform/ui/Text.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForWinBattleInputDto.h"
@@ -88,7 +89,7 @@ TEST_F(QuestNormalBattleScenePollTest, TheLastWaveWonGoesThroughTheWinStory)
     EXPECT_NE(m_battle->getPreserveQuestCardCloneSelfDto(100), nullptr);
     // No win story: on at once to the first result page.
     runFor(0.6);
-    EXPECT_TRUE(logged("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"));
+    EXPECT_NE(screenOf<velkaris::QuestBattleUserResultScene>(), nullptr);
 }
 
 TEST_F(QuestNormalBattleScenePollTest, ADefeatOpensTheDefeatScreenWithTheScriptsStillOpen)

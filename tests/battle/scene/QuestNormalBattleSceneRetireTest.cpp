@@ -6,6 +6,7 @@
 #include "platform/effects/Player.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
+#include "quest/QuestSelectScene.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -73,6 +74,8 @@ protected:
         screentest::runFor(0.2);
     }
 
+    // The quest list a retire leads to; null while another screen runs.
+    static velkaris::QuestSelectScene* questList() { return screenOf<velkaris::QuestSelectScene>(); }
     // The black cover: the sprite at z 59.
     static eng::Node* coverOf(const eng::Node* screen)
     {
@@ -162,14 +165,21 @@ TEST_F(QuestNormalBattleSceneRetireTest, RetireReportsTheGiveUpUploadsTheRecords
     eng::Node* cover = coverOf(screen);
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->getOpacity(), 0);
+    // Kept to be asked: the answer may replace the screen at once.
+    cover->retain();
     ASSERT_TRUE(untilRequests(kGiveUpPath, 1));
     EXPECT_EQ(cover->getOpacity(), 255);
+    cover->release();
     ASSERT_TRUE(untilRequests(kUploadPath, 1)) << "the records go up at the same time";
     const std::string json = server().getRecords(kGiveUpPath)[0].getField("json_data");
     EXPECT_EQ(json, "{\"battle_id\":\"b-77\",\"quest_result\":\"0\",\"wave1_result\":\"0\",\"wave2_result\":\"2\","
                     "\"wave3_result\":\"2\",\"wave4_result\":\"2\",\"wave5_result\":\"2\",\"wave6_result\":\"2\"}");
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestNormalBattleScene: QuestSelectScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return questList() != nullptr; }));
     EXPECT_TRUE(logged("QuestNormalBattleScene: to the quest list (map 1, mission 4)"));
+    EXPECT_EQ(questList()->getMapId(), 1);
+    EXPECT_EQ(questList()->getMissionId(), 4);
+    EXPECT_EQ(questList()->getSpot(), eng::Vec2(0.0f, 0.0f));
+    EXPECT_FALSE(questList()->isReturning());
     EXPECT_EQ(m_battle->getMaxWaveNo(), 0) << "the battle's models let go";
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
     battleReleasedByTheGame();
@@ -182,7 +192,7 @@ TEST_F(QuestNormalBattleSceneRetireTest, ARecordUploadEndingAfterTheScreenWentRe
     server().setFault(kUploadPath, fault("delay:1500"));
     retire(screen, "button1");
     ASSERT_TRUE(untilRequests(kGiveUpPath, 1, 20.0));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestNormalBattleScene: QuestSelectScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return questList() != nullptr; }));
     battleReleasedByTheGame();
     // The next screen takes over while the upload is still on its way.
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
@@ -209,7 +219,7 @@ TEST_F(QuestNormalBattleSceneRetireTest, AGiveUpTheServerRefusesAsksAgainInstead
     ASSERT_TRUE(untilRequests(kGiveUpPath, 2));
     ASSERT_TRUE(waitForClient());
     EXPECT_EQ(server().getRecords(kUploadPath).size(), 1u);
-    EXPECT_TRUE(logged("QuestNormalBattleScene: QuestSelectScene is missing"));
+    EXPECT_NE(questList(), nullptr);
     battleReleasedByTheGame();
 }
 
@@ -238,7 +248,7 @@ TEST_P(QuestNormalBattleSceneRetireRefusedTest, AFailedGiveUpRefusedAgainLeavesF
     if (tutorial) {
         EXPECT_NE(screenOf<velkaris::TitleScene>(), nullptr);
     } else {
-        EXPECT_TRUE(logged("QuestNormalBattleScene: QuestSelectScene is missing"));
+        EXPECT_NE(questList(), nullptr);
     }
     EXPECT_EQ(server().getRecords(kGiveUpPath).size(), 1u);
 }
@@ -260,7 +270,7 @@ TEST_F(QuestNormalBattleSceneRetireTest, WithoutTheFailureEffectTheGiveUpIsStill
     ASSERT_NE(coverOf(screen), nullptr) << "the cover at once";
     ASSERT_TRUE(untilRequests(kGiveUpPath, 1, 5.0));
     eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestNormalBattleScene: QuestSelectScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return questList() != nullptr; }));
     battleReleasedByTheGame();
 }
 

@@ -1,12 +1,16 @@
 #include "RuleSetBattleStage.h"
+#include "support/BattleTurns.h"
 #include "support/GameServerData.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "battle/script/ChainResultLogSummary.h"
 #include "battle/script/LuaBattleManager.h"
+#include "quest/QuestBattleUserResultScene.h"
+#include "quest/QuestMapScene.h"
 #include "story/StoryScene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -58,7 +62,7 @@ TEST_F(QuestNormalBattleSceneRoadTest, TheQuestIsPlayedFromItsFirstWaveToTheWinS
         if (current->getWaveBattleState() == QuestWaveModel::SELF_MOVE &&
             !screen->getQuestCardSelfModel()->isOperateAll()) {
             ASSERT_LT(++turns, 40) << "the battle should be won in a few turns";
-            playTurn(screen);
+            battleturns::playTurn(screen);
         }
         runFor(0.1);
     }
@@ -69,24 +73,36 @@ TEST_F(QuestNormalBattleSceneRoadTest, TheQuestIsPlayedFromItsFirstWaveToTheWinS
     EXPECT_EQ(m_battle->getWaveResult(3), 2);
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
     EXPECT_GT(m_battle->getDropGold() + m_battle->getDropItemBronzeCnt(), 0) << "the enemies dropped something";
-    runFor(0.6);
-    EXPECT_TRUE(logged("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"));
+    // The win story has none to tell: the first result page follows with
+    // the battle and what it sends.
+    ASSERT_TRUE(pumpUntil([] { return screenOf<velkaris::QuestBattleUserResultScene>() != nullptr; }, 2.0));
+    velkaris::QuestBattleUserResultScene* firstPage = screenOf<velkaris::QuestBattleUserResultScene>();
+    EXPECT_EQ(firstPage->getBattle().inputDto, m_input);
+    EXPECT_EQ(firstPage->getBattle().battleModel, m_battle);
+    EXPECT_EQ(firstPage->getBattle().battleId, "b-77");
+    EXPECT_EQ(firstPage->getBattle().waveResults, (std::array<int, 6>{{1, 1, 2, 2, 2, 2}}));
+    ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/result_setting").empty(); }));
+    EXPECT_EQ(server().getRecords("newquest/result_setting")[0].getField("json_data"),
+              "{\"battle_id\":\"b-77\",\"quest_result\":\"1\",\"wave1_result\":\"1\",\"wave2_result\":\"1\","
+              "\"wave3_result\":\"2\",\"wave4_result\":\"2\",\"wave5_result\":\"2\",\"wave6_result\":\"2\"}");
+    ASSERT_TRUE(waitForClient());
 
-    // The result pages are another branch's: the skill chain page, last of
-    // them, lists what the battle's chains left.
-    velkaris::HttpDataNewQuestResultSettingNormalResponse result;
-    result.init(dataText("api/newquest/result_setting.json"));
+    // The skill chain page, last of the result pages, lists what the
+    // battle's chains left and ends the battle on its way to the quest map.
+    auto* result = new velkaris::HttpDataNewQuestResultSettingNormalResponse();
+    result->init(dataText("api/newquest/result_setting.json"));
     eng::Director::getInstance()->replaceScene(
-        velkaris::QuestBattleExeSkillChainScene::createScene(&m_webView, m_input, m_battle, &result));
+        velkaris::QuestBattleExeSkillChainScene::createScene(&m_webView, m_input, m_battle, result));
     screentest::frame();
     velkaris::QuestBattleExeSkillChainScene* chains = screenOf<velkaris::QuestBattleExeSkillChainScene>();
     ASSERT_NE(chains, nullptr);
     ASSERT_TRUE(pumpUntil([chains] { return chains->isReady(); }));
-    for (int page = 0; page <= chains->getPageCount(); ++page) {
+    const int pages = chains->getPageCount();
+    for (int page = 0; page <= pages && screenOf<velkaris::QuestMapScene>() == nullptr; ++page) {
         screentest::tap(eng::Vec2(320.0f, 600.0f));
         runFor(0.4);
     }
-    EXPECT_TRUE(logged("QuestBattleExeSkillChainScene: QuestMapScene is missing"));
+    EXPECT_NE(screenOf<velkaris::QuestMapScene>(), nullptr);
     battleReleasedByTheGame();
 }
 
