@@ -245,17 +245,21 @@ void QuestBattleTrace::recordTurnBehind(const TurnBehindLog* log, const QuestCar
         if (entry->getDamageValue() <= 0) {
             continue;
         }
-        const QuestCardSprite* card = cards != nullptr ? cards->getQuestCardSpriteWithSpriteId(entry->getSpriteId()) : nullptr;
+        const QuestCardSprite* card =
+            cards != nullptr ? cards->getQuestCardSpriteWithSpriteId(entry->getSpriteId()) : nullptr;
         if (card == nullptr) {
             // The playback shows nothing for it either.
             continue;
         }
         std::string text = std::string("end of turn: ") + (log->getTurnBehindType() == 1 ? "poison" : "burn") +
                            " on " + getCardText(card) + " " + std::to_string(entry->getDamageValue()) + " damage";
+        if (entry->getAfterHpValue() <= 0) {
+            text += ", defeated";
+        }
+        // Boxes only, and only of cards already down when the playback
+        // starts, as it pops them.
         Drops drops;
         if (card->isDead()) {
-            text += ", defeated";
-                // The end of a turn drops boxes only.
             drops.add(0, entry->getDropItemStatus());
         }
         eng::Trace::getInstance()->record(kCategory, text + drops.text());
