@@ -151,7 +151,8 @@ class Drops {
 public:
     void add(int gold, int boxStatus)
     {
-        m_gold += gold > 0 ? gold : 0;
+        // Summed as the counter sums it.
+        m_gold += gold;
         switch (boxStatus) {
         case 1:
             m_boxes.push_back("a bronze box");
@@ -170,7 +171,7 @@ public:
     std::string text() const
     {
         std::vector<std::string> parts;
-        if (m_gold > 0) {
+        if (m_gold != 0) {
             parts.push_back(std::to_string(m_gold) + " gold");
         }
         parts.insert(parts.end(), m_boxes.begin(), m_boxes.end());

@@ -31,10 +31,11 @@ public:
     // "end of turn: poison on C (3) 30 damage", entries of kinds 1 and 2
     // with damage, as the playback shows them.
     static void recordTurnBehind(const TurnBehindLog* log, const QuestCardModel* cards);
-    // "wave 1 of 2 won", "... lost", "...: script error: TEXT".
+    // "wave 1 of 2 " and the result: "won", "lost", "ended by a script
+    // error: TEXT".
     static void recordWaveResult(int waveNo, int waveCount, const std::string& result);
 
-    // "revive: 2 recovery items, 1 of them the player's own", "give up", ...
+    // A "continue" line: "revive", "give up", "retire in wave 2, turn 3", ...
     static void recordAnswer(const std::string& text);
     // Three lines: experience, levels, gold and love points; the items won;
     // the mission-clear rewards.

@@ -294,8 +294,6 @@ TEST_F(QuestNormalBattleSceneRoadTest, TheTraceTellsTheBattleWaveByWave)
     EXPECT_EQ(boxes["silver"], m_battle->getDropItemSilverCnt());
     EXPECT_EQ(boxes["gold"], m_battle->getDropItemGoldCnt());
     EXPECT_GT(droppedGold, 0) << "the enemies dropped gold";
-    runFor(0.6);
-    battleReleasedByTheGame();
 }
 
 } // namespace
