@@ -29,6 +29,11 @@ const char* const kGuideFrameTexture = "texture=images/cardSelectBox.png";
 const double kPause = 0.35;
 // A dialog's opening animation is over by then.
 const double kDialogSettle = 0.5;
+// A press that lit nothing before the turn began is tried again this much
+// later.
+const double kProbeAgain = 1.5;
+// A new wave's screen is looked at this long before its menu is opened.
+const double kFirstLook = 3.0;
 
 std::string massLabel(int massNo) { return "mass:" + std::to_string(massNo); }
 
@@ -45,8 +50,9 @@ BattlePlayer::BattlePlayer(GesturePlayer* gestures) : m_gestures(gestures) {}
 
 void BattlePlayer::setRetire(bool retire) { m_retire = retire; }
 
-void BattlePlayer::startScreen()
+void BattlePlayer::startScreen(double now)
 {
+    m_screenSince = now;
     m_inTurn = false;
     m_handled.clear();
     m_pressedTag = -1;
@@ -208,6 +214,10 @@ void BattlePlayer::update(eng::Node* layer, double now)
     if (layer == nullptr) {
         return;
     }
+    if (m_retired) {
+        wait("the quest list after the retire");
+        return;
+    }
     if (m_gestures->isHeld()) {
         finishPress(layer, readSquares(layer), now);
         return;
@@ -251,7 +261,7 @@ void BattlePlayer::update(eng::Node* layer, double now)
         m_handled.clear();
         ++m_turns;
     }
-    if (m_retire && !m_retired) {
+    if (m_retire && now - m_screenSince >= kFirstLook) {
         eng::Node* menu = SceneReader::findShown(layer, SceneReader::named(kMenuButton));
         if (menu != nullptr && SceneReader::isShownInTree(menu) && SceneReader::isSettled(menu)) {
             wait("the battle menu");
@@ -284,13 +294,6 @@ void BattlePlayer::playTurn(eng::Node* layer, double now)
         m_pressedAt = SceneReader::centre(card.node);
         m_pressedTime = now;
         m_gestures->hold(cardLabel(card.node), m_pressedAt);
-        return;
-    }
-    if (!m_turnConfirmed) {
-        // No card lit a square: the turn had not begun after all.
-        wait("the player's turn (a card that lights its squares)");
-        m_handled.clear();
-        m_nextMove = now + 1.0;
         return;
     }
     endPhase(layer, now);
@@ -339,6 +342,11 @@ void BattlePlayer::finishPress(eng::Node* layer, const std::vector<eng::Node*>& 
     m_nextMove = now + kPause;
     if (!lit.empty()) {
         m_turnConfirmed = true;
+    } else if (!m_turnConfirmed) {
+        // The first card lit nothing: the turn has not begun yet.
+        wait("the player's turn (a card that lights its squares)");
+        m_handled.clear();
+        m_nextMove = now + kProbeAgain;
     }
     if (best == 0 || best == from) {
         // Nothing lit (it has acted, or it is not the player's turn after

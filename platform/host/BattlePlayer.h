@@ -28,7 +28,7 @@ public:
     // Ask for the menu's retire at the next player turn.
     void setRetire(bool retire);
     // A new battle screen (a wave, or the wave resumed after a continue).
-    void startScreen();
+    void startScreen(double now);
 
     // One look at the battle screen `layer` after a frame; may start a
     // gesture. `now`: seconds of the virtual clock.
@@ -62,6 +62,7 @@ private:
     GesturePlayer* m_gestures;
     bool m_retire = false;
     bool m_retired = false;
+    double m_screenSince = 0.0;
     int m_turns = 0;
     // The player's turn as the phase button shows it.
     bool m_inTurn = false;

@@ -119,7 +119,7 @@ void RoadPlayer::enterScreen(const std::string& screen, double now)
         if (m_lost) {
             m_continued = true;
         }
-        m_battle.startScreen();
+        m_battle.startScreen(now);
         // The retire is asked for in the second wave.
         m_battle.setRetire(m_road == Road::Retire && m_battleScreens >= 2);
     } else if (screen == kDefeat) {
@@ -142,7 +142,9 @@ void RoadPlayer::afterFrame(double now)
         wait("a screen change to finish");
         return;
     }
-    if (screen != m_screen) {
+    // Each wave has a screen of its own: a new scene is a new screen.
+    if (screen != m_screen || SceneReader::running() != m_scene) {
+        m_scene = SceneReader::running();
         enterScreen(screen, now);
     }
     if (const char* dump = std::getenv("VELKARIS_ROAD_DUMP")) {

@@ -72,6 +72,8 @@ private:
     BattlePlayer m_battle;
 
     std::string m_screen;
+    // Only compared: which scene the screen is.
+    const void* m_scene = nullptr;
     double m_screenSince = 0.0;
     double m_nextMove = 0.0;
     int m_screenMoves = 0;
