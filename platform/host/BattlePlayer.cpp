@@ -20,9 +20,15 @@ const char* const kMenuButton = "btn_menu";
 const char* const kPhaseEndButton = "phase_end_button";
 // The frames that light up the squares a pressed card may reach.
 const int kMoveRangeFrameTag = 1003;
+// The marks of the squares a card dragged over one would strike.
+const int kAttackRangeTag = 1020;
+const char* const kNarrationKind = "TutorialNarrationLayer";
+// A narration is read before it is tapped away.
+const double kNarrationRead = 1.5;
 const char* const kCardStatusKind = "QuestBattleCardStatusLayer";
 // The banners of a wave's start and of each side's phase.
 const char* const kBannerEffect = "effect=battle_wave";
+const char* const kLongPressGuide = "animation=tutorial_operation/long_tap";
 const char* const kGuideFrameTexture = "texture=images/cardSelectBox.png";
 // A person's pace: a look between gestures, and no second touch on a card
 // soon enough to count as a double tap.
@@ -136,6 +142,20 @@ bool BattlePlayer::answerDialogs(eng::Node* layer, double now)
             return true;
         }
     }
+    // The tutorial's narration closes with a tap.
+    if (eng::Node* narration = SceneReader::findShown(layer, SceneReader::kind(kNarrationKind))) {
+        if (m_narrationSince < 0.0) {
+            m_narrationSince = now;
+        }
+        if (now - m_narrationSince >= kNarrationRead) {
+            wait("the narration to close");
+            m_gestures->tap("", SceneReader::centre(narration));
+            m_narrationSince = -1.0;
+            m_nextMove = now + 1.0;
+        }
+        return true;
+    }
+    m_narrationSince = -1.0;
     // The script error: back to where the records go up.
     if (eng::Node* back = SceneReader::findShown(layer, SceneReader::showing("戻る"))) {
         wait("the script error dialog to close");
@@ -248,8 +268,18 @@ void BattlePlayer::update(eng::Node* layer, double now)
         if (m_inTurn) {
             m_inTurn = false;
         }
-        // The tutorial's guided wave shows no phase button.
+        // The tutorial's guided wave shows no phase button: its guide shows
+        // the moves, then the long press that ends the phase.
         if (followGuide(layer, squares, now)) {
+            return;
+        }
+        if (eng::Node* hand = SceneReader::findShown(layer, [](const eng::Node* node) {
+                return node->getDescription() == "Player" &&
+                       node->describe().find(kLongPressGuide) != std::string::npos;
+            })) {
+            wait("the phase end question (long press)");
+            m_gestures->longPress("", hand->getParent()->convertToWorldSpace(hand->getPosition()));
+            m_nextMove = now + 1.5;
             return;
         }
         wait("the player's turn (the phase button)");
@@ -280,12 +310,18 @@ void BattlePlayer::playTurn(eng::Node* layer, double now)
     for (const Card& card : cards) {
         enemies = enemies || !card.own;
     }
+    if (!enemies) {
+        // None has come in yet, or the wave is over.
+        wait("the enemies");
+        return;
+    }
     for (const Card& card : cards) {
         if (!card.own || m_handled.count(card.node->getTag()) != 0) {
             continue;
         }
         m_handled.insert(card.node->getTag());
-        if (!enemies || card.massNo == 0) {
+        if (card.massNo == 0) {
+            // Still coming in, or between squares.
             continue;
         }
         // Pressed, the card shows the squares it may reach.
@@ -296,63 +332,87 @@ void BattlePlayer::playTurn(eng::Node* layer, double now)
         m_gestures->hold(cardLabel(card.node), m_pressedAt);
         return;
     }
+    if (!m_turnConfirmed) {
+        wait("the player's turn (a card that lights its squares)");
+        m_handled.clear();
+        m_nextMove = now + kProbeAgain;
+        return;
+    }
     endPhase(layer, now);
+}
+
+std::vector<int> BattlePlayer::readMarkedSquares(eng::Node* layer, const std::vector<eng::Node*>& squares) const
+{
+    std::vector<int> marked;
+    for (eng::Node* child : layer->getChildren()) {
+        if (child->getTag() == kAttackRangeTag && child->isVisible()) {
+            const int massNo = squareAt(squares, SceneReader::centre(child));
+            if (massNo != 0) {
+                marked.push_back(massNo);
+            }
+        }
+    }
+    return marked;
 }
 
 void BattlePlayer::finishPress(eng::Node* layer, const std::vector<eng::Node*>& squares, double now)
 {
     const std::vector<Card> cards = readCards(layer);
+    // The squares it lights, but for those another card stands on.
     std::vector<int> lit;
     for (int massNo = 1; massNo <= kSquareCount; ++massNo) {
         eng::Node* square = squares[static_cast<std::size_t>(massNo)];
-        if (square != nullptr && square->getChildByTag(kMoveRangeFrameTag) != nullptr) {
-            lit.push_back(massNo);
+        if (square == nullptr || square->getChildByTag(kMoveRangeFrameTag) == nullptr) {
+            continue;
         }
-    }
-    int from = 0;
-    for (const Card& card : cards) {
-        if (card.node->getTag() == m_pressedTag) {
-            from = card.massNo;
-        }
-    }
-    int best = 0;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (int massNo : lit) {
         bool taken = false;
         for (const Card& card : cards) {
             taken = taken || (card.massNo == massNo && card.node->getTag() != m_pressedTag);
         }
-        if (taken) {
-            continue;
-        }
-        const eng::Vec2 at = SceneReader::centre(squares[static_cast<std::size_t>(massNo)]);
-        for (const Card& enemy : cards) {
-            if (enemy.own) {
-                continue;
-            }
-            // Next to an enemy is nearest to one; otherwise as near as it gets.
-            const float distance = at.getDistance(SceneReader::centre(enemy.node));
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = massNo;
-            }
+        if (!taken) {
+            lit.push_back(massNo);
         }
     }
     m_pressedTag = -1;
     m_nextMove = now + kPause;
-    if (!lit.empty()) {
-        m_turnConfirmed = true;
-    } else if (!m_turnConfirmed) {
-        // The first card lit nothing: the turn has not begun yet.
-        wait("the player's turn (a card that lights its squares)");
-        m_handled.clear();
-        m_nextMove = now + kProbeAgain;
-    }
-    if (best == 0 || best == from) {
-        // Nothing lit (it has acted, or it is not the player's turn after
-        // all), or it stands best where it is.
+    if (lit.empty()) {
+        if (!m_turnConfirmed) {
+            // The first card lit nothing: the turn has not begun yet.
+            wait("the player's turn (a card that lights its squares)");
+            m_handled.clear();
+            m_nextMove = now + kProbeAgain;
+        }
+        // It has acted already, or cannot move: let go.
         m_gestures->releaseHeld();
         return;
+    }
+    m_turnConfirmed = true;
+    // Over each square the card shows whom it would strike from there: the
+    // square that strikes the most enemies, and among equals (or when none
+    // strikes one) the one nearest to an enemy.
+    int best = 0;
+    int bestHits = -1;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (int massNo : lit) {
+        const eng::Vec2 at = SceneReader::centre(squares[static_cast<std::size_t>(massNo)]);
+        m_gestures->moveHeld(at);
+        int hits = 0;
+        for (int marked : readMarkedSquares(layer, squares)) {
+            for (const Card& enemy : cards) {
+                hits += !enemy.own && enemy.massNo == marked ? 1 : 0;
+            }
+        }
+        float distance = std::numeric_limits<float>::max();
+        for (const Card& enemy : cards) {
+            if (!enemy.own) {
+                distance = std::min(distance, at.getDistance(SceneReader::centre(enemy.node)));
+            }
+        }
+        if (hits > bestHits || (hits == bestHits && distance < bestDistance)) {
+            best = massNo;
+            bestHits = hits;
+            bestDistance = distance;
+        }
     }
     m_gestures->dragHeldTo(massLabel(best), SceneReader::centre(squares[static_cast<std::size_t>(best)]));
 }

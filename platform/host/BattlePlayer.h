@@ -53,6 +53,8 @@ private:
     bool answerDialogs(eng::Node* layer, double now);
     bool followGuide(eng::Node* layer, const std::vector<eng::Node*>& squares, double now);
     void playTurn(eng::Node* layer, double now);
+    // The squares the attack range marks cover.
+    std::vector<int> readMarkedSquares(eng::Node* layer, const std::vector<eng::Node*>& squares) const;
     // The card pressed: drag it to its best lit square, or let go.
     void finishPress(eng::Node* layer, const std::vector<eng::Node*>& squares, double now);
     void endPhase(eng::Node* layer, double now);
@@ -75,5 +77,6 @@ private:
     double m_pressedTime = 0.0;
     double m_nextMove = 0.0;
     double m_phaseEndAsked = -1.0;
+    double m_narrationSince = -1.0;
     std::string m_waiting;
 };

@@ -79,6 +79,13 @@ void GesturePlayer::dragHeldTo(const std::string& label, const eng::Vec2& to)
           dragMoves(m_heldAt, to, 0.0));
 }
 
+void GesturePlayer::moveHeld(const eng::Vec2& at)
+{
+    if (m_held) {
+        eng::InputDriver::getInstance()->touchMoved(m_touchId, at.x, at.y);
+    }
+}
+
 void GesturePlayer::releaseHeld()
 {
     if (!m_held) {

@@ -29,6 +29,8 @@ public:
     // drags it to `to` (a drag line), releaseHeld() lifts it (a tap line).
     void hold(const std::string& label, const eng::Vec2& at);
     void dragHeldTo(const std::string& label, const eng::Vec2& to);
+    // The held finger moves at once (a screen shows what lies there).
+    void moveHeld(const eng::Vec2& at);
     void releaseHeld();
     bool isHeld() const;
 

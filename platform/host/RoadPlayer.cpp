@@ -300,6 +300,12 @@ void RoadPlayer::playWebView(double now)
         wait("my page to show");
         return;
     }
+    if (m_screenMoves >= 2) {
+        // A page sends its message once; once more in case a screen change
+        // was still pending, then the screen is the game's to change.
+        wait("the screen the page message opens");
+        return;
+    }
     // The home page's own message that opens the quest map; the tutorial
     // page's opens the tutorial.
     const std::string scene = page == kTutorialPage ? "tutorial" : "quest_area";
