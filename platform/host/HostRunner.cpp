@@ -271,6 +271,10 @@ int HostRunner::run(const HostOptions& options)
     case End::ApplicationEnded:
         howItEnded = "the application ended at " + atTime(ended);
         break;
+    case End::Stuck:
+        howItEnded = "the run ended at " + atTime(ended) + ": the screen had not changed for " +
+                     atTime(RoadPlayer::kStuckSeconds) + " or more";
+        break;
     default:
         howItEnded = "the time ran out after " + atTime(options.getSeconds()) + " (--seconds)";
         break;
@@ -422,6 +426,9 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
             if (m_road->isWalked()) {
                 eng::log("host: the road %s was walked", m_road->getName().c_str());
                 return End::Met;
+            }
+            if (m_road->isStuck(clock->now() - start)) {
+                return End::Stuck;
             }
         }
         if (director->isEnded()) {

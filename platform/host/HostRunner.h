@@ -45,7 +45,7 @@ public:
     static std::string formatRequest(const std::string& traced, const std::string& sentJson);
 
 private:
-    enum class End { Met, TimeUp, ApplicationEnded, Stopped };
+    enum class End { Met, TimeUp, ApplicationEnded, Stopped, Stuck };
 
     bool setUp(const HostOptions& options);
     void startApplication();

@@ -81,6 +81,12 @@ bool RoadPlayer::isWalked() const { return m_walked; }
 
 void RoadPlayer::stop() { m_gestures.cancel(); }
 
+bool RoadPlayer::isStuck(double now) const
+{
+    // A wave may take minutes; every other screen is left in seconds.
+    return !m_screen.empty() && onScreenFor(now) > (m_screen == kBattle ? kStuckBattleSeconds : kStuckSeconds);
+}
+
 void RoadPlayer::wait(const std::string& what) { m_waiting = what; }
 
 double RoadPlayer::onScreenFor(double now) const { return now - m_screenSince; }

@@ -39,6 +39,11 @@ public:
     // page message. `now`: seconds of the virtual clock since the start.
     void afterFrame(double now);
     bool isWalked() const;
+    // The same screen for longer than any step of a road takes (a
+    // hand-over the game lacks): the run need not wait for its time limit.
+    bool isStuck(double now) const;
+    static constexpr double kStuckSeconds = 120.0;
+    static constexpr double kStuckBattleSeconds = 600.0;
     // Lifts a finger still down.
     void stop();
 
