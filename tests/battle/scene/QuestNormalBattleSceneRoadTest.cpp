@@ -1,26 +1,17 @@
-#include "BattleSceneStage.h"
+#include "RuleSetBattleStage.h"
 #include "support/GameServerData.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
-#include "battle/model/QuestMassNormalModel.h"
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
-#include "battle/scene/QuestBattlePhaseEndDialogLayer.h"
 #include "battle/script/ChainResultLogSummary.h"
 #include "battle/script/LuaBattleManager.h"
-#include "platform/engine/input/InputDriver.h"
 #include "story/StoryScene.h"
-#include "tools/gameserver/GameServer.h"
 
-#include <picojson.h>
-
-#include <filesystem>
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
-using velkaris::QuestCardSprite;
 using velkaris::QuestNormalBattleScene;
 using velkaris::QuestWaveModel;
 
@@ -30,97 +21,18 @@ std::string dataText(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Every skill class the answers name, in their order.
-std::vector<std::string> skillClasses(const std::vector<std::string>& answers)
-{
-    std::vector<std::string> names;
-    for (const std::string& answer : answers) {
-        picojson::value rows;
-        picojson::parse(rows, answer);
-        for (const picojson::value& row : rows.get<picojson::array>()) {
-            for (const picojson::value& skill : row.get("skill_key").get<picojson::array>()) {
-                const std::string name = skill.get("skill_class").to_str();
-                if (!name.empty()) {
-                    names.push_back(name);
-                }
-            }
-        }
-    }
-    return names;
-}
-
 // Quest 1 of the stand-in played to its end on the stand-in's own rule set,
 // as the preparation screen sets it up: its deck and the enemies of its two
 // waves, the battle scripts where the download puts them.
-class QuestNormalBattleSceneRoadTest : public BattleSceneStage {
+class QuestNormalBattleSceneRoadTest : public RuleSetBattleStage {
 protected:
     void SetUp() override
     {
-        BattleSceneStage::SetUp();
+        RuleSetBattleStage::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        const std::string deck = dataText("api/newquest/deck.json");
-        const std::vector<std::string> enemies = {dataText("api/newquest/enemy/enemy_id/12500000.json"),
-                                                  dataText("api/newquest/enemy/enemy_id/13200000.json")};
-        ASSERT_FALSE(deck.empty());
-        eng::FileUtils::getInstance()->setSearchPaths(
-            {std::filesystem::absolute(gameserver::GameServer::defaultDataDir() + "/media/ios_velka/").string()});
-        velkaris::LuaConnectionManager* scripts = velkaris::LuaConnectionManager::getInstance();
-        ASSERT_TRUE(scripts->init());
-        std::vector<std::string> answers = enemies;
-        answers.insert(answers.begin(), deck);
-        ASSERT_EQ(scripts->loadLua(skillClasses(answers)), "");
-        ASSERT_TRUE(scriptDefines("main")) << "the rule set is found";
-        makeBattleOfAnswers(deck, "", enemies);
-    }
-
-    // One player turn as a player would play it: each card that can still
-    // act goes to the free square it reaches nearest to an enemy, then the
-    // phase ends through its question.
-    static void playTurn(QuestNormalBattleScene* screen)
-    {
-        velkaris::QuestMassNormalModel* grid = screen->getMassModel();
-        for (QuestCardSprite* card : screen->getQuestCardSelfModel()->getAliveQuestCardSpriteList()) {
-            if (card->isOperated() || card->isDontMoveAbnormal()) {
-                continue;
-            }
-            int best = 0;
-            float bestDistance = std::numeric_limits<float>::max();
-            for (int massNo : grid->getCanMoveMassNoListForCross(card->getCurrentMassNo(), card->getCardMoveRange(),
-                                                                 card->getCardMoveType(), 1)) {
-                if (grid->getSpriteIdWithMassNoAndExistsType(massNo, 1) != 0 ||
-                    grid->getSpriteIdWithMassNoAndExistsType(massNo, 2) != 0) {
-                    continue;
-                }
-                for (QuestCardSprite* enemy : screen->getQuestCardEnemyModel()->getAliveQuestCardSpriteList()) {
-                    const float distance = screen->getChildByTag(massNo)->getPosition().getDistance(
-                        screen->getChildByTag(enemy->getCurrentMassNo())->getPosition());
-                    if (distance < bestDistance) {
-                        bestDistance = distance;
-                        best = massNo;
-                    }
-                }
-            }
-            if (best == 0) {
-                continue;
-            }
-            const eng::Vec2 from = card->getPosition();
-            const eng::Vec2 to = screen->getChildByTag(best)->getPosition();
-            eng::InputDriver::getInstance()->touchBegan(1, from.x, from.y);
-            eng::InputDriver::getInstance()->touchMoved(1, to.x, to.y);
-            eng::InputDriver::getInstance()->touchEnded(1, to.x, to.y);
-            screentest::runFor(0.3);
-        }
-        if (!screen->getQuestCardSelfModel()->isOperateAll()) {
-            screen->openPhaseEndDialog(nullptr, ui::Widget::TouchEventType::ENDED);
-            for (eng::Node* child : screen->getChildren()) {
-                if (dynamic_cast<velkaris::QuestBattlePhaseEndDialogLayer*>(child) != nullptr) {
-                    screentest::tapWidget(child, "phase_end_button");
-                    break;
-                }
-            }
-        }
+        setUpQuest("battle", false);
     }
 };
 
