@@ -451,7 +451,7 @@ void RoadPlayer::tapText(const std::string& text, double now)
 {
     eng::Node* node = SceneReader::findShown(SceneReader::running(), SceneReader::showing(text));
     if (node == nullptr || !SceneReader::isShownInTree(node)) {
-        wait("the button " + text);
+        wait(m_screenMoves > 0 ? "the next screen after " + text : "the button " + text);
         return;
     }
     wait("the next screen after " + text);
