@@ -24,12 +24,12 @@ class TransitionFade;
 class HostRunner {
 public:
     // Exit codes.
-    static const int kExitOk = 0;
-    static const int kExitUntilNotMet = 1;
-    static const int kExitBadSetup = 2;
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitUntilNotMet = 1;
+    static constexpr int kExitBadSetup = 2;
     // Stopped by a signal: 128 + its number, as shells report it (130 for
     // Ctrl-C).
-    static const int kExitSignalBase = 128;
+    static constexpr int kExitSignalBase = 128;
 
     ~HostRunner();
 
