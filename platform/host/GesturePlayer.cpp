@@ -16,6 +16,8 @@ const double kFrame = 1.0 / 60.0;
 
 } // namespace
 
+GesturePlayer::GesturePlayer(int touchId) : m_touchId(touchId) {}
+
 std::string GesturePlayer::describePoint(const std::string& label, const eng::Vec2& at)
 {
     const std::string point =

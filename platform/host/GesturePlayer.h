@@ -19,6 +19,9 @@ public:
     static const double kDragSeconds;
     static const double kLongPressSeconds;
 
+    // The player's finger has an id of its own, apart from other players'.
+    explicit GesturePlayer(int touchId);
+
     // `label` names what is touched in the trace ("next", "mass:12"); empty
     // for bare coordinates.
     void tap(const std::string& label, const eng::Vec2& at);
@@ -61,7 +64,7 @@ private:
 
     std::deque<Event> m_events;
     double m_started = -1.0;
-    int m_touchId = 9001;
+    int m_touchId;
     bool m_held = false;
     std::string m_heldLabel;
     eng::Vec2 m_heldAt;

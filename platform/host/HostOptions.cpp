@@ -59,7 +59,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
         static const char* const withValue[] = {"--settings", "--server-root", "--media-root",     "--writable",
                                                 "--frame",    "--taps",        "--until",          "--until-page",
                                                 "--seconds",  "--speed",       "--server-records", "--log",
-                                                "--open",     "--road"};
+                                                "--open",     "--road",        "--dump-screens"};
         bool known = false;
         for (const char* option : withValue) {
             known = known || name == option;
@@ -97,6 +97,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             logPath = value;
         } else if (name == "--open") {
             openName = value;
+        } else if (name == "--dump-screens") {
+            dumpScreensPath = value;
         } else if (name == "--road") {
             roadName = value;
             RoadPlayer::Road road;
@@ -129,6 +131,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             *error = name + " needs a value";
             return false;
         }
+    }
+    if (!dumpScreensPath.empty() && roadName.empty()) {
+        *error = "--dump-screens needs --road";
+        return false;
     }
     if (!roadName.empty() && (!untilName.empty() || !untilPages.empty() || !openName.empty())) {
         *error = std::string("--road ends where its road does: ") +
@@ -180,6 +186,9 @@ const char* HostOptions::usage()
            "                         error dialog, the records sent, the quest map),\n"
            "                         tutorial (a new player's tutorial battle, the\n"
            "                         tutorial clear screen, the quest map)\n"
+           "  --dump-screens FILE    with --road: the scene graph of each screen the player\n"
+           "                         waits on is appended to FILE (what a tap script can\n"
+           "                         name)\n"
            "  -h, --help             this text\n"
            "Exit codes: 0 when --until/--until-page were met or the road was walked\n"
            "(without them: when the run ended); 1 when they were not (the application\n"

@@ -24,6 +24,8 @@ public:
     // The road the automatic player walks (RoadPlayer::roadNames()); its end
     // is the run's end.
     std::string roadName;
+    // Where the road's player dumps the screens it waits on.
+    std::string dumpScreensPath;
     int frameWidth = 1080;
     int frameHeight = 1920;
     double seconds = 120.0;

@@ -244,6 +244,7 @@ int HostRunner::run(const HostOptions& options)
         RoadPlayer::Road road;
         RoadPlayer::parseRoad(options.roadName, &road);
         m_road.reset(new RoadPlayer(road));
+        m_road->setDumpPath(options.dumpScreensPath);
     }
     startApplication();
     if (!options.openName.empty() && !openDeveloperScene(options.openName)) {
@@ -282,7 +283,7 @@ int HostRunner::run(const HostOptions& options)
     if (end == End::Stopped) {
         // The stop says it all.
     } else if (m_road) {
-        for (const std::string& line : m_road->explainStop(ended)) {
+        for (const std::string& line : m_road->explainStop()) {
             std::fprintf(stderr, "host: %s\n", line.c_str());
         }
     } else if (!options.untilName.empty()) {

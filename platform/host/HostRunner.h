@@ -84,7 +84,9 @@ private:
     static std::string defaultWritablePath();
 
     TapScript m_script;
-    GesturePlayer m_gestures;
+    // The tap script's drags, with a finger of their own.
+    static constexpr int kScriptTouchId = 9001;
+    GesturePlayer m_gestures{kScriptTouchId};
     std::unique_ptr<RoadPlayer> m_road;
     std::function<void(const std::string&)> m_pageMessageHandler;
     std::string m_sourceRoot;

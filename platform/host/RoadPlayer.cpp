@@ -11,7 +11,6 @@
 #include "platform/webview/WebView.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -41,6 +40,8 @@ const char* const kTutorialPage = "tutorial/v2";
 const double kFirstLook = 1.0;
 const double kTryAgain = 3.0;
 const int kOtherDialogAnswers = 3;
+// Apart from the tap script's finger.
+const int kTouchId = 9002;
 
 std::string atTime(double time)
 {
@@ -71,7 +72,7 @@ bool RoadPlayer::parseRoad(const std::string& name, Road* road)
 }
 
 RoadPlayer::RoadPlayer(Road road)
-    : m_road(road), m_name(roadNames()[static_cast<std::size_t>(road)]), m_battle(&m_gestures)
+    : m_road(road), m_name(roadNames()[static_cast<std::size_t>(road)]), m_gestures(kTouchId), m_battle(&m_gestures)
 {
 }
 
@@ -153,20 +154,7 @@ void RoadPlayer::afterFrame(double now)
         m_scene = SceneReader::running();
         enterScreen(screen, now);
     }
-    if (const char* dump = std::getenv("VELKARIS_ROAD_DUMP")) {
-        static std::string dumped;
-        static double at = 0.0;
-        const std::string key = screen + "|" + m_waiting;
-        if ((dumped != key && onScreenFor(now) > 2.5) || now - at > 30.0) {
-            dumped = key;
-            at = now;
-            if (std::FILE* file = std::fopen(dump, "a")) {
-                std::fprintf(file, "==== %s at %.3f waiting %s\n%s", screen.c_str(), now, m_waiting.c_str(),
-                             eng::SceneDump::dump(SceneReader::running()).c_str());
-                std::fclose(file);
-            }
-        }
-    }
+    dumpScreen(screen, now);
     // --- the ends, from what the screens show ---
     if (!m_startUpWalked) {
         const std::string page = shownPage();
@@ -258,6 +246,27 @@ void RoadPlayer::afterFrame(double now)
         tapThrough(now, 0.7);
     } else if (!answerOtherDialog(now)) {
         wait("the next screen");
+    }
+}
+
+void RoadPlayer::setDumpPath(const std::string& path) { m_dumpPath = path; }
+
+void RoadPlayer::dumpScreen(const std::string& screen, double now)
+{
+    // Once a screen has been looked at, at each new thing the player waits
+    // for, and every half minute while it waits for the same.
+    const std::string key = screen + "|" + m_waiting;
+    if (m_dumpPath.empty() || onScreenFor(now) < kFirstLook + 1.5 ||
+        (key == m_dumpedKey && now - m_dumpedAt < 30.0)) {
+        return;
+    }
+    m_dumpedKey = key;
+    m_dumpedAt = now;
+    if (std::FILE* file = std::fopen(m_dumpPath.c_str(), "a")) {
+        std::fprintf(file, "== %s at %.3f s, waiting for %s\n%s", screen.c_str(), now,
+                     m_waiting.empty() ? "nothing" : m_waiting.c_str(),
+                     eng::SceneDump::dump(SceneReader::running()).c_str());
+        std::fclose(file);
     }
 }
 
@@ -472,7 +481,7 @@ void RoadPlayer::tapThrough(double now, double every)
     m_nextMove = now + every;
 }
 
-std::vector<std::string> RoadPlayer::explainStop(double now) const
+std::vector<std::string> RoadPlayer::explainStop() const
 {
     std::vector<std::string> lines;
     std::string where = m_screen.empty() ? "before the first screen" : "on " + m_screen;
@@ -481,7 +490,6 @@ std::vector<std::string> RoadPlayer::explainStop(double now) const
     }
     lines.push_back("the road " + m_name + " was not walked: it stopped " + where +
                     (m_waiting.empty() ? std::string() : ", waiting for " + m_waiting));
-    (void)now;
     // The hand-overs the game still lacks say so in its log.
     std::string missing;
     for (const std::string& line : eng::Log::getInstance()->getLines()) {

@@ -48,12 +48,16 @@ public:
     void stop();
 
     const std::string& getName() const;
+    // The scene graph of each screen as the player waits on it, appended to
+    // that file (--dump-screens).
+    void setDumpPath(const std::string& path);
     // For the host's "why" lines: where the road stopped and what the player
     // waited for there.
-    std::vector<std::string> explainStop(double now) const;
+    std::vector<std::string> explainStop() const;
 
 private:
     void enterScreen(const std::string& screen, double now);
+    void dumpScreen(const std::string& screen, double now);
     bool answerStartUpDialog(double now);
     bool answerOtherDialog(double now);
     void playWebView(double now);
@@ -87,6 +91,10 @@ private:
     std::size_t m_dialogs = 0;
     double m_lastDialogAt = -1.0;
     int m_dialogsAnswered = 0;
+
+    std::string m_dumpPath;
+    std::string m_dumpedKey;
+    double m_dumpedAt = 0.0;
 
     bool m_startUpWalked = false;
     bool m_walked = false;
