@@ -5,6 +5,7 @@
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "app/S2logModel.h"
 #include "app/TitleScene.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/VelkarisEffectUtils.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/app/CommonAppManager.h"
@@ -314,6 +315,7 @@ void QuestBattleUserResultScene::onHttpJsonRequestSuccess_QuestNormalWinResultIn
     }
     m_resultResponse = response;
     m_ownsResultResponse = true;
+    QuestBattleTrace::recordResult(*response);
     m_cardCount = response->getCharKeyCnt();
 
     m_questResultLayout = dynamic_cast<ui::Widget*>(getChildByName(kResultLayoutName));

@@ -5,6 +5,7 @@
 #include "api/managers/QuestBattleRecoveryConfirmInitNetworkManager.h"
 #include "app/S2LogUploadNetworkManager.h"
 #include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/VelkarisEffectUtils.h"
 #include "battle/scene/QuestBattleItemUseConfirmScene.h"
@@ -192,6 +193,7 @@ void QuestBattleRecoveryConfirmScene::onClickButton1_QuestBattleRecoveryConfirmL
         return;
     }
     m_isLeaving = true;
+    QuestBattleTrace::recordAnswer("revive");
     corvane::CommonSoundManager::getInstance()->playSe("se/reborn01", true);
     eng::Director::getInstance()->replaceScene(
         QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
@@ -202,6 +204,7 @@ void QuestBattleRecoveryConfirmScene::onClickButton2_QuestBattleRecoveryConfirmL
     if (m_isLeaving) {
         return;
     }
+    QuestBattleTrace::recordAnswer("give up");
     startLoading(kGiveUpRequestType);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestMapScene.h"
@@ -189,6 +190,17 @@ TEST_F(QuestBattleContinueTest, PremiumCurrencyBuysTheItemThatResumesTheBattle)
     EXPECT_TRUE(battleScreen()->isResume());
     ASSERT_TRUE(runUntilState(QuestWaveModel::SELF_MOVE));
     EXPECT_EQ(battleScreen()->getWaveModel(), wave(1));
+
+    // The trace: each answer in order, and the lost wave going on with the
+    // player's next turn.
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("continue"),
+              (std::vector<std::string>{"revive", "use a recovery item", "no recovery item taken: premium currency next",
+                                        "buy a recovery item with premium currency", "recovery item bought",
+                                        "use a recovery item", "the battle goes on in wave 1"}));
+    const std::vector<std::string> battle = eng::Trace::getInstance()->getTexts("battle");
+    ASSERT_GE(battle.size(), 2u);
+    EXPECT_EQ(battle[battle.size() - 2], "wave 1 of 1 lost");
+    EXPECT_EQ(battle.back(), "player phase, turn 2");
 }
 
 TEST_F(QuestBattleContinueTest, AShortBalanceEndsTheBattleOnMyPage)
@@ -342,6 +354,26 @@ TEST_F(QuestBattleContinueTest, ARefusedReconnectOnTheDefeatScreenEndsOnMyPage)
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), m_bottom);
     EXPECT_EQ(m_battle->getMaxWaveNo(), 0);
     battleReleasedByTheGame();
+}
+
+// Declining the item and then giving up: both answers in the trace, in
+// order, and the battle ends.
+TEST_F(QuestBattleContinueTest, TheTraceHoldsADeclinedItemAndTheGiveUp)
+{
+    QuestBattleRecoveryConfirmScene* defeat = loseTheBattle();
+    ASSERT_NE(defeat, nullptr);
+    QuestBattleItemUseConfirmScene* itemUse = reviveUpToTheQuestion(defeat);
+    ASSERT_NE(itemUse, nullptr);
+    screentest::tapWidget(itemUse->getDialog(), "button2");
+    screentest::runFor(0.3);
+    QuestBattleRecoveryConfirmScene* back = screenOf<QuestBattleRecoveryConfirmScene>();
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(pumpUntil([back] { return back->getRecoveryConfirmLayer() != nullptr; }));
+    screentest::tapWidget(back->getRecoveryConfirmLayer(), "button2");
+    ASSERT_TRUE(pumpUntil([this] { return m_battle->getMaxWaveNo() == 0; }, 15.0)) << "the give-up ends the battle";
+    battleReleasedByTheGame();
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("continue"),
+              (std::vector<std::string>{"revive", "use no recovery item", "give up"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "battle/scene/QuestBattleMenuDialogLayer.h"
 #include "common/app/CommonAppManager.h"
 #include "platform/effects/Player.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestSelectScene.h"
@@ -11,6 +12,8 @@
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
+
+#include <picojson.h>
 
 #include <filesystem>
 #include <string>
@@ -321,6 +324,29 @@ TEST_F(QuestNormalBattleSceneRetireTest, TheScreenOperationsOfTheBattleModel)
     screentest::runFor(0.25);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->getPosition(), menuHome);
+}
+
+// The trace holds the retire once it is answered, with its wave and turn,
+// and counts the records its upload sends.
+TEST_F(QuestNormalBattleSceneRetireTest, TheTraceHoldsTheRetireAndCountsTheRecordsSent)
+{
+    QuestNormalBattleScene* screen = openAtFirstMove();
+    ASSERT_NE(screen, nullptr);
+    retire(screen, "button2");
+    EXPECT_TRUE(eng::Trace::getInstance()->getTexts("continue").empty()) << "a cancelled retire is no answer";
+    retire(screen, "button1");
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("continue"), std::vector<std::string>{"retire in wave 1, turn 1"});
+    ASSERT_TRUE(untilRequests(kUploadPath, 1, 20.0));
+    const std::string sent = server().getRecords(kUploadPath)[0].getField("mp");
+    picojson::value records;
+    ASSERT_TRUE(sent.empty() || picojson::parse(records, sent).empty()) << sent;
+    const std::size_t count = sent.empty() ? 0 : records.get<picojson::array>().size();
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("records"),
+              std::vector<std::string>{count == 0   ? std::string("no battle record to send")
+                                       : count == 1 ? std::string("1 battle record sent")
+                                                    : std::to_string(count) + " battle records sent"});
+    ASSERT_TRUE(pumpUntil([this] { return m_battle->getMaxWaveNo() == 0; })) << "the battle ends";
+    battleReleasedByTheGame();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "BattleSceneStage.h"
+#include "RuleSetBattleStage.h"
 #include "support/BattleTurns.h"
 #include "support/GameServerData.h"
 
@@ -6,15 +6,15 @@
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "battle/script/ChainResultLogSummary.h"
 #include "battle/script/LuaBattleManager.h"
+#include "platform/engine/base/Trace.h"
+#include "platform/engine/input/InputDriver.h"
 #include "quest/QuestBattleUserResultScene.h"
 #include "quest/QuestMapScene.h"
 #include "story/StoryScene.h"
-#include "tools/gameserver/GameServer.h"
-
-#include <picojson.h>
 
 #include <array>
-#include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,49 +29,40 @@ std::string dataText(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Every skill class the answers name, in their order.
-std::vector<std::string> skillClasses(const std::vector<std::string>& answers)
-{
-    std::vector<std::string> names;
-    for (const std::string& answer : answers) {
-        picojson::value rows;
-        picojson::parse(rows, answer);
-        for (const picojson::value& row : rows.get<picojson::array>()) {
-            for (const picojson::value& skill : row.get("skill_key").get<picojson::array>()) {
-                const std::string name = skill.get("skill_class").to_str();
-                if (!name.empty()) {
-                    names.push_back(name);
-                }
-            }
-        }
-    }
-    return names;
-}
-
 // Quest 1 of the stand-in played to its end on the stand-in's own rule set,
 // as the preparation screen sets it up: its deck and the enemies of its two
 // waves, the battle scripts where the download puts them.
-class QuestNormalBattleSceneRoadTest : public BattleSceneStage {
+class QuestNormalBattleSceneRoadTest : public RuleSetBattleStage {
 protected:
     void SetUp() override
     {
-        BattleSceneStage::SetUp();
+        RuleSetBattleStage::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        const std::string deck = dataText("api/newquest/deck.json");
-        const std::vector<std::string> enemies = {dataText("api/newquest/enemy/enemy_id/12500000.json"),
-                                                  dataText("api/newquest/enemy/enemy_id/13200000.json")};
-        ASSERT_FALSE(deck.empty());
-        eng::FileUtils::getInstance()->setSearchPaths(
-            {std::filesystem::absolute(gameserver::GameServer::defaultDataDir() + "/media/ios_velka/").string()});
-        velkaris::LuaConnectionManager* scripts = velkaris::LuaConnectionManager::getInstance();
-        ASSERT_TRUE(scripts->init());
-        std::vector<std::string> answers = enemies;
-        answers.insert(answers.begin(), deck);
-        ASSERT_EQ(scripts->loadLua(skillClasses(answers)), "");
-        ASSERT_TRUE(scriptDefines("main")) << "the rule set is found";
-        makeBattleOfAnswers(deck, "", enemies);
+        setUpQuest("battle", false);
+    }
+
+    // Plays each battle screen until its wave ends, as a player would, until
+    // the win story shows.
+    void playToTheWinStory()
+    {
+        int turns = 0;
+        for (int guard = 0; guard < 4000 && screenOf<velkaris::StoryScene>() == nullptr; ++guard) {
+            QuestNormalBattleScene* screen = battleScreen();
+            ASSERT_NE(screen, nullptr) << "a battle screen until the win";
+            QuestWaveModel* current = m_battle->getCurrentQuestWaveModel();
+            ASSERT_NE(current->getWaveBattleState(), QuestWaveModel::QUEST_LOST);
+            ASSERT_NE(current->getWaveBattleState(), QuestWaveModel::SCRIPT_ERROR)
+                << velkaris::LuaBattleManager::getInstance()->getLuaErrorMessage();
+            if (current->getWaveBattleState() == QuestWaveModel::SELF_MOVE &&
+                !screen->getQuestCardSelfModel()->isOperateAll()) {
+                ASSERT_LT(++turns, 40) << "the battle should be won in a few turns";
+                playTurn(screen);
+            }
+            runFor(0.1);
+        }
+        ASSERT_NE(screenOf<velkaris::StoryScene>(), nullptr) << "the win story";
     }
 };
 
@@ -139,6 +130,99 @@ TEST_F(QuestNormalBattleSceneRoadTest, TheQuestIsPlayedFromItsFirstWaveToTheWinS
     }
     EXPECT_NE(screenOf<velkaris::QuestMapScene>(), nullptr);
     battleReleasedByTheGame();
+}
+
+// What the trace tells of the same battle, line by line: each wave's start
+// with both sides at their squares, the phases turn by turn, every action
+// between them, each wave's result; the drops the action lines name add up
+// to what the battle counted.
+TEST_F(QuestNormalBattleSceneRoadTest, TheTraceTellsTheBattleWaveByWave)
+{
+    ASSERT_NE(openBattle(), nullptr);
+    playToTheWinStory();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::string ownCards = "リイネ (21), 魔王 (25), 魔女 (28), リ稲 (30), 天使 (33)";
+    const std::regex waveStart(R"(wave (\d) of 2: (.+) against (.+))");
+    const std::regex phase(R"((player|enemy) phase, turn (\d+))");
+    const std::regex action(R"((.+) \(\d+\) (.+) → (.+))");
+    const std::regex value(R"((\d+) (damage|healed)|miss|instant death)");
+    const std::regex drops(R"(; drops (.+)$)");
+    const std::regex gold(R"((\d+) gold)");
+    const std::regex box(R"(a (bronze|silver|gold) box)");
+    int wave = 0;
+    int playerTurn = 0;
+    int enemyTurn = 0;
+    int actionsOfWave = 0;
+    int valuesOfWave = 0;
+    int droppedGold = 0;
+    std::map<std::string, int> boxes;
+    std::vector<std::string> results;
+    std::map<std::string, int> defeated; // by name
+    for (const std::string& line : eng::Trace::getInstance()->getTexts("battle")) {
+        std::smatch match;
+        if (std::regex_match(line, match, waveStart)) {
+            EXPECT_EQ(std::stoi(match[1]), wave + 1) << line;
+            EXPECT_EQ(results.size(), static_cast<std::size_t>(wave)) << "the wave before had its result: " << line;
+            wave = std::stoi(match[1]);
+            playerTurn = enemyTurn = actionsOfWave = valuesOfWave = 0;
+            if (wave == 1) {
+                EXPECT_EQ(match[2], ownCards);
+            }
+            EXPECT_EQ(match[3], wave == 1 ? "スライム (3), スライム (8)" : "ゴーレム (3)");
+        } else if (std::regex_match(line, match, phase)) {
+            ASSERT_GT(wave, 0) << line;
+            const int turn = std::stoi(match[2]);
+            if (match[1] == "player") {
+                EXPECT_EQ(turn, playerTurn + 1) << line;
+                EXPECT_EQ(enemyTurn, playerTurn) << "the enemies had their turn: " << line;
+                playerTurn = turn;
+            } else {
+                EXPECT_EQ(turn, enemyTurn + 1) << line;
+                EXPECT_EQ(playerTurn, turn) << "the player had this turn: " << line;
+                enemyTurn = turn;
+            }
+        } else if (line.rfind("wave ", 0) == 0) {
+            results.push_back(line);
+            EXPECT_GT(actionsOfWave, 0) << "a wave is not won without an action: " << line;
+            EXPECT_GT(valuesOfWave, 0) << "nor without a value: " << line;
+        } else if (line.rfind("end of turn: ", 0) == 0) {
+            EXPECT_GT(playerTurn, 0) << line;
+        } else if (std::regex_match(line, match, action)) {
+            ASSERT_GT(playerTurn, 0) << "an action inside a phase: " << line;
+            ++actionsOfWave;
+            valuesOfWave += std::regex_search(line, value) ? 1 : 0;
+            std::smatch dropped;
+            std::string rest = std::regex_search(line, dropped, drops) ? dropped[1].str() : "";
+            std::smatch part;
+            if (std::regex_search(rest, part, gold)) {
+                droppedGold += std::stoi(part[1]);
+            }
+            for (std::sregex_iterator it(rest.begin(), rest.end(), box), end; it != end; ++it) {
+                ++boxes[(*it)[1]];
+            }
+            // "NAME (SQUARE) what it did; NAME (SQUARE) ...; drops ..."
+            const std::string targets = match[3].str().substr(0, match[3].str().find("; drops "));
+            for (std::size_t begin = 0; begin <= targets.size();) {
+                const std::size_t end = std::min(targets.find("; ", begin), targets.size());
+                const std::string target = targets.substr(begin, end - begin);
+                if (target.find(", defeated") != std::string::npos || target.find(" defeated") != std::string::npos) {
+                    ++defeated[target.substr(0, target.find(" ("))];
+                }
+                begin = end + 2;
+            }
+        } else {
+            ADD_FAILURE() << "a line a person cannot place: " << line;
+        }
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{"wave 1 of 2 won", "wave 2 of 2 won: the quest is won"}));
+    EXPECT_EQ(defeated["スライム"], 2) << "each enemy is seen falling once";
+    EXPECT_EQ(defeated["ゴーレム"], 1);
+    EXPECT_EQ(droppedGold, m_battle->getDropGold());
+    EXPECT_EQ(boxes["bronze"], m_battle->getDropItemBronzeCnt());
+    EXPECT_EQ(boxes["silver"], m_battle->getDropItemSilverCnt());
+    EXPECT_EQ(boxes["gold"], m_battle->getDropItemGoldCnt());
+    EXPECT_GT(droppedGold, 0) << "the enemies dropped gold";
 }
 
 } // namespace
