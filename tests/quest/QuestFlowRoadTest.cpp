@@ -244,6 +244,7 @@ TEST_F(QuestFlowRoadTest, AWonQuestLeadsFromTheQuestMapThroughTheBattleBackToThe
     ASSERT_NE(map, nullptr) << "the quest map again";
     EXPECT_EQ(map->getClearAnimePrefix(), "missionclear_item02") << "the mission's two rewards";
     EXPECT_EQ(map->getRewardTextureCount(), 2u) << "both pictures were downloaded with the result";
+    EXPECT_TRUE(pumpUntil([map] { return !map->isBusy(); }, 30.0)) << "the presentation ends and hands the map over";
     EXPECT_TRUE(pumpUntil([this, mapOpenings] { return requests("newquest/mission_progress") > mapOpenings; }));
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "the battle is over";
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u) << "every screen replaced the one before";
