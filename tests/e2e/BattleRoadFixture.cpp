@@ -148,31 +148,14 @@ bool BattleRoadFixture::walk(const std::string& road)
         refused.setTimes(1);
         server().setFault("newquest/recovery_battle", refused);
     }
-    // As tools/run passes them, the road given as an option.
-    const std::string settingsPath = testsupport::sourcePath(settings::Settings::defaultPath());
-    const std::vector<std::string> words = {"host",
-                                            "--road",
-                                            road,
-                                            "--settings",
-                                            settingsPath,
-                                            "--server-root",
-                                            rootUrl(),
-                                            "--media-root",
-                                            server().getMediaRootUrl(),
-                                            "--writable",
-                                            devicePath(),
-                                            "--log",
-                                            "/dev/null"};
-    std::vector<const char*> argv;
-    for (const std::string& word : words) {
-        argv.push_back(word.c_str());
-    }
+    // What tools/run gives the host, the engine log kept in memory only.
     HostOptions options;
-    if (!options.parse(static_cast<int>(argv.size()), argv.data(), &error)) {
-        ADD_FAILURE() << "the host takes no road " << road << ": " << error;
-        return false;
-    }
-    eng::Trace::getInstance()->clear();
+    options.roadName = road;
+    options.settingsPath = testsupport::sourcePath(settings::Settings::defaultPath());
+    options.serverRoot = rootUrl();
+    options.mediaRoot = server().getMediaRootUrl();
+    options.writablePath = devicePath();
+    options.logPath = "/dev/null";
     startWatching();
     {
         const QuietStdout quiet;
