@@ -480,6 +480,10 @@ TEST_F(BattleRoadTest, ScriptErrorWithTheUploadRefused)
     EXPECT_EQ(folderHistory().back().records, records.size());
 }
 
+// The tutorial as the host's player walks it. What the tutorial shows on
+// the way (the guide's moves, the narrations, the clear presentation) and
+// its records let go before the upload are TutorialRoadTest's, played by a
+// player of its own; here, what the road sent and the save points.
 TEST_F(BattleRoadTest, Tutorial)
 {
     watchStoredValue(kSavePointKey);
@@ -487,14 +491,9 @@ TEST_F(BattleRoadTest, Tutorial)
     walkRoad("tutorial");
     const Battle battle = expectPreparationChain(true);
     expectResultSetting(battle, "1", kMaxWaves);
-    // The tutorial's records are deleted before the upload: none go.
-    const std::vector<gameserver::RequestRecord> uploads = posted(kUpload);
-    ASSERT_EQ(uploads.size(), 1u);
-    const std::string sent = uploads[0].getField("mp");
-    EXPECT_TRUE(sent.empty() || sent == "[]") << sent.substr(0, 200);
-    EXPECT_TRUE(keptRecords().empty());
+    EXPECT_EQ(posted(kUpload).size(), 1u);
 
-    // The clear screen ends the tutorial on the server, then shows its
+    // The clear screen ends the tutorial on the server, then asks for its
     // rewards; neither sends a field.
     const Paths paths = postedPaths();
     EXPECT_LT(indexOf(paths, kResultSetting), indexOf(paths, kEndTutorial));
@@ -507,14 +506,13 @@ TEST_F(BattleRoadTest, Tutorial)
 
     // The save points as the device kept them from frame to frame: the
     // tutorial page's scene change 1, the won battle 2, then the quest map's
-    // tutorial-clear presentation marks the tutorial done, before anything
+    // tutorial-clear presentation marks the tutorial done before anything
     // else (the clear screen's 3 is replaced in the frame it is stored).
     const std::vector<std::string> entered = screens();
     EXPECT_TRUE(contains(entered, "TutorialClearScene")) << testing::PrintToString(entered);
     EXPECT_EQ(entered.back(), "QuestMapScene");
     EXPECT_EQ(storedHistory(kSavePointKey), std::vector<std::string>({"0", "1", "2", "0"}));
     EXPECT_EQ(storedHistory(kCompleteFlagKey), std::vector<std::string>({"0", "1"}));
-    EXPECT_EQ(fileValue(kSavePointKey), "0");
     EXPECT_EQ(fileValue(kCompleteFlagKey), "1");
 }
 
