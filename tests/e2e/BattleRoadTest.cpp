@@ -304,7 +304,7 @@ protected:
 // title's button and my page shows; no quest is played.
 TEST_F(BattleRoadTest, StartUp)
 {
-    walkRoad("startup");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("startup"));
     const std::vector<std::string> input = traced("input");
     EXPECT_TRUE(std::any_of(input.begin(), input.end(),
                             [](const std::string& text) { return text.compare(0, 9, "tap next ") == 0; }))
@@ -319,7 +319,7 @@ TEST_F(BattleRoadTest, StartUp)
 TEST_F(BattleRoadTest, Battle)
 {
     watchStoredValue(kRecoveryIdKey);
-    walkRoad("battle");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("battle"));
     const Battle battle = expectPreparationChain(false);
     expectResultSetting(battle, "1", kMaxWaves);
     const std::vector<picojson::value> records = expectUploadedRecords(battle);
@@ -339,7 +339,7 @@ TEST_F(BattleRoadTest, DefeatItem)
 {
     watchStoredValue(kRecoveryIdKey);
     watchStoredValue(kVonuCoinIdKey);
-    walkRoad("defeat-item");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("defeat-item"));
     const Battle battle = expectPreparationChain(false);
     const std::string recoveryId = textOf(worldDocument(kRecoveryConfirm), "recovery_id");
     ASSERT_FALSE(recoveryId.empty());
@@ -372,7 +372,7 @@ TEST_F(BattleRoadTest, DefeatCoin)
 {
     watchStoredValue(kRecoveryIdKey);
     watchStoredValue(kVonuCoinIdKey);
-    walkRoad("defeat-coin");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("defeat-coin"));
     const Battle battle = expectPreparationChain(false);
     const std::string recoveryId = textOf(worldDocument(kRecoveryConfirm), "recovery_id");
     const std::string coinId = textOf(worldDocument(kCoinConfirm), "vonu_coin_id");
@@ -409,7 +409,7 @@ TEST_F(BattleRoadTest, DefeatCoin)
 TEST_F(BattleRoadTest, GiveUp)
 {
     watchStoredValue(kRecoveryIdKey);
-    walkRoad("give-up");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("give-up"));
     const Battle battle = expectPreparationChain(false);
     // Lost in the first wave and given up: no wave won.
     expectResultSetting(battle, "0", 0);
@@ -429,7 +429,7 @@ TEST_F(BattleRoadTest, GiveUp)
 
 TEST_F(BattleRoadTest, Retire)
 {
-    walkRoad("retire");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("retire"));
     const Battle battle = expectPreparationChain(false);
     ASSERT_GE(battle.enemyIds.size(), 2u) << "the retire comes in the second wave";
     // The first wave won, the second left.
@@ -445,7 +445,7 @@ TEST_F(BattleRoadTest, Retire)
 
 TEST_F(BattleRoadTest, ScriptError)
 {
-    walkRoad("script-error");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("script-error"));
     const Battle battle = expectPreparationChain(false);
     // The error dialog leads to the upload, not to a result.
     EXPECT_TRUE(posted(kResultSetting).empty());
@@ -470,7 +470,7 @@ TEST_F(BattleRoadTest, ScriptErrorWithTheUploadRefused)
     gameserver::Fault refused = gameserver::Fault::resultType("0");
     refused.setTimes(1);
     server().setFault(kUpload, refused);
-    walkRoad("script-error");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("script-error"));
     const Battle battle = expectPreparationChain(false);
     const std::vector<picojson::value> records = expectUploadedRecords(battle);
     ASSERT_FALSE(records.empty());
@@ -488,7 +488,7 @@ TEST_F(BattleRoadTest, Tutorial)
 {
     watchStoredValue(kSavePointKey);
     watchStoredValue(kCompleteFlagKey);
-    walkRoad("tutorial");
+    ASSERT_NO_FATAL_FAILURE(walkRoad("tutorial"));
     const Battle battle = expectPreparationChain(true);
     expectResultSetting(battle, "1", kMaxWaves);
     EXPECT_EQ(posted(kUpload).size(), 1u);
