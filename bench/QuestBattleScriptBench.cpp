@@ -20,9 +20,13 @@ namespace {
 
 // Plays of a recorded turn on plain tables; their median is the floor.
 const int kReplays = 31;
+// The entry that also writes the battle record of each action's target (a
+// file, synced), timed on its own.
+const char* const kRecordEntry = "addActionCharacterLog";
 
 struct TurnCost {
     double nanoseconds = 0.0;
+    double recordNanoseconds = 0.0;
     int calls = 0;
     int entryCalls = 0;
     double plainNanoseconds = 0.0;
@@ -39,12 +43,13 @@ void scriptTurn(benchmark::State& state)
         std::map<int, TurnCost> timed;
         QuestBattleStage::Hooks hooks;
         hooks.scriptsLoaded = [&probeFailure](lua_State* L) {
-            QuestBattleScriptProbe::install(L, false, &probeFailure);
+            QuestBattleScriptProbe::install(L, false, kRecordEntry, &probeFailure);
         };
         hooks.turn = [&timed](lua_State* L, int turn) {
             if (turn > 1) {
                 timed[turn - 1].nanoseconds = QuestBattleScriptProbe::getTurnNanoseconds(L, turn - 1);
                 timed[turn - 1].calls = QuestBattleScriptProbe::getTurnCalls(L, turn - 1);
+                timed[turn - 1].recordNanoseconds = QuestBattleScriptProbe::getTurnEntryNanoseconds(L, turn - 1);
             }
             QuestBattleScriptProbe::beginTurn(L, turn);
         };
@@ -56,7 +61,7 @@ void scriptTurn(benchmark::State& state)
         // Recorded, each turn played again on plain tables once it is over.
         std::map<int, TurnCost> recorded;
         hooks.scriptsLoaded = [&probeFailure](lua_State* L) {
-            QuestBattleScriptProbe::install(L, true, &probeFailure);
+            QuestBattleScriptProbe::install(L, true, "", &probeFailure);
         };
         hooks.turn = [&recorded](lua_State* L, int turn) {
             if (turn > 1) {
@@ -97,6 +102,8 @@ void scriptTurn(benchmark::State& state)
         const TurnCost& turn = recorded[chosen];
         state.counters["bindings"] = timed[chosen].nanoseconds;
         state.counters["plain"] = turn.plainNanoseconds;
+        state.counters["records"] = timed[chosen].recordNanoseconds;
+        state.counters["less_records"] = timed[chosen].nanoseconds - timed[chosen].recordNanoseconds;
         FloorTable::getInstance()->setDetail(
             "script/turn#bindings", "turn " + std::to_string(chosen) + " of " + std::to_string(stage->getTurns())
                                         + ": " + std::to_string(turn.calls) + " script calls, "
@@ -114,7 +121,18 @@ bool addRows()
     row.figure = "script/turn#bindings";
     row.floor = "script/turn#plain";
     row.maxRatio = 1.2;
-    return FloorTable::getInstance()->addRow(row);
+    FloorTable* table = FloorTable::getInstance();
+    table->addRow(row);
+    row.label = "  of it: addActionCharacterLog (also writes each target's battle record, a synced file)";
+    row.figure = "script/turn#records";
+    row.floor = "";
+    row.maxRatio = 0.0;
+    table->addRow(row);
+    row.label = "CPU time of the turn's calls less those record writes";
+    row.figure = "script/turn#less_records";
+    row.floor = "script/turn#plain";
+    row.maxRatio = 1.2;
+    return table->addRow(row);
 }
 
 const bool g_rows = addRows();

@@ -23,8 +23,8 @@ int threadCpu(lua_State* L)
 // Run with (bound type metatables by name, the CPU clock, record); answers
 // the probe's table. Plain Lua, run as the state's own code.
 const char* const kProbe = R"lua(
-local types, clock, record = ...
-local P = { recording = record, turn = 0, seed = 0, turns = {}, cpu = {}, count = {}, originals = {} }
+local types, clock, record, timedEntry = ...
+local P = { recording = record, turn = 0, seed = 0, turns = {}, cpu = {}, count = {}, entryCpu = {}, originals = {} }
 local GLOBALS = {
   "createAiLogEnemyMove", "createAiLogEnemyMoveTutorial", "createAiLogSelfAction",
   "createAiLogSelfActionTutorial", "createAiLogEnemyAction", "createTurnBehindAiLogSelfAction",
@@ -65,6 +65,24 @@ for _, name in ipairs(GLOBALS) do
       f(...)
       P.cpu[k] = (P.cpu[k] or 0) + (clock() - start)
       P.count[k] = (P.count[k] or 0) + 1
+    end
+  end
+end
+
+-- Only timed: the one entry whose own share of the turn is asked for.
+if not record and timedEntry ~= nil then
+  local wrapped = {}
+  for _, mt in pairs(types) do
+    local f = rawget(mt, timedEntry)
+    if not wrapped[mt] and type(f) == "function" then
+      wrapped[mt] = true
+      rawset(mt, timedEntry, function(...)
+        local start = clock()
+        local value = f(...)
+        local k = P.turn
+        P.entryCpu[k] = (P.entryCpu[k] or 0) + (clock() - start)
+        return value
+      end)
     end
   end
 end
@@ -121,6 +139,7 @@ end
 
 function P.cpuOf(k) return P.cpu[k] or 0 end
 function P.callsOf(k) return P.count[k] or 0 end
+function P.entryCpuOf(k) return P.entryCpu[k] or 0 end
 function P.entriesOf(k)
   local log = P.turns[k]
   return log == nil and 0 or log.n + #log.geti
@@ -256,7 +275,7 @@ std::string popError(lua_State* L)
 
 } // namespace
 
-bool QuestBattleScriptProbe::install(lua_State* L, bool record, std::string* error)
+bool QuestBattleScriptProbe::install(lua_State* L, bool record, const std::string& timedEntry, std::string* error)
 {
     if (L == nullptr) {
         *error = "no battle script state";
@@ -269,7 +288,12 @@ bool QuestBattleScriptProbe::install(lua_State* L, bool record, std::string* err
     pushBoundTypes(L);
     lua_pushcfunction(L, threadCpu);
     lua_pushboolean(L, record ? 1 : 0);
-    if (lua_pcall(L, 3, 1, 0) != 0) {
+    if (timedEntry.empty()) {
+        lua_pushnil(L);
+    } else {
+        lua_pushstring(L, timedEntry.c_str());
+    }
+    if (lua_pcall(L, 4, 1, 0) != 0) {
         *error = popError(L);
         return false;
     }
@@ -327,6 +351,11 @@ double QuestBattleScriptProbe::callNumber(lua_State* L, const char* name, int tu
 }
 
 double QuestBattleScriptProbe::getTurnNanoseconds(lua_State* L, int turn) { return callNumber(L, "cpuOf", turn); }
+
+double QuestBattleScriptProbe::getTurnEntryNanoseconds(lua_State* L, int turn)
+{
+    return callNumber(L, "entryCpuOf", turn);
+}
 
 int QuestBattleScriptProbe::getTurnCalls(lua_State* L, int turn)
 {

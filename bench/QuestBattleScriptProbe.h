@@ -17,14 +17,17 @@ struct lua_State;
 // kept in the registry; the scripts see only the wrapped functions.
 class QuestBattleScriptProbe {
 public:
-    // Call once the scripts are loaded. False when the state has no globals
-    // to watch.
-    static bool install(lua_State* L, bool record, std::string* error);
+    // Call once the scripts are loaded. When not recording, the bound entry
+    // named timedEntry ("" for none) is timed on its own. False when the
+    // state has no globals to watch.
+    static bool install(lua_State* L, bool record, const std::string& timedEntry, std::string* error);
     // The calls from now on are turn's; the scripts' random numbers start
     // from a seed of the turn's (so that a turn played again draws the same).
     static void beginTurn(lua_State* L, int turn);
     // CPU time in the watched globals during turn (nanoseconds).
     static double getTurnNanoseconds(lua_State* L, int turn);
+    // CPU time in the timed entry during turn (nanoseconds).
+    static double getTurnEntryNanoseconds(lua_State* L, int turn);
     // Calls of the watched globals during turn.
     static int getTurnCalls(lua_State* L, int turn);
     // Recorded calls of bound entries during turn (list items included).

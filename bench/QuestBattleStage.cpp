@@ -28,8 +28,10 @@
 #include "platform/engine/files/KeyValueStore.h"
 #include "platform/engine/input/InputDriver.h"
 #include "platform/engine/nodes/Scene.h"
+#include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/scheduling/MainThreadQueue.h"
 #include "platform/http/HttpClient.h"
+#include "platform/java/JavaVirtualMachine.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Widget.h"
@@ -95,16 +97,16 @@ Screen* screenOf()
     return nullptr;
 }
 
-// While a transfer is on the wire, frames go no faster than real time, as
-// on a phone (the wait is no CPU time of the game's).
+// Every transfer on the wire is waited for (the wait is no CPU time of the
+// game's), so that each answer of the stand-in is delivered in the frame
+// after its request: played twice, a battle is the same battle.
 void waitOnTheWire()
 {
     const eng::HttpClient* client = eng::HttpClient::getInstance();
     const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
-    const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
-    while (client->getPendingCount() > 0 && queue->pendingCount() == 0
-           && std::chrono::steady_clock::now() < frameEnd) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client->getPendingCount() > queue->pendingCount() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 
@@ -138,6 +140,13 @@ bool QuestBattleStage::begin(std::string* reason)
     if (m_begun) {
         return true;
     }
+    // The Java side is up before any screen, as on the phone (the battle's
+    // records ask it for the device's details).
+    if (eng::JavaVirtualMachine::getInstance()->getEnv() == nullptr) {
+        *reason = "the Java side's VM did not start";
+        return false;
+    }
+
     m_deck = AnswerTexts::serverDocument("api/newquest/deck.json");
     m_enemies = {AnswerTexts::serverDocument("api/newquest/enemy/enemy_id/12500000.json"),
                  AnswerTexts::serverDocument("api/newquest/enemy/enemy_id/13200000.json")};
@@ -204,6 +213,9 @@ bool QuestBattleStage::open(std::string* reason)
     // not the battle's memory.
     eng::Log::getInstance()->clear();
     eng::Trace::getInstance()->clear();
+    // Each battle from the same instant: the game seeds its random numbers
+    // from the clock, and two plays must be the same battle.
+    eng::Clock::getInstance()->reset();
     srand48(7);
     // The battle scripts where the download puts them.
     eng::FileUtils::getInstance()->setSearchPaths({AnswerTexts::sourceDir() + "/tools/gameserver/data/media/ios_velka/"});
