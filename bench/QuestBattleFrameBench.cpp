@@ -2,7 +2,9 @@
 // played in this process from the battle screen's first frame to the win
 // story, through touches, every frame's CPU time (the main thread's clock,
 // the player's touches before it included) against the 16.7 ms budget of a
-// frame at 60 per second.
+// frame at 60 per second. The figures are the best of three battles; the
+// process's first, which loads what the battle shows for the first time,
+// has a row of its own.
 #include "FloorTable.h"
 #include "QuestBattleStage.h"
 
@@ -29,6 +31,7 @@ void battleFrames(benchmark::State& state)
             worst = std::max(worst, nanoseconds);
             ++frames;
         };
+        const bool first = stage->getBattlesPlayed() == 0;
         std::string reason;
         if (!stage->play(hooks, &reason)) {
             state.SkipWithError(reason.c_str());
@@ -36,6 +39,9 @@ void battleFrames(benchmark::State& state)
         }
         state.counters["mean"] = frames > 0 ? total / frames : 0.0;
         state.counters["worst"] = worst;
+        if (first) {
+            state.counters["first_worst"] = worst;
+        }
         FloorTable::getInstance()->setDetail("battle/frames#mean", std::to_string(frames) + " frames, "
             + std::to_string(stage->getTurns()) + " turns, both waves");
     }
@@ -57,6 +63,10 @@ bool addRows()
     row.label = "worst frame";
     row.figure = "battle/frames#worst";
     row.maxRatio = 0.25;
+    table->addRow(row);
+    row.label = "worst frame of the process's first battle (its layouts, images and effects loaded anew)";
+    row.figure = "battle/frames#first_worst";
+    row.missingReason = "the process had played a battle before";
     table->addRow(row);
     return true;
 }

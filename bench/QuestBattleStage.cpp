@@ -218,7 +218,8 @@ bool QuestBattleStage::open(std::string* reason)
     eng::Clock::getInstance()->reset();
     srand48(7);
     // The battle scripts where the download puts them.
-    eng::FileUtils::getInstance()->setSearchPaths({AnswerTexts::sourceDir() + "/tools/gameserver/data/media/ios_velka/"});
+    eng::FileUtils::getInstance()->setSearchPaths(
+        {AnswerTexts::sourceDir() + "/tools/gameserver/data/media/ios_velka/"});
     velkaris::LuaConnectionManager* scripts = velkaris::LuaConnectionManager::getInstance();
     scripts->init();
     const std::string failed = scripts->loadLua(m_skillClasses);
@@ -281,11 +282,15 @@ bool QuestBattleStage::open(std::string* reason)
 
 bool QuestBattleStage::play(const Hooks& hooks, std::string* reason)
 {
-    m_hooks = hooks;
     m_turns = 0;
-    const bool won = begin(reason) && open(reason) && playToWin(reason);
+    if (!begin(reason)) {
+        return false;
+    }
+    m_hooks = hooks;
+    const bool won = open(reason) && playToWin(reason);
     release();
     m_hooks = Hooks();
+    ++m_battlesPlayed;
     return won;
 }
 

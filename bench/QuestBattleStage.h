@@ -50,6 +50,8 @@ public:
     bool play(const Hooks& hooks, std::string* reason);
     // The player turns of the last battle.
     int getTurns() const { return m_turns; }
+    // Battles played in this process so far.
+    int getBattlesPlayed() const { return m_battlesPlayed; }
 
     // The main thread's CPU clock (nanoseconds).
     static double threadCpuNanoseconds();
@@ -86,6 +88,7 @@ private:
     Hooks m_hooks;
     double m_inputNanoseconds = 0.0;
     int m_turns = 0;
+    int m_battlesPlayed = 0;
     velkaris::QuestNormalBattleInputDto* m_input = nullptr;
     velkaris::QuestBattleModel* m_battle = nullptr;
 };
