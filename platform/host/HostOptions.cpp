@@ -1,5 +1,7 @@
 #include "HostOptions.h"
 
+#include "RoadPlayer.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -57,7 +59,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
         static const char* const withValue[] = {"--settings", "--server-root", "--media-root",     "--writable",
                                                 "--frame",    "--taps",        "--until",          "--until-page",
                                                 "--seconds",  "--speed",       "--server-records", "--log",
-                                                "--open"};
+                                                "--open",     "--road",        "--dump-screens"};
         bool known = false;
         for (const char* option : withValue) {
             known = known || name == option;
@@ -95,6 +97,19 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             logPath = value;
         } else if (name == "--open") {
             openName = value;
+        } else if (name == "--dump-screens") {
+            dumpScreensPath = value;
+        } else if (name == "--road") {
+            roadName = value;
+            RoadPlayer::Road road;
+            if (!value.empty() && !RoadPlayer::parseRoad(value, &road)) {
+                std::string names;
+                for (const std::string& known : RoadPlayer::roadNames()) {
+                    names += (names.empty() ? "" : ", ") + known;
+                }
+                *error = "unknown road " + value + " (the roads: " + names + ")";
+                return false;
+            }
         } else if (name == "--frame") {
             if (!parseFrame(value, &frameWidth, &frameHeight)) {
                 *error = "--frame wants WIDTHxHEIGHT, got " + value;
@@ -105,6 +120,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
                 *error = "--seconds wants a number of seconds, got " + value;
                 return false;
             }
+            secondsGiven = true;
         } else if (name == "--speed") {
             if (!parseNumber(value, &speed)) {
                 *error = "--speed wants a factor (0: as fast as possible), got " + value;
@@ -116,7 +132,22 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             return false;
         }
     }
+    if (!dumpScreensPath.empty() && roadName.empty()) {
+        *error = "--dump-screens needs --road";
+        return false;
+    }
+    if (!roadName.empty() && (!untilName.empty() || !untilPages.empty() || !openName.empty())) {
+        *error = std::string("--road ends where its road does: ") +
+                 (openName.empty() ? "--until and --until-page" : "--open") + " cannot be given with it";
+        return false;
+    }
     return true;
+}
+
+double HostOptions::getSeconds() const
+{
+    // A battle road takes minutes of virtual time.
+    return roadName.empty() || secondsGiven ? seconds : kRoadSeconds;
 }
 
 const char* HostOptions::usage()
@@ -144,9 +175,23 @@ const char* HostOptions::usage()
            "  --log FILE             the engine log goes to FILE instead of stderr\n"
            "  --open NAME            a developer build: the developer scene of class NAME\n"
            "                         replaces the first scene\n"
+           "  --road NAME            the automatic player walks the road NAME and the run\n"
+           "                         ends where it does (default limit 900 s): startup (my\n"
+           "                         page or the tutorial page), battle (a quest won, its\n"
+           "                         results, the quest map again), defeat-item,\n"
+           "                         defeat-coin (lost, continued with a recovery item or\n"
+           "                         premium currency, won), give-up (lost and given up,\n"
+           "                         the quest map), retire (the menu's retire in the\n"
+           "                         second wave, the quest list), script-error (the\n"
+           "                         error dialog, the records sent, the quest map),\n"
+           "                         tutorial (a new player's tutorial battle, the\n"
+           "                         tutorial clear screen, the quest map)\n"
+           "  --dump-screens FILE    with --road: the scene graph of each screen the player\n"
+           "                         waits on is appended to FILE (what a tap script can\n"
+           "                         name)\n"
            "  -h, --help             this text\n"
-           "Exit codes: 0 when --until/--until-page were met (without them: when the run\n"
-           "ended); 1 when they were not (the application ended or the time ran out; why\n"
-           "follows on stderr); 2 for a bad option, settings file, tap script or log file;\n"
+           "Exit codes: 0 when --until/--until-page were met or the road was walked\n"
+           "(without them: when the run ended); 1 when they were not (the application\n"
+           "ended or the time ran out; why follows on stderr); 2 for a bad option, settings file, tap script or log file;\n"
            "130 when stopped by Ctrl-C (SIGINT), 143 by SIGTERM, the trace printed so far.\n";
 }

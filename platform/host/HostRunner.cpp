@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include "HostNatives.h"
+#include "SceneReader.h"
 
 #include "platform/engine/director/Application.h"
 #include "platform/engine/director/ApplicationDelegate.h"
@@ -239,6 +240,12 @@ int HostRunner::run(const HostOptions& options)
         writeNewLogLines();
         return kExitBadSetup;
     }
+    if (!options.roadName.empty()) {
+        RoadPlayer::Road road;
+        RoadPlayer::parseRoad(options.roadName, &road);
+        m_road.reset(new RoadPlayer(road));
+        m_road->setDumpPath(options.dumpScreensPath);
+    }
     startApplication();
     if (!options.openName.empty() && !openDeveloperScene(options.openName)) {
         writeNewLogLines();
@@ -247,9 +254,13 @@ int HostRunner::run(const HostOptions& options)
     const double start = eng::Clock::getInstance()->now();
     const End end = loop(options);
     const double ended = eng::Clock::getInstance()->now() - start;
+    m_gestures.cancel();
+    if (m_road) {
+        m_road->stop();
+    }
     writeNewLogLines();
     printTrace(options);
-    const bool hasCondition = !options.untilName.empty() || !options.untilPages.empty();
+    const bool hasCondition = !options.untilName.empty() || !options.untilPages.empty() || m_road;
     if (end == End::Met || (!hasCondition && end != End::Stopped)) {
         return kExitOk;
     }
@@ -261,12 +272,20 @@ int HostRunner::run(const HostOptions& options)
     case End::ApplicationEnded:
         howItEnded = "the application ended at " + atTime(ended);
         break;
+    case End::Stuck:
+        howItEnded = "the run ended at " + atTime(ended) + ": the screen had not changed for " +
+                     atTime(RoadPlayer::kStuckSeconds) + " or more";
+        break;
     default:
-        howItEnded = "the time ran out after " + atTime(options.seconds) + " (--seconds)";
+        howItEnded = "the time ran out after " + atTime(options.getSeconds()) + " (--seconds)";
         break;
     }
     if (end == End::Stopped) {
         // The stop says it all.
+    } else if (m_road) {
+        for (const std::string& line : m_road->explainStop()) {
+            std::fprintf(stderr, "host: %s\n", line.c_str());
+        }
     } else if (!options.untilName.empty()) {
         std::fprintf(stderr, "host: %s was never the running scene%s\n", options.untilName.c_str(),
                      options.untilPages.empty() ? "" : " with the page asked for");
@@ -384,7 +403,7 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
     const double start = clock->now();
     const auto realStart = std::chrono::steady_clock::now();
     const bool hasCondition = !options.untilName.empty() || !options.untilPages.empty();
-    while (clock->now() - start + kFrameSeconds / 2.0 < options.seconds) {
+    while (clock->now() - start + kFrameSeconds / 2.0 < options.getSeconds()) {
         if (g_stopSignal != 0) {
             eng::log("host: stopped by %s", signalName(g_stopSignal));
             return End::Stopped;
@@ -392,12 +411,26 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
         for (const TapScript::Step& step : m_script.takeDue(clock->now() - start)) {
             runStep(step);
         }
+        m_gestures.update(clock->now() - start);
+        if (m_road) {
+            m_road->beforeFrame(clock->now() - start);
+        }
         application->runFrames(1, kFrameSeconds);
         noteFade();
         noteEvents(start);
         writeNewLogLines();
         if (hasCondition && untilMet(options)) {
             return End::Met;
+        }
+        if (m_road) {
+            m_road->afterFrame(clock->now() - start);
+            if (m_road->isWalked()) {
+                eng::log("host: the road %s was walked", m_road->getName().c_str());
+                return End::Met;
+            }
+            if (m_road->isStuck(clock->now() - start)) {
+                return End::Stuck;
+            }
         }
         if (director->isEnded()) {
             eng::log("host: the application ended");
@@ -447,6 +480,20 @@ void HostRunner::runStep(const TapScript::Step& step)
             eng::Trace::getInstance()->record("input", "tap " + step.target + ": no such node is shown");
         }
         break;
+    case TapScript::Kind::Drag: {
+        eng::Vec2 from;
+        eng::Vec2 to;
+        const bool fromShown = findPoint(step.target, &from);
+        if (!fromShown || !findPoint(step.to, &to)) {
+            eng::Trace::getInstance()->record("input", "drag " + step.target + " to " + step.to + ": " +
+                                                           (fromShown ? step.to : step.target) + " is not shown");
+            break;
+        }
+        const bool fromPoint = step.target.find(',') != std::string::npos;
+        const bool toPoint = step.to.find(',') != std::string::npos;
+        m_gestures.drag(fromPoint ? "" : step.target, from, toPoint ? "" : step.to, to);
+        break;
+    }
     case TapScript::Kind::Key:
         eng::Trace::getInstance()->record("input", "key " + step.text);
         if (step.text == "back") {
@@ -485,32 +532,45 @@ void HostRunner::runStep(const TapScript::Step& step)
     }
 }
 
-eng::Node* HostRunner::findVisibleNode(eng::Node* node, const std::string& name)
-{
-    if (node == nullptr || !node->isVisible()) {
-        return nullptr;
-    }
-    // Children are in drawing order: the last match is the one in front.
-    const std::vector<eng::Node*>& children = node->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (eng::Node* found = findVisibleNode(*child, name)) {
-            return found;
-        }
-    }
-    return node->getName() == name ? node : nullptr;
-}
-
 bool HostRunner::tapNode(const std::string& name)
 {
-    eng::Node* node = findVisibleNode(eng::Director::getInstance()->getRunningScene(), name);
+    eng::Node* node = SceneReader::findShown(SceneReader::running(), SceneReader::named(name));
     if (node == nullptr) {
         return false;
     }
-    const eng::Size size = node->getContentSize();
-    const eng::Vec2 centre = node->convertToWorldSpace(eng::Vec2(size.width / 2.0f, size.height / 2.0f));
+    const eng::Vec2 centre = SceneReader::centre(node);
     eng::Trace::getInstance()->record("input", "tap " + name + " (" + std::to_string(static_cast<int>(centre.x))
                                                    + ", " + std::to_string(static_cast<int>(centre.y)) + ")");
     eng::InputDriver::getInstance()->tap(centre.x, centre.y);
+    return true;
+}
+
+bool HostRunner::findPoint(const std::string& where, eng::Vec2* point)
+{
+    const std::size_t comma = where.find(',');
+    if (comma != std::string::npos) {
+        *point = eng::Vec2(std::strtof(where.substr(0, comma).c_str(), nullptr),
+                           std::strtof(where.substr(comma + 1).c_str(), nullptr));
+        return true;
+    }
+    eng::Node* node = nullptr;
+    if (where.compare(0, 5, "mass:") == 0) {
+        // The battle grid's squares carry their numbers as tags.
+        const int massNo = std::atoi(where.c_str() + 5);
+        node = SceneReader::findShown(SceneReader::running(), [massNo](const eng::Node* candidate) {
+            return candidate->getTag() == massNo && candidate->getDescription() == "Sprite" &&
+                   candidate->getParent() != nullptr &&
+                   candidate->getParent()->getDescription() == "QuestNormalBattleScene";
+        });
+    } else if (where.compare(0, 4, "tag:") == 0) {
+        node = SceneReader::findShown(SceneReader::running(), SceneReader::tagged(std::atoi(where.c_str() + 4)));
+    } else {
+        node = SceneReader::findShown(SceneReader::running(), SceneReader::named(where));
+    }
+    if (node == nullptr) {
+        return false;
+    }
+    *point = SceneReader::centre(node);
     return true;
 }
 

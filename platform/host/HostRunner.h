@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/host/GesturePlayer.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/RoadPlayer.h"
 #include "platform/host/TapScript.h"
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -14,16 +17,19 @@ class TransitionFade;
 
 // Plays the Android platform layer: sets up files, settings and the view,
 // calls the app-init hook, reports launch finished, runs the frame loop on
-// the virtual clock with the tap script, and prints the run trace.
+// the virtual clock with the tap script and the road's player, and prints
+// the run trace. A test runs a road in process as the host does:
+//   HostOptions options; options.roadName = "battle"; ... HostRunner().run(options)
+// (one run per process: the application launches once).
 class HostRunner {
 public:
     // Exit codes.
-    static const int kExitOk = 0;
-    static const int kExitUntilNotMet = 1;
-    static const int kExitBadSetup = 2;
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitUntilNotMet = 1;
+    static constexpr int kExitBadSetup = 2;
     // Stopped by a signal: 128 + its number, as shells report it (130 for
     // Ctrl-C).
-    static const int kExitSignalBase = 128;
+    static constexpr int kExitSignalBase = 128;
 
     ~HostRunner();
 
@@ -39,7 +45,7 @@ public:
     static std::string formatRequest(const std::string& traced, const std::string& sentJson);
 
 private:
-    enum class End { Met, TimeUp, ApplicationEnded, Stopped };
+    enum class End { Met, TimeUp, ApplicationEnded, Stopped, Stuck };
 
     bool setUp(const HostOptions& options);
     void startApplication();
@@ -57,6 +63,9 @@ private:
     // Taps the centre of the front-most visible node of that name in the
     // running scene; false when there is none.
     bool tapNode(const std::string& name);
+    // Where a tap script's drag end lies: a node's name, "mass:N" (square N
+    // of the battle grid), "tag:N" or "X,Y"; false when nothing is shown there.
+    static bool findPoint(const std::string& where, eng::Vec2* point);
     // Adds a trace entry when a fade starts: from, to, colour, duration.
     void noteFade();
     // Tells the tap script about the screens entered and dialogs shown since
@@ -73,9 +82,12 @@ private:
     // or the current directory ("" when neither leads there).
     static std::string findSourceRoot();
     static std::string defaultWritablePath();
-    static eng::Node* findVisibleNode(eng::Node* node, const std::string& name);
 
     TapScript m_script;
+    // The tap script's drags, with a finger of their own.
+    static constexpr int kScriptTouchId = 9001;
+    GesturePlayer m_gestures{kScriptTouchId};
+    std::unique_ptr<RoadPlayer> m_road;
     std::function<void(const std::string&)> m_pageMessageHandler;
     std::string m_sourceRoot;
     std::size_t m_tracedEvents = 0;

@@ -37,6 +37,33 @@ bool isAnchorName(const std::string& name)
     return true;
 }
 
+bool parseWholeNumber(const std::string& word, int low, int high)
+{
+    if (word.empty() || word.size() > 9 || word.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const int number = std::atoi(word.c_str());
+    return number >= low && number <= high;
+}
+
+// One end of a drag: a node's name, "mass:N", "tag:N" or "X,Y".
+bool isDragEnd(const std::string& word)
+{
+    if (word.compare(0, 5, "mass:") == 0) {
+        return parseWholeNumber(word.substr(5), 1, 35);
+    }
+    if (word.compare(0, 4, "tag:") == 0) {
+        return parseWholeNumber(word.substr(4), 0, 999999999);
+    }
+    const std::size_t comma = word.find(',');
+    if (comma != std::string::npos) {
+        double x = 0.0;
+        double y = 0.0;
+        return parseNumber(word.substr(0, comma), &x) && parseNumber(word.substr(comma + 1), &y);
+    }
+    return isAnchorName(word);
+}
+
 // "2.5" or "TitleScene+1.0".
 bool parseWhen(const std::string& word, TapScript::Step* step)
 {
@@ -81,7 +108,7 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
         std::string when;
         std::string verb;
         if (!(in >> when) || !parseWhen(when, &step) || !(in >> verb)) {
-            *error = where + "expected \"TIME tap|key|page|type|background|foreground ...\""
+            *error = where + "expected \"TIME tap|drag|key|page|type|background|foreground ...\""
                      + " (TIME: seconds, or NAME+seconds)";
             return false;
         }
@@ -102,6 +129,12 @@ bool TapScript::parse(const std::string& text, const std::string& sourceName, st
             step.kind = Kind::Tap;
             step.x = static_cast<float>(x);
             step.y = static_cast<float>(y);
+        } else if (verb == "drag") {
+            step.kind = Kind::Drag;
+            if (!(in >> step.target >> step.to) || !isDragEnd(step.target) || !isDragEnd(step.to)) {
+                *error = where + "drag wants FROM TO, each a node's name, mass:N (1 to 35), tag:N or X,Y";
+                return false;
+            }
         } else if (verb == "key") {
             step.kind = Kind::Key;
             if (!(in >> step.text) || (step.text != "back" && step.text != "menu")) {

@@ -13,6 +13,10 @@
 //                            keyboard, then the return key
 //   6.0 background           the app goes to the background
 //   9.0 foreground           and comes back
+//   7.0 drag tag:101 mass:12 a finger down on one end, moved to the other
+//                            and lifted there; each end is a node's name, a
+//                            square of the battle grid "mass:N" (1..35), a
+//                            node's tag "tag:N" (a battle card's), or "X,Y"
 // Times are virtual seconds since the start, or since an event:
 //   TitleScene+1.0 tap next  1.0 s after a screen of class TitleScene entered
 //   dialog+0.5 tap button1   0.5 s after a dialog was shown
@@ -22,7 +26,7 @@
 // equals).
 class TapScript {
 public:
-    enum class Kind { Tap, Key, Page, Type, Background, Foreground };
+    enum class Kind { Tap, Key, Page, Type, Background, Foreground, Drag };
 
     // The anchor word of dialogs; any other anchor names a screen class.
     static const char* const kDialogAnchor;
@@ -33,7 +37,8 @@ public:
         Kind kind = Kind::Tap;
         float x = 0.0f;
         float y = 0.0f;
-        std::string target; // a tap on the node of that name, when not empty
+        std::string target; // a tap on the node of that name, when not empty; a drag's start
+        std::string to;     // a drag's end
         std::string text; // the key name, the page message or the typed text
         int line = 0;
     };

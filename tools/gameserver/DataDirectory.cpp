@@ -1,10 +1,75 @@
 #include "DataDirectory.h"
 
+#include <algorithm>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
 namespace gameserver {
+
+const char* const DataDirectory::kDefaultWorld = "battle";
+
+namespace {
+
+bool isDirectory(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool readFile(const std::string& full, std::string* out)
+{
+    struct stat info;
+    if (stat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    *out = buffer.str();
+    return true;
+}
+
+} // namespace
+
+std::string DataDirectory::worldFolder(const std::string& world)
+{
+    return world == kDefaultWorld ? std::string() : "worlds/" + world;
+}
+
+bool DataDirectory::setWorld(const std::string& world)
+{
+    const std::vector<std::string> worlds = getWorlds();
+    if (std::find(worlds.begin(), worlds.end(), world) == worlds.end()) {
+        return false;
+    }
+    m_world = world;
+    return true;
+}
+
+std::vector<std::string> DataDirectory::getWorlds() const
+{
+    std::vector<std::string> worlds;
+    const std::string folder = m_root + "/worlds";
+    if (DIR* dir = m_root.empty() ? nullptr : opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            // A world's name is one plain segment of the data folder.
+            if (name != kDefaultWorld && isSafeRelativePath(name) && name.front() != '.'
+                && isDirectory(folder + "/" + name)) {
+                worlds.push_back(name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(worlds.begin(), worlds.end());
+    worlds.insert(worlds.begin(), kDefaultWorld);
+    return worlds;
+}
 
 bool DataDirectory::isSafeRelativePath(const std::string& path)
 {
@@ -33,22 +98,13 @@ bool DataDirectory::isSafeRelativePath(const std::string& path)
 
 bool DataDirectory::read(const std::string& relative, std::string* out) const
 {
-    if (m_root.empty() || !isSafeRelativePath(relative)) {
+    // The worlds' files are reached through their world only.
+    if (m_root.empty() || !isSafeRelativePath(relative) || relative.compare(0, 7, "worlds/") == 0) {
         return false;
     }
-    const std::string full = m_root + "/" + relative;
-    struct stat info;
-    if (stat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    *out = buffer.str();
-    return true;
+    const std::string world = worldFolder(m_world);
+    return (!world.empty() && readFile(m_root + "/" + world + "/" + relative, out))
+        || readFile(m_root + "/" + relative, out);
 }
 
 bool DataDirectory::readDocument(const std::string& endpoint, std::string* out) const

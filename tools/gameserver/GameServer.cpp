@@ -174,6 +174,39 @@ std::string GameServer::getDataDir() const
     return m_impl->data.getRoot();
 }
 
+std::string GameServer::unknownWorldMessage(const std::string& world, const std::vector<std::string>& worlds)
+{
+    std::string list;
+    for (const std::string& name : worlds) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return "gameserver: unknown world \"" + world + "\"; the worlds are " + list;
+}
+
+bool GameServer::setWorld(const std::string& world, std::string* error)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    if (m_impl->data.setWorld(world)) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = unknownWorldMessage(world, m_impl->data.getWorlds());
+    }
+    return false;
+}
+
+std::string GameServer::getWorld() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->data.getWorld();
+}
+
+std::vector<std::string> GameServer::getWorlds() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->data.getWorlds();
+}
+
 void GameServer::setSigningSalt(const std::string& salt)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -802,6 +835,24 @@ void GameServer::Impl::handleControl(const std::string& path, const httplib::Req
         response.set_content(json, "application/json; charset=utf-8");
         return;
     }
+    if (command == "world" && (request.method == "GET" || request.method == "POST")) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (request.method == "POST" && !data.setWorld(param("world"))) {
+            response.status = 400;
+            response.set_content(jsonMessage(unknownWorldMessage(param("world"), data.getWorlds())),
+                "application/json; charset=utf-8");
+            return;
+        }
+        picojson::object object;
+        object["world"] = picojson::value(data.getWorld());
+        picojson::array worlds;
+        for (const std::string& name : data.getWorlds()) {
+            worlds.push_back(picojson::value(name));
+        }
+        object["worlds"] = picojson::value(worlds);
+        response.set_content(picojson::value(object).serialize(), "application/json; charset=utf-8");
+        return;
+    }
     if (command == "clear_records" && request.method == "POST") {
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -812,7 +863,8 @@ void GameServer::Impl::handleControl(const std::string& path, const httplib::Req
     }
     response.status = 404;
     response.set_content(jsonMessage("gameserver: unknown control " + request.method + " " + path
-                             + " (POST fault, POST clear, GET faults, GET records, POST clear_records)"),
+                             + " (POST fault, POST clear, GET faults, GET records, POST clear_records, GET saved,"
+                               " GET or POST world)"),
         "application/json; charset=utf-8");
 }
 

@@ -38,6 +38,16 @@ public:
 
     void setDataDir(const std::string& dir);
     std::string getDataDir() const;
+    // The world answered from: an overlay of the data folder, whose files
+    // win over the same paths of the folder (see DataDirectory.h). Before or
+    // after start. An unknown name is refused, with the list of worlds in
+    // the message, and the world stays as it was.
+    bool setWorld(const std::string& world, std::string* error = nullptr);
+    std::string getWorld() const;
+    // "battle" (the default: the data folder alone), then the others.
+    std::vector<std::string> getWorlds() const;
+    // "unknown world NAME; the worlds are battle, defeat, ..."
+    static std::string unknownWorldMessage(const std::string& world, const std::vector<std::string>& worlds);
     // The salt the signatures are checked with. When none is set, start()
     // takes it from settings::Settings::getInstance(), or from the default
     // settings file when the instance is not loaded.

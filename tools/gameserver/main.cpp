@@ -1,6 +1,7 @@
 // The game-server stand-in as a program: tools/run starts it, developers can
 // start it by hand. Runs until SIGINT or SIGTERM.
 #include "platform/settings/Settings.h"
+#include "tools/gameserver/DataDirectory.h"
 #include "tools/gameserver/Fault.h"
 #include "tools/gameserver/GameServer.h"
 
@@ -19,12 +20,14 @@ namespace {
 
 const char* const kUsage =
     "usage: gameserver [--settings FILE] [--port N] [--port-file FILE] [--data DIR]\n"
-    "                  [--record FILE] [--fail PATH=FAULT]...\n"
+    "                  [--world NAME] [--record FILE] [--fail PATH=FAULT]...\n"
     "The game-server stand-in on 127.0.0.1, until SIGINT or SIGTERM.\n"
     "  --settings FILE   the settings file, for the signing salt (default config/settings.json)\n"
     "  --port N          the port (default 0: a free one)\n"
     "  --port-file FILE  once listening, the port is written there\n"
     "  --data DIR        the data folder (default tools/gameserver/data)\n"
+    "  --world NAME      answer from that world of the data folder (default battle;\n"
+    "                    the others are the folders of DIR/worlds/)\n"
     "  --record FILE     one JSON line per request\n"
     "  --fail PATH=FAULT make PATH (below the root, e.g. newquest/quest) fail; may be repeated\n"
     "  -h, --help        this text\n"
@@ -54,6 +57,7 @@ int main(int argc, char** argv)
     std::string portFile;
     std::string dataDir = "tools/gameserver/data";
     std::string recordFile;
+    std::string world = gameserver::DataDirectory::kDefaultWorld;
     int port = 0;
     std::vector<std::pair<std::string, gameserver::Fault>> faults;
 
@@ -63,7 +67,8 @@ int main(int argc, char** argv)
             std::printf("%s", kUsage);
             return 0;
         }
-        static const char* const known[] = { "--settings", "--port", "--port-file", "--data", "--record", "--fail" };
+        static const char* const known[] = { "--settings", "--port", "--port-file", "--data", "--world", "--record",
+            "--fail" };
         if (std::find(std::begin(known), std::end(known), option) == std::end(known)) {
             std::fprintf(stderr, "gameserver: unknown option %s (gameserver --help lists the options)\n",
                 option.c_str());
@@ -88,6 +93,8 @@ int main(int argc, char** argv)
             portFile = value;
         } else if (option == "--data") {
             dataDir = value;
+        } else if (option == "--world") {
+            world = value;
         } else if (option == "--record") {
             recordFile = value;
         } else {
@@ -126,6 +133,10 @@ int main(int argc, char** argv)
 
     gameserver::GameServer server;
     server.setDataDir(dataDir);
+    if (!server.setWorld(world, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     server.setSigningSalt(settings::Settings::getInstance()->getSigningSalt());
     if (!recordFile.empty() && !server.setRecordFile(recordFile)) {
         std::fprintf(stderr, "gameserver: cannot write %s\n", recordFile.c_str());
@@ -140,7 +151,8 @@ int main(int argc, char** argv)
     }
     // Said before the port file exists: tools/run shows the warnings once
     // the server is up.
-    std::fprintf(stderr, "gameserver: serving %s (data %s)\n", server.getRootUrl().c_str(), dataDir.c_str());
+    std::fprintf(stderr, "gameserver: serving %s (data %s, world %s)\n", server.getRootUrl().c_str(), dataDir.c_str(),
+        world.c_str());
     for (const auto& fault : faults) {
         std::fprintf(stderr, "gameserver: fault %s on %s\n", fault.second.describeWithTimes().c_str(),
             fault.first.c_str());

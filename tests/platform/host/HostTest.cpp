@@ -157,6 +157,10 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
         {"--nonsense", "unknown option --nonsense"},
         {"--frame", "--frame needs a value"},
         {"--taps --until TitleScene", "--taps needs a value"},
+        {"--taps '" + write("drag.txt", "1 drag mass:40 next\n") + "'", "drag.txt:1: drag wants FROM TO"},
+        {"--road nowhere", "unknown road nowhere (the roads: startup, battle, defeat-item"},
+        {"--road battle --until TitleScene", "--road ends where its road does"},
+        {"--road battle --open DebugTopScene", "--open cannot be given with it"},
         {"--settings '" + write("device.json", deviceWithout("uiid")) + "'", "missing key \"device\" \"uiid\""},
     };
     for (const Case& c : cases) {
@@ -200,9 +204,15 @@ TEST_F(HostTest, ATapScriptPlaysItsStepsOnTime)
                                    "0.30 key back\n"
                                    "0.35 type kanvo_debug/appli_get\n"
                                    "0.40 background\n"
-                                   "0.45 foreground\n");
+                                   "0.45 foreground\n"
+                                   "0.55 drag 10,20 300,400.4\n"
+                                   "0.60 drag nothing_here mass:3\n");
     const HostRun result = run("--seconds 1 --taps '" + taps + "'");
     EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("input    drag (10, 20) to (300, 400)\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("input    drag nothing_here to mass:3: nothing_here is not shown\n"),
+              std::string::npos)
+        << result.out;
     EXPECT_NE(result.err.find("host: no web view, page message dropped: android://foo({})"), std::string::npos)
         << result.err;
     EXPECT_NE(result.out.find("input    type kanvo_debug/appli_get: no edit box has the keyboard"), std::string::npos)
@@ -292,6 +302,30 @@ TEST_F(HostRoadTest, ThePlayerTapsTheTitleAndTheRunEndsOnMyPageShowingWhatTheSer
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(requestLine(second.out, "bundle/get_info").find("\"last_version_no\":\"1\""), std::string::npos)
         << second.out;
+}
+
+// --road startup plays the same road with the host's own player and ends
+// there; a road that cannot be walked in the time given says where it
+// stopped and what its player waited for.
+TEST_F(HostRoadTest, TheStartUpRoadIsWalkedByTheHostsPlayerAndAnUnwalkedRoadSaysWhereItStopped)
+{
+    const std::string roots = "--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl();
+    const HostRun walked = run(roots + " --road startup --log '" + m_folder + "/host.log'");
+    EXPECT_EQ(walked.exitCode, 0) << walked.err << walked.out;
+    EXPECT_NE(walked.out.find("input    tap next ("), std::string::npos) << walked.out;
+    EXPECT_NE(walked.out.find("== scene stack ==\n[WebViewScene]\n== page ==\n" + m_server.getRootUrl() + "mypage\n"),
+              std::string::npos)
+        << walked.out;
+
+    const HostRun stopped = run(roots + " --road battle --seconds 16 --log '" + m_folder + "/host2.log'");
+    EXPECT_EQ(stopped.exitCode, 1) << stopped.err;
+    EXPECT_NE(stopped.out.find("input    page android://scene_execute({\"scene\":\"quest_area\"})\n"),
+              std::string::npos)
+        << "my page's message opens the quest map: " << stopped.out;
+    EXPECT_NE(stopped.out.find("scene    QuestMapScene\n"), std::string::npos) << stopped.out;
+    const std::regex where(R"(host: the road battle was not walked: it stopped on \w+ \(shown since [0-9.]+ s\), waiting for )");
+    EXPECT_TRUE(std::regex_search(stopped.err, where)) << stopped.err;
+    EXPECT_NE(stopped.err.find("host: the time ran out after 16.000 s (--seconds)"), std::string::npos) << stopped.err;
 }
 
 TEST_F(HostRoadTest, PageCallsTheJsonReaderRefusesAreLoggedAndTheRunGoesOn)

@@ -198,6 +198,8 @@ TEST_F(GameServerProgramTest, RefusesBadOptionsAndSettingsNamingThem)
         { { "--unknown" }, "unknown option --unknown" },
         { { "--port" }, "--port needs a value" },
         { { "--settings", m_folder + "/missing.json" }, "cannot read " + m_folder + "/missing.json" },
+        { { "--world", "nowhere" }, "unknown world \"nowhere\"; the worlds are battle, defeat, new-player, script-error" },
+        { { "--world", "../data" }, "unknown world \"../data\"" },
     };
     for (const Case& c : cases) {
         const Finished finished = runToEnd(c.arguments);
@@ -207,12 +209,37 @@ TEST_F(GameServerProgramTest, RefusesBadOptionsAndSettingsNamingThem)
     }
 }
 
+// tools/run gives the world a road needs.
+TEST_F(GameServerProgramTest, AnswersFromTheWorldOfItsOption)
+{
+    m_pid = run({ "--port", "0", "--port-file", m_folder + "/port", "--world", "new-player" }, "", m_folder + "/err");
+    const int port = waitForPort();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    const auto world = client.Get("/_control/world");
+    ASSERT_TRUE(world);
+    EXPECT_EQ(200, world->status);
+    picojson::value body;
+    ASSERT_EQ("", picojson::parse(body, world->body));
+    EXPECT_EQ("new-player", body.get("world").to_str());
+    const auto tutorial = client.Post("/tutorial/get_info", signedBody("{}"), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(tutorial);
+    ASSERT_EQ("", picojson::parse(body, tutorial->body));
+    EXPECT_EQ("0", body.get("tutorial_progress").to_str());
+    kill(m_pid, SIGTERM);
+    EXPECT_EQ(0, exitStatus(m_pid));
+    m_pid = 0;
+    EXPECT_NE(readAll(m_folder + "/err").find("world new-player"), std::string::npos);
+    std::remove((m_folder + "/err").c_str());
+}
+
 TEST_F(GameServerProgramTest, HelpGoesToStdout)
 {
     const Finished finished = runToEnd({ "--help" });
     EXPECT_EQ(0, finished.code);
     EXPECT_EQ(0u, finished.out.find("usage: gameserver")) << finished.out;
     EXPECT_NE(finished.out.find("--fail PATH=FAULT"), std::string::npos);
+    EXPECT_NE(finished.out.find("--world NAME"), std::string::npos);
     EXPECT_NE(finished.out.find("Exit codes"), std::string::npos);
     EXPECT_EQ("", finished.err);
 }

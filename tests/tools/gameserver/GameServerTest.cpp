@@ -749,3 +749,94 @@ TEST_F(GameServerTest, ThePlaceholderServiceDrawsAPictureOfTheSizeAsked)
 }
 
 } // namespace
+
+namespace {
+
+std::string worldOf(const httplib::Result& answer)
+{
+    picojson::value value;
+    if (!answer || !picojson::parse(value, answer->body).empty() || !value.is<picojson::object>()) {
+        return "<no answer>";
+    }
+    return value.get("world").to_str();
+}
+
+TEST_F(GameServerTest, TheWorldIsChosenBeforeOrAfterTheStartAndUnknownNamesAreRefused)
+{
+    EXPECT_EQ("battle", m_server.getWorld());
+    const std::vector<std::string> worlds = m_server.getWorlds();
+    ASSERT_GE(worlds.size(), 4u);
+    EXPECT_EQ("battle", worlds[0]);
+    for (const char* world : { "defeat", "new-player", "script-error" }) {
+        EXPECT_NE(std::find(worlds.begin(), worlds.end(), world), worlds.end()) << world;
+    }
+    std::string error;
+    EXPECT_FALSE(m_server.setWorld("defeats", &error));
+    EXPECT_NE(error.find("unknown world \"defeats\"; the worlds are battle, defeat,"), std::string::npos) << error;
+    EXPECT_EQ("battle", m_server.getWorld());
+    EXPECT_EQ("battle", worldOf(client().Get("/_control/world")));
+
+    const auto tutorial = [this] {
+        picojson::value value;
+        const auto answer = post("tutorial/get_info", signedBody("{}"));
+        return answer && picojson::parse(value, answer->body).empty() ? value.get("tutorial_progress").to_str() : "";
+    };
+    EXPECT_EQ("1", tutorial());
+    ASSERT_TRUE(m_server.setWorld("new-player", &error)) << error;
+    EXPECT_EQ("0", tutorial());
+    EXPECT_EQ("new-player", worldOf(client().Get("/_control/world")));
+
+    // The control endpoint switches too; a bad name leaves the world.
+    const auto refused = client().Post("/_control/world?world=nowhere");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(400, refused->status);
+    EXPECT_NE(messageOf(refused->body).find("the worlds are battle"), std::string::npos) << refused->body;
+    EXPECT_EQ("new-player", m_server.getWorld());
+    const auto switched = client().Post("/_control/world", "world=battle", kForm);
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(200, switched->status);
+    EXPECT_EQ("battle", worldOf(switched));
+    EXPECT_EQ("1", tutorial());
+    EXPECT_TRUE(m_server.getRecords("_control/world").empty()) << "control requests are not recorded";
+}
+
+TEST_F(GameServerTest, AWorldOverlaysDocumentsFieldDocumentsAndFiles)
+{
+    std::string error;
+    ASSERT_TRUE(m_server.setWorld("script-error", &error)) << error;
+    const auto deck = post("newquest/deck", signedBody("{\"battle_id\":\"1\",\"deck_id\":\"1\"}"));
+    ASSERT_TRUE(deck);
+    EXPECT_NE(deck->body.find("logics.battle.actions.BrokenBlade"), std::string::npos);
+    // The field's document of the data folder is still answered.
+    const auto tutorialDeck = post("newquest/deck", signedBody("{\"battle_id\":\"1\",\"deck_id\":\"tutorial\"}"));
+    ASSERT_TRUE(tutorialDeck);
+    EXPECT_EQ(document("newquest/deck/deck_id/tutorial"), tutorialDeck->body);
+    const auto script = client().Get("/media/ios_velka/lua/src/skill/logics.battle.actions.BrokenBlade.lua");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(200, script->status);
+    EXPECT_TRUE(m_server.serves("media/ios_velka/lua/src/skill/logics.battle.actions.BrokenBlade.lua"));
+    const auto common = client().Get("/media/ios_velka/lua/src/constants.lua");
+    ASSERT_TRUE(common);
+    EXPECT_EQ(200, common->status);
+
+    ASSERT_TRUE(m_server.setWorld("defeat", &error)) << error;
+    const auto enemies = post("newquest/enemy", signedBody("{\"battle_id\":\"1\",\"enemy_id\":\"12500000\"}"));
+    ASSERT_TRUE(enemies);
+    EXPECT_NE(enemies->body.find("logics.battle.actions.Annihilation"), std::string::npos);
+    const auto secondWave = post("newquest/enemy", signedBody("{\"battle_id\":\"1\",\"enemy_id\":\"13200000\"}"));
+    ASSERT_TRUE(secondWave);
+    EXPECT_EQ(document("newquest/enemy/enemy_id/13200000"), secondWave->body);
+    EXPECT_FALSE(m_server.serves("media/ios_velka/lua/src/skill/logics.battle.actions.BrokenBlade.lua"))
+        << "another world's file";
+    const auto other = client().Get("/media/ios_velka/lua/src/skill/logics.battle.actions.BrokenBlade.lua");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(404, other->status);
+    for (const char* path : { "/media/../worlds/script-error/api/newquest/deck.json",
+             "/media/ios_velka/../../worlds/defeat/api/bundle/get_info.json", "/worlds/defeat/api/bundle/get_info.json" }) {
+        const auto escaped = client().Get(path);
+        ASSERT_TRUE(escaped) << path;
+        EXPECT_NE(200, escaped->status) << path;
+    }
+}
+
+} // namespace

@@ -73,6 +73,10 @@ S2LOG_SKIP = 1
 -- The squares an enemy may list for its move.
 MOVE_STEPS = 10
 
+-- A sweep fells every opponent in this turn of its side (counted from the
+-- wave's start) and rests in every other.
+SWEEP_TURN = 1
+
 -- The abnormal statuses of a card, in the order of its summary; the first
 -- number is the place that makes the icon (VAR_EFFECT_ABNORMAL + place).
 ABNORMAL_STATUSES = {
