@@ -49,7 +49,8 @@ void hostRoads(benchmark::State& state)
     gameserver::GameServer server;
     server.setDataDir(AnswerTexts::sourceDir() + "/tools/gameserver/data");
     std::string error;
-    if (!server.start(0, &error)) {
+    // The world both roads are walked in, as tools/run picks it.
+    if (!server.setWorld("battle", &error) || !server.start(0, &error)) {
         state.SkipWithError(("the game-server stand-in did not start: " + error).c_str());
         return;
     }
