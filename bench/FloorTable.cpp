@@ -152,11 +152,12 @@ void FloorTable::print(std::FILE* out)
         }
         const bool hasRatio = hasFigure && hasFloor && floor > 0.0;
         const double ratio = hasRatio ? figure / floor : 0.0;
-        cells[3] = hasRatio ? format("%.2f×", ratio) : "-";
+        cells[3] = !hasRatio ? "-" : row.share ? format("%.1f %%", ratio * 100.0) : format("%.2f×", ratio);
 
         std::string target;
         if (row.maxRatio > 0.0) {
-            target = "ratio ≤ " + format("%.1f×", row.maxRatio);
+            target = row.share ? "≤ " + format("%.0f %%", row.maxRatio * 100.0) + " of the floor"
+                               : "ratio ≤ " + format("%.1f×", row.maxRatio);
         }
         if (row.maxFigure > 0.0) {
             target += (target.empty() ? "" : ", ") + ("≤ " + formatValue(row.maxFigure, row.unit));

@@ -29,6 +29,9 @@ public:
         // most maxFigure (in the row's unit); 0 sets none.
         double maxRatio = 0.0;
         double maxFigure = 0.0;
+        // The ratio and its target as a share of the floor (percent), for
+        // a floor that is a budget.
+        bool share = false;
         // Why the row may have no values (printed when they are missing and
         // no benchmark said why).
         std::string missingReason;

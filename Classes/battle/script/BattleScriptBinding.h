@@ -349,7 +349,10 @@ int BattleScriptBinding::memberOf(lua_State* L)
     if (self == nullptr) {
         return selfError(L);
     }
-    const int results = call<Function>(L, self, std::make_index_sequence<M::count>());
+    // Called on the class that declares it: GCC's optimiser otherwise
+    // reads a base's member pointer on the bound class as type punning.
+    typename M::Class* declaring = self;
+    const int results = call<Function>(L, declaring, std::make_index_sequence<M::count>());
     if constexpr (!std::is_same_v<decltype(After), std::nullptr_t>) {
         After(self);
     }

@@ -33,10 +33,17 @@ AudioEngine* AudioEngine::getInstance()
     return &instance;
 }
 
+const std::size_t AudioEngine::kKeptCalls = 4096;
+
 void AudioEngine::record(const std::string& call)
 {
     m_calls.push_back(call);
     m_callTimes.push_back(Clock::getInstance()->now());
+    // A long run (battle after battle) must not grow with every sound.
+    if (m_calls.size() > kKeptCalls) {
+        m_calls.erase(m_calls.begin());
+        m_callTimes.erase(m_callTimes.begin());
+    }
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) { record("preloadBackgroundMusic " + path); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     float getEffectsVolume() const;
     void unloadEffect(const std::string& path);
 
+    // The most recent calls are kept, as the log keeps its lines: far more
+    // than a test or a screen makes.
+    static const std::size_t kKeptCalls;
     // The recorded calls, oldest first.
     const std::vector<std::string>& getCalls() const { return m_calls; }
     // The virtual time (Clock::now) of each recorded call, in the same order.

@@ -74,4 +74,21 @@ TEST_F(AudioEngineTest, AnEffectWithGainIsRecordedAtTheVolumeHeardAndItsTime)
     eng::Clock::getInstance()->reset();
 }
 
+TEST_F(AudioEngineTest, ALongRunKeepsOnlyTheMostRecentCalls)
+{
+    eng::Clock::getInstance()->reset();
+    const std::size_t played = AudioEngine::kKeptCalls + 10;
+    for (std::size_t i = 0; i < played; ++i) {
+        eng::Clock::getInstance()->advance(1.0);
+        audio->playEffect("se/" + std::to_string(i) + ".ogg");
+    }
+    ASSERT_EQ(audio->getCalls().size(), AudioEngine::kKeptCalls);
+    ASSERT_EQ(audio->getCallTimes().size(), AudioEngine::kKeptCalls);
+    EXPECT_EQ(audio->getCalls().front(), "playEffect se/10.ogg 1.00");
+    EXPECT_DOUBLE_EQ(audio->getCallTimes().front(), 11.0) << "each call keeps its own time";
+    EXPECT_EQ(audio->getCalls().back(), "playEffect se/" + std::to_string(played - 1) + ".ogg 1.00");
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("sound").size(), played) << "the run trace still has every play";
+    eng::Clock::getInstance()->reset();
+}
+
 } // namespace

@@ -1,0 +1,411 @@
+#include "QuestBattleScriptProbe.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+// The probe's table in the registry, under this byte's address.
+char g_probeKey;
+
+int threadCpu(lua_State* L)
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    lua_pushnumber(L, static_cast<lua_Number>(now.tv_sec) * 1e9 + static_cast<lua_Number>(now.tv_nsec));
+    return 1;
+}
+
+// Run with (bound type metatables by name, the CPU clock, record); answers
+// the probe's table. Plain Lua, run as the state's own code.
+const char* const kProbe = R"lua(
+local types, clock, record, timedEntry = ...
+local P = { recording = record, turn = 0, seed = 0, turns = {}, cpu = {}, count = {}, entryCpu = {}, originals = {} }
+local GLOBALS = {
+  "createAiLogEnemyMove", "createAiLogEnemyMoveTutorial", "createAiLogSelfAction",
+  "createAiLogSelfActionTutorial", "createAiLogEnemyAction", "createTurnBehindAiLogSelfAction",
+  "createTurnBehindAiLogEnemyAction", "createVarEffectEndAiLogSelfAction",
+  "createVarEffectEndAiLogEnemyAction", "createNarrationLogSelfAction", "createNarrationLogEnemyAction",
+}
+
+local function turnLog(k)
+  local log = P.turns[k]
+  if log == nil then
+    log = { n = 0, names = {}, values = {}, geti = {}, calls = {}, main = P.mainArgs, seed = P.seed }
+    P.turns[k] = log
+  end
+  return log
+end
+
+local main = _G.main
+if type(main) ~= "function" then
+  return nil
+end
+P.originals.main = main
+_G.main = function(...)
+  P.mainArgs = { n = select("#", ...), ... }
+  return main(...)
+end
+
+for _, name in ipairs(GLOBALS) do
+  local f = _G[name]
+  if type(f) == "function" then
+    P.originals[name] = f
+    _G[name] = function(...)
+      local k = P.turn
+      if P.recording then
+        local calls = turnLog(k).calls
+        calls[#calls + 1] = { name = name, n = select("#", ...), ... }
+      end
+      local start = clock()
+      f(...)
+      P.cpu[k] = (P.cpu[k] or 0) + (clock() - start)
+      P.count[k] = (P.count[k] or 0) + 1
+    end
+  end
+end
+
+-- Only timed: the one entry whose own share of the turn is asked for.
+if not record and timedEntry ~= nil then
+  local wrapped = {}
+  for _, mt in pairs(types) do
+    local f = rawget(mt, timedEntry)
+    if not wrapped[mt] and type(f) == "function" then
+      wrapped[mt] = true
+      rawset(mt, timedEntry, function(...)
+        local start = clock()
+        local value = f(...)
+        local k = P.turn
+        P.entryCpu[k] = (P.entryCpu[k] or 0) + (clock() - start)
+        return value
+      end)
+    end
+  end
+end
+
+if record then
+  local wrapped = {}
+  for _, mt in pairs(types) do
+    if not wrapped[mt] then
+      wrapped[mt] = true
+      local entries = {}
+      for key, value in pairs(mt) do
+        if type(key) == "string" and type(value) == "function" and (key == ".geti"
+            or (key:sub(1, 1) ~= "." and key:sub(1, 2) ~= "__" and key:sub(1, 6) ~= "tolua_")) then
+          entries[key] = value
+        end
+      end
+      for key, f in pairs(entries) do
+        if key == ".geti" then
+          rawset(mt, key, function(self, index)
+            local value = f(self, index)
+            if P.recording then
+              local geti = turnLog(P.turn).geti
+              geti[#geti + 1] = { self, index, value }
+            end
+            return value
+          end)
+        else
+          rawset(mt, key, function(self, ...)
+            -- A class entry called through the class's stand-in.
+            if type(self) ~= "userdata" then
+              self = mt
+            end
+            local value = f(self, ...)
+            if P.recording then
+              local log = turnLog(P.turn)
+              local n = log.n + 1
+              log.n = n
+              log.names[n] = key
+              log.values[n] = value
+            end
+            return value
+          end)
+        end
+      end
+    end
+  end
+end
+
+function P.beginTurn(k)
+  P.turn = k
+  P.seed = 7000 + k
+  math.randomseed(P.seed)
+end
+
+function P.cpuOf(k) return P.cpu[k] or 0 end
+function P.callsOf(k) return P.count[k] or 0 end
+function P.entryCpuOf(k) return P.entryCpu[k] or 0 end
+function P.entriesOf(k)
+  local log = P.turns[k]
+  return log == nil and 0 or log.n + #log.geti
+end
+
+-- The turn again, on plain tables: a function that plays it and answers
+-- the CPU time of its calls, or nil and why.
+function P.replayOf(k)
+  local log = P.turns[k]
+  if log == nil or log.main == nil or #log.calls == 0 then
+    return nil, "turn " .. k .. " made no recorded script call"
+  end
+  local pos, diverged = 1, nil
+  local names, values = log.names, {}
+  local methods = {}
+  local plain = { __index = methods }
+  local proxies = {}
+  local function proxy(v)
+    if type(v) ~= "userdata" then
+      return v
+    end
+    local p = proxies[v]
+    if p == nil then
+      p = setmetatable({}, plain)
+      proxies[v] = p
+    end
+    return p
+  end
+  for i = 1, log.n do
+    values[i] = proxy(log.values[i])
+    local name = names[i]
+    if methods[name] == nil then
+      methods[name] = function()
+        local at = pos
+        pos = at + 1
+        if names[at] ~= name and diverged == nil then
+          diverged = at
+        end
+        return values[at]
+      end
+    end
+  end
+  for _, item in ipairs(log.geti) do
+    rawset(proxy(item[1]), item[2], proxy(item[3]))
+  end
+  local calls = {}
+  for i, call in ipairs(log.calls) do
+    local args = { n = call.n }
+    for j = 1, call.n do
+      args[j] = proxy(call[j])
+    end
+    calls[i] = { fn = P.originals[call.name], args = args }
+  end
+  local mainArgs = { n = log.main.n }
+  for j = 1, log.main.n do
+    mainArgs[j] = proxy(log.main[j])
+  end
+  local module = {}
+  for name in pairs(velkaris) do
+    module[name] = setmetatable({}, plain)
+  end
+  local function body()
+    local spent = 0
+    for i = 1, #calls do
+      local call = calls[i]
+      local start = clock()
+      call.fn(unpack(call.args, 1, call.args.n))
+      spent = spent + (clock() - start)
+    end
+    return spent
+  end
+  return function()
+    pos, diverged = 1, nil
+    local recording = P.recording
+    P.recording = false
+    math.randomseed(log.seed)
+    local real = velkaris
+    velkaris = module
+    P.originals.main(unpack(mainArgs, 1, mainArgs.n))
+    local ok, spent = pcall(body)
+    velkaris = real
+    if P.mainArgs ~= nil then
+      P.originals.main(unpack(P.mainArgs, 1, P.mainArgs.n))
+    end
+    P.recording = recording
+    if not ok then
+      return nil, tostring(spent)
+    end
+    if diverged == nil and pos ~= log.n + 1 then
+      diverged = pos
+    end
+    if diverged ~= nil then
+      return nil, "the turn played again left the recorded calls at call " .. diverged .. " of " .. log.n
+        .. " (" .. tostring(names[diverged]) .. ")"
+    end
+    return spent
+  end
+end
+
+return P
+)lua";
+
+// Every tolua++ type of the state: registry tables by type name whose
+// __index is a function.
+void pushBoundTypes(lua_State* L)
+{
+    lua_newtable(L);
+    const int types = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            lua_pushstring(L, "__index");
+            lua_rawget(L, -2);
+            const bool bound = lua_isfunction(L, -1);
+            lua_pop(L, 1);
+            if (bound) {
+                lua_pushvalue(L, -2);
+                lua_pushvalue(L, -2);
+                lua_rawset(L, types);
+            }
+        }
+        lua_pop(L, 1);
+    }
+}
+
+std::string popError(lua_State* L)
+{
+    const char* text = lua_tostring(L, -1);
+    std::string error = text != nullptr ? text : "(an error that is no text)";
+    lua_pop(L, 1);
+    return error;
+}
+
+} // namespace
+
+bool QuestBattleScriptProbe::install(lua_State* L, bool record, const std::string& timedEntry, std::string* error)
+{
+    if (L == nullptr) {
+        *error = "no battle script state";
+        return false;
+    }
+    if (luaL_loadbuffer(L, kProbe, std::strlen(kProbe), "=bench probe") != 0) {
+        *error = popError(L);
+        return false;
+    }
+    pushBoundTypes(L);
+    lua_pushcfunction(L, threadCpu);
+    lua_pushboolean(L, record ? 1 : 0);
+    if (timedEntry.empty()) {
+        lua_pushnil(L);
+    } else {
+        lua_pushstring(L, timedEntry.c_str());
+    }
+    if (lua_pcall(L, 4, 1, 0) != 0) {
+        *error = popError(L);
+        return false;
+    }
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        *error = "the battle scripts define no main";
+        return false;
+    }
+    lua_pushlightuserdata(L, &g_probeKey);
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return true;
+}
+
+bool QuestBattleScriptProbe::pushFunction(lua_State* L, const char* name)
+{
+    if (L == nullptr) {
+        return false;
+    }
+    lua_pushlightuserdata(L, &g_probeKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_getfield(L, -1, name);
+    lua_remove(L, -2);
+    return true;
+}
+
+void QuestBattleScriptProbe::beginTurn(lua_State* L, int turn)
+{
+    if (!pushFunction(L, "beginTurn")) {
+        return;
+    }
+    lua_pushinteger(L, turn);
+    if (lua_pcall(L, 1, 0, 0) != 0) {
+        lua_pop(L, 1);
+    }
+}
+
+double QuestBattleScriptProbe::callNumber(lua_State* L, const char* name, int turn)
+{
+    if (!pushFunction(L, name)) {
+        return 0.0;
+    }
+    lua_pushinteger(L, turn);
+    if (lua_pcall(L, 1, 1, 0) != 0) {
+        lua_pop(L, 1);
+        return 0.0;
+    }
+    const double value = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
+double QuestBattleScriptProbe::getTurnNanoseconds(lua_State* L, int turn) { return callNumber(L, "cpuOf", turn); }
+
+double QuestBattleScriptProbe::getTurnEntryNanoseconds(lua_State* L, int turn)
+{
+    return callNumber(L, "entryCpuOf", turn);
+}
+
+int QuestBattleScriptProbe::getTurnCalls(lua_State* L, int turn)
+{
+    return static_cast<int>(callNumber(L, "callsOf", turn));
+}
+
+int QuestBattleScriptProbe::getTurnEntryCalls(lua_State* L, int turn)
+{
+    return static_cast<int>(callNumber(L, "entriesOf", turn));
+}
+
+bool QuestBattleScriptProbe::replay(lua_State* L, int turn, int runs, double* medianNanoseconds, std::string* error)
+{
+    if (!pushFunction(L, "replayOf")) {
+        *error = "the probe is not installed";
+        return false;
+    }
+    lua_pushinteger(L, turn);
+    if (lua_pcall(L, 1, 2, 0) != 0) {
+        *error = popError(L);
+        return false;
+    }
+    if (!lua_isfunction(L, -2)) {
+        *error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the turn cannot be played again";
+        lua_pop(L, 2);
+        return false;
+    }
+    lua_pop(L, 1);
+    std::vector<double> spent;
+    for (int i = 0; i < runs; ++i) {
+        lua_pushvalue(L, -1);
+        if (lua_pcall(L, 0, 2, 0) != 0) {
+            *error = popError(L);
+            lua_pop(L, 1);
+            return false;
+        }
+        if (!lua_isnumber(L, -2)) {
+            *error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the turn played again failed";
+            lua_pop(L, 3);
+            return false;
+        }
+        spent.push_back(lua_tonumber(L, -2));
+        lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+    if (spent.empty()) {
+        *error = "no run";
+        return false;
+    }
+    std::nth_element(spent.begin(), spent.begin() + static_cast<long>(spent.size() / 2), spent.end());
+    *medianNanoseconds = spent[spent.size() / 2];
+    return true;
+}
