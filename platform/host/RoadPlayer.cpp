@@ -82,11 +82,15 @@ bool RoadPlayer::isWalked() const { return m_walked; }
 
 void RoadPlayer::stop() { m_gestures.cancel(); }
 
-bool RoadPlayer::isStuck(double now) const
+double RoadPlayer::stuckAfter() const
 {
-    // A wave may take minutes; every other screen is left in seconds.
-    return !m_screen.empty() && onScreenFor(now) > (m_screen == kBattle ? kStuckBattleSeconds : kStuckSeconds);
+    // A wave may take minutes; every other screen is left in seconds, and
+    // so is a battle screen once the player has nothing left to do there.
+    const bool playing = m_screen == kBattle && !m_battle.hasRetired() && !m_scriptError;
+    return playing ? kStuckBattleSeconds : kStuckSeconds;
 }
+
+bool RoadPlayer::isStuck(double now) const { return !m_screen.empty() && onScreenFor(now) > stuckAfter(); }
 
 void RoadPlayer::wait(const std::string& what) { m_waiting = what; }
 
