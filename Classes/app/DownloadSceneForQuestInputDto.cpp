@@ -1,6 +1,8 @@
 #include "app/DownloadSceneForQuestInputDto.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Scene.h"
+#include "quest/QuestBattlePrepareScene.h"
 
 #include <utility>
 
@@ -22,8 +24,11 @@ DownloadSceneForQuestInputDto::DownloadSceneForQuestInputDto(KanvoSceneDelegate*
 
 void DownloadSceneForQuestInputDto::replaceScene()
 {
-    eng::log("DownloadSceneForQuestInputDto: QuestBattlePrepareScene is missing (map %d, mission %d, quest %d)",
-             m_mapId, m_missionId, m_questId);
+    eng::Scene* prepare = QuestBattlePrepareScene::createScene(m_delegate, m_mapId, m_missionId, m_questId,
+                                                               m_progressType, m_friendUserId, m_deckId, m_tutorial);
+    if (prepare != nullptr) {
+        eng::Director::getInstance()->replaceScene(prepare);
+    }
 }
 
 KanvoSceneDelegate* DownloadSceneForQuestInputDto::getDelegate() const { return m_delegate; }

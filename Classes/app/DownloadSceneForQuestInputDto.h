@@ -15,8 +15,8 @@ public:
     DownloadSceneForQuestInputDto(KanvoSceneDelegate* delegate, int mapId, int missionId, int questId,
                                   int progressType, std::string friendUserId, std::string deckId, bool tutorial);
 
-    // The battle preparation screen with the stored values; until that
-    // screen exists, logs that it is missing.
+    // Replaces the running scene with the battle preparation screen of the
+    // stored values.
     void replaceScene() override;
 
     // The stored values, as handed to the battle preparation.

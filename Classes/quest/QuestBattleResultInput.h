@@ -11,11 +11,17 @@ class QuestNormalBattleInputDto;
 
 // A won battle as the result pages take it from the after-win story and
 // hand it on to the skill chain page: the battle's input and model, which
-// the pages only hand on (the battle's own classes; the pages neither read
-// nor free them), and what the first page sends with the result, which the
+// the pages only hand on (the battle's own classes; the pages read nothing
+// of them, and free them only when the player gives up on the first page's
+// request), and what the first page sends with the result, which the
 // opener reads off the input (getBattleId, getQuestId, getFriendUserId,
 // getIsTutorialFlag) and the model (getWaveResult(1) to (6)).
 struct QuestBattleResultInput {
+    // What the result pages send and hand on, read off a won battle; the
+    // defaults where the input or the model is missing.
+    static QuestBattleResultInput ofBattle(KanvoSceneDelegate* sceneDelegate, QuestNormalBattleInputDto* inputDto,
+                                           QuestBattleModel* battleModel);
+
     KanvoSceneDelegate* sceneDelegate = nullptr;
     QuestNormalBattleInputDto* inputDto = nullptr;
     QuestBattleModel* battleModel = nullptr;

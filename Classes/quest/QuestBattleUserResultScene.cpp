@@ -5,7 +5,9 @@
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "app/S2logModel.h"
 #include "app/TitleScene.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/VelkarisEffectUtils.h"
+#include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonAnimationManager.h"
@@ -269,6 +271,10 @@ void QuestBattleUserResultScene::sendResult()
 
 void QuestBattleUserResultScene::onReconnectCancelled(int)
 {
+    // Either way the battle ends here: nothing goes on to the item page.
+    QuestBattleSceneUtils::releaseBattle(m_battle.battleModel, m_battle.inputDto);
+    m_battle.battleModel = nullptr;
+    m_battle.inputDto = nullptr;
     if (m_battle.isTutorial) {
         eng::Scene* title = TitleScene::createScene();
         if (title != nullptr) {
@@ -309,6 +315,7 @@ void QuestBattleUserResultScene::onHttpJsonRequestSuccess_QuestNormalWinResultIn
     }
     m_resultResponse = response;
     m_ownsResultResponse = true;
+    QuestBattleTrace::recordResult(*response);
     m_cardCount = response->getCharKeyCnt();
 
     m_questResultLayout = dynamic_cast<ui::Widget*>(getChildByName(kResultLayoutName));
@@ -937,6 +944,8 @@ int QuestBattleUserResultScene::getLovePtPerSlot(int slot) const
 }
 
 const QuestImageLoadCounter& QuestBattleUserResultScene::getImageLoadCounter() const { return m_cardImages; }
+
+const QuestBattleResultInput& QuestBattleUserResultScene::getBattle() const { return m_battle; }
 
 HttpDataNewQuestResultSettingNormalResponse* QuestBattleUserResultScene::getResultResponse() const
 {

@@ -117,6 +117,8 @@ public:
     int getRemainingLovePt() const;
     int getLovePtPerSlot(int slot) const;
     const QuestImageLoadCounter& getImageLoadCounter() const;
+    // The battle as the page was given it.
+    const QuestBattleResultInput& getBattle() const;
     HttpDataNewQuestResultSettingNormalResponse* getResultResponse() const;
     VelkarisLoadingLayer* getLoadingLayer() const;
     // The "chara" layout of slot 1 to 5; null when missing.

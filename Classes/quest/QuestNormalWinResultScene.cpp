@@ -2,6 +2,7 @@
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "battle/model/VelkarisEffectUtils.h"
+#include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonBaseLabel.h"
@@ -372,12 +373,11 @@ void QuestNormalWinResultScene::leave()
     }
 }
 
-eng::Scene* QuestNormalWinResultScene::createSkillChainScene(const QuestBattleResultInput&,
-                                                             HttpDataNewQuestResultSettingNormalResponse*)
+eng::Scene* QuestNormalWinResultScene::createSkillChainScene(const QuestBattleResultInput& battle,
+                                                             HttpDataNewQuestResultSettingNormalResponse* result)
 {
-    // QuestBattleExeSkillChainScene::createScene(sceneDelegate, inputDto, battleModel, resultResponse).
-    eng::log("QuestNormalWinResultScene: QuestBattleExeSkillChainScene is missing");
-    return nullptr;
+    return QuestBattleExeSkillChainScene::createScene(battle.sceneDelegate, battle.inputDto, battle.battleModel,
+                                                      result);
 }
 
 const QuestBattleResultInput& QuestNormalWinResultScene::getBattle() const { return m_battle; }

@@ -84,8 +84,7 @@ public:
 
 protected:
     // The skill chain page with the battle and the result, which it takes
-    // over; null, with the line "QuestNormalWinResultScene:
-    // QuestBattleExeSkillChainScene is missing", while this build has none.
+    // over; null when it cannot be made (this page then keeps both).
     virtual eng::Scene* createSkillChainScene(const QuestBattleResultInput& battle,
                                               HttpDataNewQuestResultSettingNormalResponse* result);
 

@@ -1,7 +1,10 @@
 #include "story/StorySceneForWinBattleInputDto.h"
 
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Scene.h"
+#include "quest/QuestBattleResultInput.h"
+#include "quest/QuestBattleUserResultScene.h"
 
 namespace velkaris {
 
@@ -22,9 +25,11 @@ KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_del
 
 void StorySceneForWinBattleInputDto::replaceScene()
 {
-    // eng::Director::getInstance()->replaceScene(
-    //     QuestBattleUserResultScene::createScene(m_delegate, m_battleInput, m_battleModel));
-    eng::log("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing");
+    eng::Scene* result = QuestBattleUserResultScene::createScene(
+        QuestBattleResultInput::ofBattle(m_delegate, m_battleInput, m_battleModel));
+    if (result != nullptr) {
+        eng::Director::getInstance()->replaceScene(result);
+    }
 }
 
 QuestNormalBattleInputDto* StorySceneForWinBattleInputDto::getBattleInput() const { return m_battleInput; }

@@ -19,9 +19,9 @@ public:
     // battle input, so the story ends at once.
     QuestStorySummary* getStoryDataSource() override;
     KanvoSceneDelegate* getDelegate() override;
-    // QuestBattleUserResultScene::createScene(delegate, battle input, battle
-    // model); until that screen exists in this build, logs that it is
-    // missing.
+    // Replaces the running scene with the first result page of the battle
+    // (QuestBattleUserResultScene with the battle read off the input and
+    // the model).
     void replaceScene() override;
 
     QuestNormalBattleInputDto* getBattleInput() const;

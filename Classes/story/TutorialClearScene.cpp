@@ -4,7 +4,6 @@
 #include "api/requests/HttpJsonNewTutorialGetRewardInfo.h"
 #include "app/TitleScene.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/Scene.h"
@@ -96,9 +95,8 @@ void TutorialClearScene::onHttpJsonRequestSuccess_TutorialClearInitNetworkManage
     m_rewards.clear();
     const int count = rewardInfo != nullptr ? rewardInfo->getTutorialClearKeyCnt() : 0;
     for (int i = 0; i < count; ++i) {
-        m_rewards.push_back(QuestClearReward{rewardInfo->getTutorialItemName(i), rewardInfo->getTutorialItemCount(i),
-                                             rewardInfo->getTutorialItemImgPath(i),
-                                             rewardInfo->getTutorialItemImgFile(i)});
+        m_rewards.emplace_back(rewardInfo->getTutorialItemName(i), rewardInfo->getTutorialItemCount(i),
+                               rewardInfo->getTutorialItemImgPath(i), rewardInfo->getTutorialItemImgFile(i));
     }
     SingletonUserCache::getInstance()->setTutorialSavePoint(kTutorialClearedSavePoint);
     eng::Scene* questMap = createQuestMapScene();
@@ -111,15 +109,13 @@ void TutorialClearScene::onHttpJsonRequestFailed_TutorialClearInitNetworkManager
 
 eng::Scene* TutorialClearScene::createQuestMapScene()
 {
-    // QuestMapScene::createScene(m_sceneDelegate, false, true, the rewards as QuestMapScene::QuestClearReward).
-    eng::log("TutorialClearScene: QuestMapScene is missing (%d rewards)", static_cast<int>(m_rewards.size()));
-    return nullptr;
+    return QuestMapScene::createScene(m_sceneDelegate, false, true, m_rewards);
 }
 
 VelkarisLoadingLayer* TutorialClearScene::getLoadingLayer() const { return m_loadingLayer; }
 
 KanvoSceneDelegate* TutorialClearScene::getSceneDelegate() const { return m_sceneDelegate; }
 
-const std::vector<TutorialClearScene::QuestClearReward>& TutorialClearScene::getRewards() const { return m_rewards; }
+const std::vector<QuestMapScene::QuestClearReward>& TutorialClearScene::getRewards() const { return m_rewards; }
 
 } // namespace velkaris

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/CommonFrameLayer.h"
+#include "quest/QuestMapScene.h"
 #include "story/TutorialClearInitNetworkManagerDelegate.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 #include "ui/VelkarisSceneFunction.h"
@@ -28,14 +29,6 @@ class TutorialClearScene : public corvane::CommonFrameLayer,
                            public VelkarisLoadingLayerDelegate,
                            public TutorialClearInitNetworkManagerDelegate {
 public:
-    // One reward row, as the quest map presents it (QuestMapScene::QuestClearReward).
-    struct QuestClearReward {
-        std::string name;
-        int count = 0;
-        std::string imagePath;
-        std::string imageFile;
-    };
-
     static constexpr int kLoadingLayerOrder = 200;
     static constexpr float kStartDelay = 0.8f;
 
@@ -76,11 +69,10 @@ public:
     VelkarisLoadingLayer* getLoadingLayer() const;
     KanvoSceneDelegate* getSceneDelegate() const;
     // The rewards handed to the quest map, in row order.
-    const std::vector<QuestClearReward>& getRewards() const;
+    const std::vector<QuestMapScene::QuestClearReward>& getRewards() const;
 
 protected:
-    // QuestMapScene::createScene(delegate, false, true, rewards); null while
-    // that screen is not in this build (logged).
+    // QuestMapScene::createScene(delegate, false, true, rewards).
     virtual eng::Scene* createQuestMapScene();
 
 private:
@@ -88,7 +80,7 @@ private:
 
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
     KanvoSceneDelegate* m_sceneDelegate = nullptr;
-    std::vector<QuestClearReward> m_rewards;
+    std::vector<QuestMapScene::QuestClearReward> m_rewards;
 };
 
 } // namespace velkaris

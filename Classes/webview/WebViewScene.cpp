@@ -16,6 +16,7 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/webview/WebView.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "quest/QuestMapScene.h"
 #include "ui/PresentBoxScene.h"
 #include "ui/VelkarisSettingScene.h"
@@ -391,8 +392,7 @@ eng::Scene* WebViewScene::createQuestScene()
     if (SingletonUserCache::getInstance()->getTutorialCompleteFlag() == 0) {
         // The tutorial battle: map 0, mission 0, quest 1, progress type 1,
         // friend "-1", deck "tutorial".
-        eng::log("WebViewScene: QuestBattlePrepareScene is missing");
-        return nullptr;
+        return QuestBattlePrepareScene::createScene(this, 0, 0, 1, 1, "-1", "tutorial", true);
     }
     return QuestMapScene::createScene(this, false, false, {});
 }

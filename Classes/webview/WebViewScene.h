@@ -159,9 +159,8 @@ private:
     eng::Scene* createTitleScene();
     eng::Scene* createSettingScene();
     eng::Scene* createPresentBoxScene();
-    // The tutorial battle while the tutorial is not complete (null, logged,
-    // while the battle preparation is not part of the build), else the quest
-    // map.
+    // The tutorial battle's preparation while the tutorial is not complete,
+    // else the quest map.
     eng::Scene* createQuestScene();
     // Runs the call after the delay, unless the screen leaves first.
     void runBridgeAction(float delay, eng::FiniteTimeAction* call);

@@ -4,6 +4,7 @@
 #include "common/http/CommonHttpMsgPackDelegate.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/http/HttpRequest.h"
 
 #include <picojson.h>
@@ -201,6 +202,21 @@ TEST_F(HttpJsonS2LogTest, ResultTypeOfTheAnswer)
         EXPECT_EQ(response.getDictionary() != nullptr, row.dictionary) << row.json;
         EXPECT_EQ(response.getResultType(), row.resultType) << row.json;
     }
+}
+
+// The trace counts the records that go up, those that read as records.
+TEST_F(HttpJsonS2LogTest, TheTraceCountsTheRecordsSent)
+{
+    eng::Trace::getInstance()->clear();
+    upload();
+    writeRecord("1700000000", 100, 0, "");
+    upload();
+    writeRecord("1700000000", 101, 1, "");
+    writeRecord("1700000001", 0, 0, "script error");
+    ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile("not a record", folder() + "broken.log"));
+    upload();
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("records"),
+              (std::vector<std::string>{"no battle record to send", "1 battle record sent", "3 battle records sent"}));
 }
 
 } // namespace

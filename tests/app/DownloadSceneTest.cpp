@@ -25,6 +25,7 @@
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LoadingBar.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisLoadingLayer.h"
 
@@ -508,15 +509,35 @@ TEST(DownloadSceneProgressTest, TheBarAndTheTextsShowDoneOverTotal)
     eng::AutoreleasePool::getInstance()->clear();
 }
 
-TEST(DownloadSceneForQuestInputDtoTest, LogsThatTheBattlePreparationIsMissingAndChangesNoScene)
+// The battle preparation replaces the running scene with the eight values
+// as given; it starts nothing before its delay.
+TEST(DownloadSceneForQuestInputDtoTest, ReplacesTheRunningSceneWithTheBattlePreparationOfItsValues)
 {
-    eng::Log::getInstance()->clear();
-    const std::string stack = eng::Director::getInstance()->getSceneStackDescription();
+    eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
+    eng::Director* director = eng::Director::getInstance();
+    director->runWithScene(eng::Scene::create());
+    director->mainLoop(1.0 / 60);
+    const std::size_t depth = director->getSceneStack().size();
     velkaris::DownloadSceneForQuestInputDto dto(nullptr, 1, 2, 3, 1, "-1", "deck", false);
     dto.replaceScene();
-    eng::Director::getInstance()->mainLoop(1.0 / 60);
-    EXPECT_TRUE(eng::Log::getInstance()->contains("QuestBattlePrepareScene is missing"));
-    EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), stack);
+    director->mainLoop(1.0 / 60);
+    ASSERT_EQ(director->getSceneStack().size(), depth) << "replaced, not pushed";
+    eng::Scene* running = director->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    ASSERT_FALSE(running->getChildren().empty());
+    const auto* prepare = dynamic_cast<velkaris::QuestBattlePrepareScene*>(running->getChildren()[0]);
+    ASSERT_NE(prepare, nullptr);
+    EXPECT_EQ(prepare->getSceneDelegate(), nullptr);
+    EXPECT_EQ(prepare->getMapId(), 1);
+    EXPECT_EQ(prepare->getMissionId(), 2);
+    EXPECT_EQ(prepare->getQuestId(), 3);
+    EXPECT_EQ(prepare->getQuestProgressType(), 1);
+    EXPECT_EQ(prepare->getFriendUserId(), "-1");
+    EXPECT_EQ(prepare->getDeckId(), "deck");
+    EXPECT_FALSE(prepare->isTutorialFlag());
+    director->replaceScene(eng::Scene::create());
+    director->mainLoop(1.0 / 60);
+    director->mainLoop(1.0 / 60);
 }
 
 } // namespace

@@ -236,27 +236,26 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
     struct Case {
         int completeFlag;
         int savePoint;
-        // "" when the title stays because the next screen is not in this build.
+        // The page shown when no native screen replaces the title.
         std::string page;
         int savePointAfter;
-        std::string missingLine;
         // The native screen that replaces the title, when one does.
         std::string screen;
     };
     const std::string myPage = m_webRoot + "mypage";
     const std::string tutorialPage = m_webRoot + "tutorial/v2";
     const Case cases[] = {
-        {1, 2, myPage, 0, "", ""},
-        {1, 0, myPage, 0, "", ""},
-        {1, -1, myPage, 0, "", ""},
-        {0, 0, tutorialPage, 0, "", ""},
-        {2, 0, tutorialPage, 0, "", ""},
-        {0, 1, "", 1, "", "[WebViewScene, QuestBattlePrepareScene]"},
-        {0, 2, "", 2, "", "[WebViewScene, TutorialClearScene]"},
+        {1, 2, myPage, 0, ""},
+        {1, 0, myPage, 0, ""},
+        {1, -1, myPage, 0, ""},
+        {0, 0, tutorialPage, 0, ""},
+        {2, 0, tutorialPage, 0, ""},
+        {0, 1, "", 1, "[WebViewScene, QuestBattlePrepareScene]"},
+        {0, 2, "", 2, "[WebViewScene, TutorialClearScene]"},
         // The map presents the tutorial clear: the tutorial is over.
-        {0, 3, "", 0, "", "[WebViewScene, QuestMapScene]"},
-        {0, 5, myPage, 5, "", ""},
-        {0, -1, myPage, -1, "", ""},
+        {0, 3, "", 0, "[WebViewScene, QuestMapScene]"},
+        {0, 5, myPage, 5, ""},
+        {0, -1, myPage, -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flag " << c.completeFlag << " save point " << c.savePoint);
@@ -278,10 +277,6 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
         if (!c.screen.empty()) {
             EXPECT_EQ(stack(), c.screen);
             EXPECT_EQ(view()->getLoadingUrl(), "");
-        } else if (c.page.empty()) {
-            EXPECT_EQ(stack(), "[WebViewScene, TitleScene]");
-            EXPECT_TRUE(eng::Log::getInstance()->contains(c.missingLine));
-            EXPECT_EQ(view()->getLoadingUrl(), "");
         } else {
             EXPECT_EQ(stack(), "[WebViewScene]");
             EXPECT_EQ(view()->getLoadingUrl(), c.page);
@@ -290,8 +285,7 @@ TEST_F(TitleSceneTest, TheEndOfTheTapAnimationGoesWhereTheTutorialStateSays)
 }
 
 // Save point 2: the tutorial clear screen of an earlier start did not finish.
-// It runs again from the title against the stand-in, up to the quest map,
-// which this build does not have yet.
+// It runs again from the title against the stand-in, up to the quest map.
 TEST_F(TitleSceneTest, AnUnfinishedTutorialClearRunsAgainFromTheTitle)
 {
     // The media root as the application sets it at start-up.
@@ -304,9 +298,10 @@ TEST_F(TitleSceneTest, AnUnfinishedTutorialClearRunsAgainFromTheTitle)
     tapNext(title);
     runFor(kTapAnimationSeconds + 3 * kFrame);
     EXPECT_EQ(stack(), "[WebViewScene, TutorialClearScene]");
-    ASSERT_TRUE(pumpUntil(
-        [] { return eng::Log::getInstance()->contains("TutorialClearScene: QuestMapScene is missing (2 rewards)"); }));
-    EXPECT_EQ(cache->getTutorialSavePoint(), 3);
+    ASSERT_TRUE(pumpUntil([] { return stack() == "[WebViewScene, QuestMapScene]"; }));
+    // Stored 3 on its way, the map then ends the tutorial.
+    EXPECT_EQ(cache->getTutorialSavePoint(), 0);
+    EXPECT_EQ(cache->getTutorialCompleteFlag(), 1);
     EXPECT_EQ(server().getRecords("tutorial/end_tutorial").size(), 1u);
     EXPECT_EQ(server().getRecords("tutorial/get_reward_info").size(), 1u);
     const std::string folder = corvane::SingletonCommonCache::getInstance()->getWritablePath() + "images/tutorial_clear/";

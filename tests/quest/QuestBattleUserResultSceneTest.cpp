@@ -1,7 +1,11 @@
 #include "QuestScreenFixture.h"
 
 #include "api/SingletonUserCache.h"
+#include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "app/S2logModel.h"
+#include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/nodes/Scene.h"
@@ -335,19 +339,57 @@ TEST_F(QuestBattleUserResultSceneTest, EachExperienceRowBeyondTheFirstIsALevelUp
     EXPECT_EQ(page->getStep(), 4);
 }
 
-// Refusing to reconnect after a failed result: my page.
-TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectOpensMyPage)
+// Refusing to reconnect after a failed result: my page. It ends the battle:
+// the input object goes, and the battle model's travelling reference.
+TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectEndsTheBattleAndOpensMyPage)
 {
     server().setFault("newquest/result_setting", gameserver::Fault::status(500));
-    push(QuestBattleUserResultScene::createScene(battle()));
+    QuestBattleResultInput won = battle();
+    won.inputDto = new velkaris::QuestNormalBattleInputDto();
+    velkaris::QuestBattleModel* model = velkaris::QuestBattleModel::create();
+    model->retain();
+    // The test's own, to ask the model afterwards.
+    model->retain();
+    won.battleModel = model;
+    push(QuestBattleUserResultScene::createScene(won));
     QuestBattleUserResultScene* page = running<QuestBattleUserResultScene>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return requests("newquest/result_setting") == 1; }));
     ASSERT_TRUE(settle());
     runFor(0.2);
+    EXPECT_EQ(model->getReferenceCount(), 2u);
     answerReconnect(page, false);
     EXPECT_TRUE(isBackOnWebView());
     EXPECT_EQ(m_webView.calls, (std::vector<std::string>{"2 "}));
+    EXPECT_EQ(model->getReferenceCount(), 1u) << "the page let the battle go";
+    model->eng::Ref::release();
+}
+
+// The trace: the records the page sends first, then what the server
+// returned, in three lines; a second answer is no second result.
+TEST_F(QuestBattleUserResultSceneTest, TheTraceHoldsTheRecordsSentAndWhatTheServerReturned)
+{
+    velkaris::S2logModel::saveS2Log(velkaris::S2logModel::getS2logFullPath("20240101", 0, 0, 0), "20240101", 1, 3,
+                                    "error", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    QuestBattleUserResultScene* page = openResult("");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(settle());
+    auto* again = new velkaris::HttpDataNewQuestResultSettingNormalResponse();
+    again->init(result({expRow(0, 100, 55)}, 5, 0, {}));
+    page->onHttpJsonRequestSuccess_QuestNormalWinResultInitNetworkManager(again);
+    std::vector<std::string> lines;
+    for (const eng::Trace::Entry& entry : eng::Trace::getInstance()->getEntries()) {
+        if (entry.category == "records" || entry.category == "result") {
+            lines.push_back(entry.category + " " + entry.text);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "records 1 battle record sent",
+                         "result experience +30000, level 60 → 61, gold +1250, love points +10",
+                         "result items: 回復薬1, 体力回復, MP回復",
+                         "result mission clear rewards: 初回クリア報酬 ×1, ミッション達成報酬 ×3",
+                     }));
 }
 
 } // namespace

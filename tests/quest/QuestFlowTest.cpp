@@ -1,5 +1,6 @@
 #include "QuestScreenFixture.h"
 
+#include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/nodes/Sprite.h"
@@ -96,10 +97,14 @@ TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScr
     ASSERT_NE(prepare, nullptr) << "the battle start opens the preparation";
     EXPECT_EQ(prepare->getDeckId(), "250");
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u) << "the quest screens replaced each other";
+    // Left before its chain runs: the battle it would build is the road
+    // test's.
+    eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    frame();
 }
 
-// After a won battle: the result, both pages tapped through, and on to the
-// skill chain page with the battle and the result.
+// After a won battle: the result, both pages tapped through, the skill
+// chain page and on to the quest map.
 TEST_F(QuestFlowTest, AWonBattleGoesThroughBothResultPages)
 {
     velkaris::QuestBattleResultInput battle;
@@ -122,11 +127,19 @@ TEST_F(QuestFlowTest, AWonBattleGoesThroughBothResultPages)
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getItemCount(), 3);
     ASSERT_TRUE(pumpUntil([items] { return items->isReady(); }));
-    for (int i = 0; i < 5 && !logged("QuestNormalWinResultScene: QuestBattleExeSkillChainScene is missing"); ++i) {
+    for (int i = 0; i < 5 && running<QuestNormalWinResultScene>() == items; ++i) {
         runFor(0.6);
         tap(eng::Vec2(320.0f, 40.0f));
+        frame();
     }
-    EXPECT_TRUE(logged("QuestNormalWinResultScene: QuestBattleExeSkillChainScene is missing"));
+    velkaris::QuestBattleExeSkillChainScene* chains = running<velkaris::QuestBattleExeSkillChainScene>();
+    ASSERT_NE(chains, nullptr);
+    ASSERT_TRUE(pumpUntil([chains] { return chains->isReady(); }));
+    runFor(0.2);
+    tap(eng::Vec2(320.0f, 600.0f));
+    QuestMapScene* map = waitForScreen<QuestMapScene>();
+    ASSERT_NE(map, nullptr) << "the skill chain page leads on to the quest map";
+    EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u);
 }
 
 } // namespace

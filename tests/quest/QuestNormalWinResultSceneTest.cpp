@@ -1,6 +1,7 @@
 #include "QuestScreenFixture.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
+#include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/ui/Helper.h"
@@ -17,8 +18,6 @@ namespace {
 
 using velkaris::QuestBattleResultInput;
 using velkaris::QuestNormalWinResultScene;
-
-const char kLeaves[] = "QuestNormalWinResultScene: QuestBattleExeSkillChainScene is missing";
 
 velkaris::HttpDataNewQuestResultSettingNormalResponse* itemsWon(int count)
 {
@@ -43,6 +42,8 @@ protected:
         return running<QuestNormalWinResultScene>();
     }
     static void tapPage() { tap(eng::Vec2(320.0f, 40.0f)); }
+    // The page has left for the skill chain page (which took the result).
+    static bool onTheSkillChainPage() { return running<velkaris::QuestBattleExeSkillChainScene>() != nullptr; }
     static fx::Player* boxOf(eng::Node* slot) { return dynamic_cast<fx::Player*>(slot->getChildByName("ssbp_box")); }
     static ui::Widget* pictureSlot(eng::Node* slot) { return dynamic_cast<ui::Widget*>(slot->getChildByName("img")); }
     static int openSlots(QuestNormalWinResultScene* page)
@@ -83,10 +84,11 @@ TEST_F(QuestNormalWinResultSceneTest, ItemsArePagedAndTheLastTapLeaves)
             runFor(0.15 * c.boxes[p] + 0.7);
             EXPECT_EQ(openSlots(page), c.boxes[p]);
             EXPECT_LE(page->getClosedBoxCount(), 0);
-            EXPECT_FALSE(logged(kLeaves));
+            EXPECT_FALSE(onTheSkillChainPage());
             tapPage();
         }
-        EXPECT_TRUE(logged(kLeaves));
+        frame();
+        EXPECT_TRUE(onTheSkillChainPage());
     }
 }
 
@@ -139,7 +141,8 @@ TEST_F(QuestNormalWinResultSceneTest, ATapOpensTheWaitingBoxesAtOnce)
     EXPECT_EQ(openSlots(page), 8);
     EXPECT_LE(page->getClosedBoxCount(), 0);
     tapPage();
-    EXPECT_TRUE(logged(kLeaves));
+    frame();
+    EXPECT_TRUE(onTheSkillChainPage());
 }
 
 TEST_F(QuestNormalWinResultSceneTest, NothingIsTakenBeforeThePicturesHaveReported)
@@ -151,10 +154,11 @@ TEST_F(QuestNormalWinResultSceneTest, NothingIsTakenBeforeThePicturesHaveReporte
     runFor(0.5);
     tapPage();
     frame();
-    EXPECT_FALSE(logged(kLeaves));
+    EXPECT_FALSE(onTheSkillChainPage());
     ASSERT_TRUE(pumpUntil([page] { return page->isReady(); }));
     tapPage();
-    EXPECT_TRUE(logged(kLeaves));
+    frame();
+    EXPECT_TRUE(onTheSkillChainPage());
 }
 
 // Without the treasure box effect the pictures still come in and the taps
@@ -175,7 +179,8 @@ TEST_F(QuestNormalWinResultSceneTest, WithoutTheBoxEffectThePageStillWorks)
     // Counted down below zero by the pictures opened at once: as good as none.
     EXPECT_LE(page->getClosedBoxCount(), 0);
     tapPage();
-    EXPECT_TRUE(logged(kLeaves));
+    frame();
+    EXPECT_TRUE(onTheSkillChainPage());
 }
 
 } // namespace

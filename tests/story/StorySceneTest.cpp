@@ -7,6 +7,7 @@
 #include "platform/engine/nodes/DrawNode.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/textures/Texture2D.h"
+#include "quest/QuestBattleUserResultScene.h"
 #include "story/StorySceneForBeforeBattleInputDto.h"
 #include "story/StorySceneForWinBattleInputDto.h"
 #include "ui/KanvoSceneDelegate.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -307,10 +309,19 @@ TEST_F(StorySceneTest, TheBattleInputObjectsOpenTheBattleOrTheFirstResultPage)
         StoryScene* scene = openWith(win);
         ASSERT_NE(scene, nullptr);
         EXPECT_TRUE(scene->isEnding());
+        auto firstResultPage = [] {
+            eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+            return running != nullptr && !running->getChildren().empty()
+                       ? dynamic_cast<velkaris::QuestBattleUserResultScene*>(running->getChildren()[0])
+                       : nullptr;
+        };
         runFor(0.45);
-        EXPECT_FALSE(logged("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"));
+        EXPECT_EQ(firstResultPage(), nullptr);
         runFor(0.1);
-        EXPECT_TRUE(logged("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"));
+        velkaris::QuestBattleUserResultScene* result = firstResultPage();
+        ASSERT_NE(result, nullptr) << "the first result page follows the story told after the win";
+        EXPECT_EQ(result->getBattle().sceneDelegate, &webView);
+        EXPECT_EQ(result->getBattle().waveResults, (std::array<int, 6>{{2, 2, 2, 2, 2, 2}})) << "no battle, no wave";
     }
 }
 

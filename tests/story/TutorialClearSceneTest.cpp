@@ -8,6 +8,7 @@
 #include "platform/engine/nodes/Layer.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/http/HttpClient.h"
+#include "quest/QuestMapScene.h"
 #include "story/TutorialClearInitNetworkManager.h"
 #include "story/TutorialClearScene.h"
 #include "ui/KanvoSceneDelegate.h"
@@ -38,7 +39,7 @@ public:
 struct QuestMapHandover {
     int opened = 0;
     velkaris::KanvoSceneDelegate* delegate = nullptr;
-    std::vector<TutorialClearScene::QuestClearReward> rewards;
+    std::vector<velkaris::QuestMapScene::QuestClearReward> rewards;
     int savePoint = -1;
     std::vector<std::string> files;
     bool loadingShown = true;
@@ -216,26 +217,35 @@ TEST_F(TutorialClearSceneTest, EndsTheTutorialFetchesEachRewardPictureInTurnAndG
     EXPECT_EQ(handedOver.savePoint, 3) << "stored before the quest map opens";
     EXPECT_EQ(handedOver.delegate, &m_webView);
     ASSERT_EQ(handedOver.rewards.size(), 3u);
-    EXPECT_EQ(handedOver.rewards[0].name, "回復薬");
-    EXPECT_EQ(handedOver.rewards[0].count, 3);
-    EXPECT_EQ(handedOver.rewards[0].imagePath, "box/");
-    EXPECT_EQ(handedOver.rewards[0].imageFile, "silver_80.png");
-    EXPECT_EQ(handedOver.rewards[1].count, 1000);
-    EXPECT_EQ(handedOver.rewards[2].imagePath, "debug/Title2/");
+    EXPECT_EQ(handedOver.rewards[0].itemName, "回復薬");
+    EXPECT_EQ(handedOver.rewards[0].itemCount, 3);
+    EXPECT_EQ(handedOver.rewards[0].itemImgPath, "box/");
+    EXPECT_EQ(handedOver.rewards[0].itemImgFile, "silver_80.png");
+    EXPECT_EQ(handedOver.rewards[1].itemCount, 1000);
+    EXPECT_EQ(handedOver.rewards[2].itemImgPath, "debug/Title2/");
     EXPECT_FALSE(handedOver.loadingShown) << "the loading layer went first";
     EXPECT_TRUE(dialogs().empty());
     frame();
     EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[Layer]");
 }
 
-TEST_F(TutorialClearSceneTest, WithoutTheQuestMapInThisBuildTheScreenSaysSoAfterStoringTheSavePoint)
+TEST_F(TutorialClearSceneTest, TheQuestMapTakesOverAndPresentsTheTutorialClear)
 {
     eng::Scene* scene = TutorialClearScene::createScene(&m_webView);
     ASSERT_NE(scene, nullptr);
     eng::Director::getInstance()->runWithScene(scene);
-    ASSERT_TRUE(pumpUntil([] { return logged("TutorialClearScene: QuestMapScene is missing (2 rewards)"); }));
-    EXPECT_EQ(SingletonUserCache::getInstance()->getTutorialSavePoint(), 3);
-    EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[TutorialClearScene]");
+    ASSERT_TRUE(pumpUntil(
+        [] { return eng::Director::getInstance()->getSceneStackDescription() == "[QuestMapScene]"; }));
+    auto* map = dynamic_cast<velkaris::QuestMapScene*>(
+        eng::Director::getInstance()->getRunningScene()->getChildren().front());
+    ASSERT_NE(map, nullptr);
+    // The map ends the tutorial for good.
+    EXPECT_EQ(SingletonUserCache::getInstance()->getTutorialCompleteFlag(), 1);
+    EXPECT_EQ(SingletonUserCache::getInstance()->getTutorialSavePoint(), 0);
+    // Two rows: the presentation of two pictures.
+    EXPECT_EQ(map->getClearAnimePrefix(), "tutorial_clear02");
+    EXPECT_EQ(map->getRewardTextureCount(), 2u);
+    EXPECT_TRUE(map->isBusy()) << "the presentation holds the map";
 }
 
 TEST_F(TutorialClearSceneTest, NoRewardRowsGoStraightToTheQuestMapWithAnEmptyList)

@@ -40,6 +40,15 @@ protected:
     }
 
     void send(const std::string& message) { view()->sendMessage(message); }
+    // The native screen a change opened goes, its requests over, and my page
+    // shows again.
+    void leaveNativeScreen()
+    {
+        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+        eng::Director::getInstance()->popScene();
+        frame();
+        showPage(webRoot() + "mypage");
+    }
     // A page of that address is shown (the page navigated there by itself).
     void showPage(const std::string& url)
     {
@@ -390,13 +399,14 @@ TEST_F(WebViewSceneBridgeTest, AScreenChangeAskedWhileOneIsPendingIsIgnored)
     EXPECT_EQ(linesWith("a screen change is pending"), 2);
     runFor(1.0);
     EXPECT_EQ(velkaris::SingletonUserCache::getInstance()->getTutorialSavePoint(), 1);
-    EXPECT_EQ(linesWith("WebViewScene: QuestBattlePrepareScene is missing"), 1);
-    EXPECT_TRUE(webTakesTouches());
+    EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[WebViewScene, QuestBattlePrepareScene]");
+    leaveNativeScreen();
 
     // Once it has run, the next one is heard.
     send("android://scene_execute({\"scene\":\"quest_area\"})");
     runFor(0.9);
-    EXPECT_EQ(linesWith("WebViewScene: QuestBattlePrepareScene is missing"), 2);
+    EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[WebViewScene, QuestBattlePrepareScene]");
+    leaveNativeScreen();
     // Other values ask for nothing.
     send("android://scene_execute({\"scene\":\"gacha\"})");
     EXPECT_FALSE(home()->isSceneChangePending());
@@ -416,6 +426,7 @@ TEST_F(WebViewSceneBridgeTest, TheMenuChangesNoScreenSoItNeitherHoldsUpNorWaitsF
     EXPECT_EQ(user->getTutorialSavePoint(), 0);
     runFor(0.2);
     EXPECT_EQ(user->getTutorialSavePoint(), 1);
+    leaveNativeScreen();
 
     // Nor is a menu asked while a change is pending dropped.
     home()->onClickWebViewMenuButton(static_cast<velkaris::WebViewScene::LoadType>(0), "");

@@ -12,6 +12,7 @@
 #include "platform/engine/base/Trace.h"
 #include "platform/http/HttpClient.h"
 #include "platform/webview/WebView.h"
+#include "quest/QuestBattlePrepareScene.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisSceneFunction.h"
 #include "webview/WebViewFooterLayer.h"
@@ -446,11 +447,25 @@ TEST_F(WebViewSceneTest, TheTutorialBattleComesFirstWhileTheTutorialIsNotComplet
     handBack(2);
     velkaris::SingletonUserCache::getInstance()->setTutorialCompleteFlag(0);
     tapWidget(home()->getFooterLayer()->getLayout(), "quest");
-    EXPECT_TRUE(logged("WebViewScene: QuestBattlePrepareScene is missing"));
+    frame();
+    EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[WebViewScene, QuestBattlePrepareScene]");
     EXPECT_FALSE(logged("QuestMapScene"));
-    // Nothing else happens: the page stays.
-    EXPECT_TRUE(webTakesTouches());
-    EXPECT_EQ(view()->getCurrentUrl(), webRoot() + "mypage");
+    EXPECT_FALSE(webTakesTouches());
+    EXPECT_EQ(history().back(), kBlank);
+    auto* preparation = dynamic_cast<velkaris::QuestBattlePrepareScene*>(
+        eng::Director::getInstance()->getRunningScene()->getChildren().front());
+    ASSERT_NE(preparation, nullptr);
+    EXPECT_EQ(preparation->getMapId(), 0);
+    EXPECT_EQ(preparation->getMissionId(), 0);
+    EXPECT_EQ(preparation->getQuestId(), 1);
+    EXPECT_EQ(preparation->getQuestProgressType(), 1);
+    EXPECT_EQ(preparation->getFriendUserId(), "-1");
+    EXPECT_EQ(preparation->getDeckId(), "tutorial");
+    EXPECT_TRUE(preparation->isTutorialFlag());
+    EXPECT_EQ(preparation->getSceneDelegate(), home());
+    eng::Director::getInstance()->popScene();
+    frame();
+    EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
 }
 
 TEST_F(WebViewSceneTest, ANativeScreenOverTheHomeScreenTakesItsRegionsAndHandsBackThroughItsDelegate)

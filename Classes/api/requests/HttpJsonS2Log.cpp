@@ -1,6 +1,7 @@
 #include "api/requests/HttpJsonS2Log.h"
 
 #include "app/S2logModel.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "common/util/JsonUtils.h"
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/Dictionary.h"
@@ -28,6 +29,7 @@ void HttpDataS2LogRequest::init()
     }
     const std::string folder = S2logModel::getS2logDirPath();
     if (!eng::FileUtils::getInstance()->isDirectoryExist(folder)) {
+        QuestBattleTrace::recordUpload(0);
         return;
     }
     for (const std::string& name : getDirContents(folder)) {
@@ -40,6 +42,7 @@ void HttpDataS2LogRequest::init()
             m_records->addObject(record);
         }
     }
+    QuestBattleTrace::recordUpload(m_records != nullptr ? static_cast<int>(m_records->count()) : 0);
 }
 
 std::string HttpDataS2LogRequest::getJson() const

@@ -3,6 +3,7 @@
 #include "battle/model/QuestBattleModelDelegate.h"
 #include "battle/model/QuestBattlePlayback.h"
 #include "battle/model/QuestBattleScriptBridge.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
 #include "battle/model/QuestTutorialNarrationPlayer.h"
@@ -294,7 +295,8 @@ void QuestWaveModel::update(float dt)
 
 void QuestWaveModel::stepWaveInit()
 {
-    const int waveCount = m_questBattleModelDelegate != nullptr ? m_questBattleModelDelegate->getBattleMaxWaveVal() : 0;
+    const int waveCount = getWaveCount();
+    QuestBattleTrace::recordWaveStart(m_waveNo, waveCount, m_questCardSelfModel, m_questCardEnemyModel);
     playback()->initAnimation(QuestBattlePlayback::WAVE_START);
     playback()->executeWaveStartAnimation(m_layer, m_waveNo, waveCount);
     m_waveBattleState = WAVE_BANNER;
@@ -368,6 +370,8 @@ void QuestWaveModel::stepSelfVarEffectEnd()
         return;
     }
     m_waveBattleState = SELF_BANNER;
+    // The turn's count rises once the player may move.
+    QuestBattleTrace::recordPhase(QuestCardSprite::SIDE_TYPE_SELF, m_selfTurnCnt + 1);
     playback()->initAnimation(QuestBattlePlayback::TURN_SWITCH);
     playback()->executeTurnSwitchAnimation(m_layer, kBannerSelf);
 }
@@ -459,6 +463,7 @@ void QuestWaveModel::stepWaveClear()
     }
     playback()->initAnimation(banner);
     m_waveBattleState = m_lastWave ? QUEST_WON : WAVE_WON;
+    QuestBattleTrace::recordWaveResult(m_waveNo, getWaveCount(), m_lastWave ? "won: the quest is won" : "won");
     stopUpdate();
 }
 
@@ -475,6 +480,7 @@ void QuestWaveModel::stepEnemyNarration()
         return;
     }
     m_waveBattleState = ENEMY_BANNER;
+    QuestBattleTrace::recordPhase(QuestCardSprite::SIDE_TYPE_ENEMY, m_enemyTurnCnt + 1);
     playback()->initAnimation(QuestBattlePlayback::TURN_SWITCH);
     playback()->executeTurnSwitchAnimation(m_layer, kBannerEnemy);
 }
@@ -543,6 +549,7 @@ void QuestWaveModel::stepGameOver()
     }
     playback()->initAnimation(QuestBattlePlayback::GAME_OVER);
     m_waveBattleState = QUEST_LOST;
+    QuestBattleTrace::recordWaveResult(m_waveNo, getWaveCount(), "lost");
     stopUpdate();
 }
 
@@ -993,6 +1000,11 @@ void QuestWaveModel::narrationEndCallBack()
 }
 
 // --- helpers --------------------------------------------------------------------------------
+
+int QuestWaveModel::getWaveCount() const
+{
+    return m_questBattleModelDelegate != nullptr ? m_questBattleModelDelegate->getBattleMaxWaveVal() : 0;
+}
 
 QuestBattleScriptBridge* QuestWaveModel::scripts() const { return QuestBattleScriptBridge::getInstance(); }
 

@@ -202,6 +202,8 @@ private:
     bool isTutorialActionTurn() const;
     void stepTutorialSelfMove();
 
+    // The quest's waves, as the battle model counts them; 0 without one.
+    int getWaveCount() const;
     QuestBattleScriptBridge* scripts() const;
     QuestBattlePlayback* playback() const;
     // Null summaries are script errors: state 99.

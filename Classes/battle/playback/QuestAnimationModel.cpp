@@ -2,6 +2,7 @@
 
 #include "battle/model/BattleNumberLabel.h"
 #include "battle/model/QuestBattleModelDelegate.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
 #include "battle/model/VelkarisEffectUtils.h"
@@ -364,6 +365,7 @@ void QuestAnimationModel::executeBattleActionLoop(QuestCardModel* acting, QuestC
         return;
     }
     ActionCharacterLog* log = m_summary->getActionCharacterLog(m_actionIndex);
+    QuestBattleTrace::recordAction(log, acting, other);
     if (log->getChainCnt() != 0) {
         // A follower inside a skill chain: the chain's first action showed it.
         setBattleAction(acting, other, log, false);

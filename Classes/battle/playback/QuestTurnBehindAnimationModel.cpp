@@ -1,6 +1,7 @@
 #include "battle/playback/QuestTurnBehindAnimationModel.h"
 
 #include "battle/model/QuestBattleModelDelegate.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
 #include "battle/playback/QuestPlaybackUtils.h"
@@ -99,6 +100,7 @@ void QuestTurnBehindAnimationModel::executeAnimation()
         if (log->getTurnBehindType() != 1 && log->getTurnBehindType() != 2) {
             continue;
         }
+        QuestBattleTrace::recordTurnBehind(log, m_questCardModel);
         TurnBehindCharacterLogSummary* characters = log->getTurnBehindCharacterLogSummary();
         const int characterCount = characters != nullptr ? characters->getTurnBehindCharacterLogListCount() : 0;
         for (int j = 0; j < characterCount; ++j) {

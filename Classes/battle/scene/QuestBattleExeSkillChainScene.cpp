@@ -18,7 +18,6 @@
 #include "platform/engine/actions/MoveTo.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/base/Log.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Layer.h"
 #include "platform/engine/nodes/Scene.h"
@@ -78,6 +77,7 @@ QuestBattleExeSkillChainScene::~QuestBattleExeSkillChainScene()
     if (m_groupTitleTemplate != nullptr) {
         m_groupTitleTemplate->release();
     }
+    delete m_result;
 }
 
 bool QuestBattleExeSkillChainScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
@@ -360,6 +360,7 @@ void QuestBattleExeSkillChainScene::exitChainResult()
     // The battle ends here: its input goes with its models (their chain
     // results were the last thing read).
     QuestBattleSceneUtils::releaseBattle(m_battleModel, m_input);
+    m_battleModel = nullptr;
     m_input = nullptr;
     if (tutorial) {
         SingletonUserCache::getInstance()->setTutorialSavePoint(kTutorialClearedBattleSavePoint);
@@ -371,8 +372,8 @@ void QuestBattleExeSkillChainScene::exitChainResult()
     m_rewards.clear();
     const int rows = m_result != nullptr ? m_result->getMissionClearKeyCnt() : 0;
     for (int i = 0; i < rows; ++i) {
-        m_rewards.push_back(QuestClearReward{m_result->getMissionItemName(i), m_result->getMissionItemCount(i),
-                                             m_result->getMissionItemImgPath(i), m_result->getMissionItemImgFile(i)});
+        m_rewards.emplace_back(m_result->getMissionItemName(i), m_result->getMissionItemCount(i),
+                               m_result->getMissionItemImgPath(i), m_result->getMissionItemImgFile(i));
     }
     if (eng::Scene* questMap = createQuestMapScene()) {
         eng::Director::getInstance()->replaceScene(questMap);
@@ -381,10 +382,7 @@ void QuestBattleExeSkillChainScene::exitChainResult()
 
 eng::Scene* QuestBattleExeSkillChainScene::createQuestMapScene()
 {
-    // QuestMapScene::createScene(m_delegate, m_missionCleared, false, the rewards as QuestMapScene::QuestClearReward).
-    eng::log("QuestBattleExeSkillChainScene: QuestMapScene is missing (%d rewards)",
-             static_cast<int>(m_rewards.size()));
-    return nullptr;
+    return QuestMapScene::createScene(m_delegate, m_missionCleared, false, m_rewards);
 }
 
 void QuestBattleExeSkillChainScene::onClickKanvoMenuButton(
@@ -413,7 +411,7 @@ std::string QuestBattleExeSkillChainScene::getPageCounterText() const
     return label != nullptr ? label->getString() : "";
 }
 
-const std::vector<QuestBattleExeSkillChainScene::QuestClearReward>& QuestBattleExeSkillChainScene::getRewards() const
+const std::vector<QuestMapScene::QuestClearReward>& QuestBattleExeSkillChainScene::getRewards() const
 {
     return m_rewards;
 }

@@ -2,6 +2,7 @@
 
 #include "battle/scene/QuestBattleScreenLayer.h"
 #include "platform/ui/Widget.h"
+#include "quest/QuestMapScene.h"
 #include "ui/VelkarisSceneFunction.h"
 
 #include <map>
@@ -28,22 +29,14 @@ class QuestNormalBattleInputDto;
 // pages as the estimate gives. Taps turn the pages once every started
 // picture has reported; a tap on the last page leaves the battle: to the
 // tutorial clear screen after the tutorial, otherwise to the quest map with
-// the mission-clear flag and rewards.
+// the mission-clear flag and rewards. The page owns the result answer it is
+// given; the battle it ends on its way out.
 class QuestBattleExeSkillChainScene : public QuestBattleScreenLayer, public VelkarisSceneFunction {
 public:
     // Tags of the page counter's layer, the background and the scroll view.
     static constexpr int kPageCounterTag = 1000;
     static constexpr int kBackgroundTag = 1001;
     static constexpr int kScrollViewTag = 1002;
-
-    // One mission-clear reward handed to the quest map
-    // (QuestMapScene::QuestClearReward).
-    struct QuestClearReward {
-        std::string name;
-        int count = 0;
-        std::string imagePath;
-        std::string imageFile;
-    };
 
     static eng::Scene* createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                    QuestBattleModel* battleModel, HttpDataNewQuestResultSettingNormalResponse* result);
@@ -53,7 +46,7 @@ public:
 
     QuestBattleExeSkillChainScene();
     // Releases every load call-back it handed out: a picture whose
-    // download ends later finds nothing freed.
+    // download ends later finds nothing freed. The result answer goes too.
     ~QuestBattleExeSkillChainScene() override;
 
     // "bgm/quest"; ready at once when no picture is loading; the battle
@@ -87,12 +80,11 @@ public:
     // The page counter's text ("1 / 3"); "" when none shows.
     std::string getPageCounterText() const;
     // The rewards handed to the quest map, and its mission-clear flag.
-    const std::vector<QuestClearReward>& getRewards() const;
+    const std::vector<QuestMapScene::QuestClearReward>& getRewards() const;
     bool isMissionCleared() const;
 
 protected:
-    // QuestMapScene::createScene(delegate, mission cleared, false,
-    // rewards); null (logged) while that screen is not in this build.
+    // QuestMapScene::createScene(delegate, mission cleared, false, rewards).
     virtual eng::Scene* createQuestMapScene();
 
 private:
@@ -120,7 +112,7 @@ private:
     KanvoSceneDelegate* m_delegate = nullptr;
     ui::Widget* m_groupTitleTemplate = nullptr; // retained
     HttpDataNewQuestResultSettingNormalResponse* m_result = nullptr;
-    std::vector<QuestClearReward> m_rewards;
+    std::vector<QuestMapScene::QuestClearReward> m_rewards;
     bool m_missionCleared = false;
     bool m_left = false;
 };

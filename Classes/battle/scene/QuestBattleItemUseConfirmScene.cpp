@@ -4,6 +4,7 @@
 #include "api/managers/QuestBattleGameRetryNetworkManager.h"
 #include "api/managers/QuestBattleItemUseConfirmInitNetworkManager.h"
 #include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/scene/QuestBattleItemUseConfirmLayer.h"
 #include "battle/scene/QuestBattleRecoveryConfirmScene.h"
@@ -127,12 +128,16 @@ void QuestBattleItemUseConfirmScene::onHttpJsonRequestFailed_QuestBattleItemUseC
 void QuestBattleItemUseConfirmScene::onClickButton1_QuestBattleItemUseConfirmLayer()
 {
     if (!m_isLeaving) {
+        QuestBattleTrace::recordAnswer("use a recovery item");
         startLoading(kContinueRequestType);
     }
 }
 
 void QuestBattleItemUseConfirmScene::onClickButton2_QuestBattleItemUseConfirmLayer()
 {
+    if (!m_isLeaving) {
+        QuestBattleTrace::recordAnswer("use no recovery item");
+    }
     replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
 }
 
@@ -140,8 +145,16 @@ void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameRet
 {
     SingletonUserCache::getInstance()->clearRecoveryId();
     if (resultType == 1) {
+        if (!m_isLeaving) {
+            QuestBattleTrace::recordAnswer(
+                "the battle goes on in wave " +
+                std::to_string(m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveNo() : 0));
+        }
         replaceScene(QuestNormalBattleScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel, true, false));
     } else {
+        if (!m_isLeaving) {
+            QuestBattleTrace::recordAnswer("no recovery item taken: premium currency next");
+        }
         replaceScene(QuestBattleVonuCoinPurchaseScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
     }
 }

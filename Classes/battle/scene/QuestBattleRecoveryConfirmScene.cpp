@@ -5,6 +5,7 @@
 #include "api/managers/QuestBattleRecoveryConfirmInitNetworkManager.h"
 #include "app/S2LogUploadNetworkManager.h"
 #include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/VelkarisEffectUtils.h"
 #include "battle/scene/QuestBattleItemUseConfirmScene.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
+#include "quest/QuestMapScene.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -191,6 +193,7 @@ void QuestBattleRecoveryConfirmScene::onClickButton1_QuestBattleRecoveryConfirmL
         return;
     }
     m_isLeaving = true;
+    QuestBattleTrace::recordAnswer("revive");
     corvane::CommonSoundManager::getInstance()->playSe("se/reborn01", true);
     eng::Director::getInstance()->replaceScene(
         QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
@@ -201,6 +204,7 @@ void QuestBattleRecoveryConfirmScene::onClickButton2_QuestBattleRecoveryConfirmL
     if (m_isLeaving) {
         return;
     }
+    QuestBattleTrace::recordAnswer("give up");
     startLoading(kGiveUpRequestType);
 }
 
@@ -296,9 +300,7 @@ void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetw
 
 eng::Scene* QuestBattleRecoveryConfirmScene::createQuestMapScene()
 {
-    // QuestMapScene::createScene(m_sceneDelegate, false, false, {}).
-    eng::log("QuestBattleRecoveryConfirmScene: QuestMapScene is missing");
-    return nullptr;
+    return QuestMapScene::createScene(m_sceneDelegate, false, false, {});
 }
 
 QuestBattleRecoveryConfirmLayer* QuestBattleRecoveryConfirmScene::getRecoveryConfirmLayer() const

@@ -99,8 +99,7 @@ public:
     QuestNormalBattleInputDto* getBattleInput() const;
 
 protected:
-    // QuestMapScene::createScene(delegate, false, false, no rewards); null
-    // (logged) while that screen is not in this build.
+    // QuestMapScene::createScene(delegate, false, false, no rewards).
     virtual eng::Scene* createQuestMapScene();
 
 private:

@@ -12,6 +12,7 @@ void QuestBattleSceneUtils::releaseBattle(QuestBattleModel* battleModel, QuestNo
     if (battleModel != nullptr) {
         battleModel->setQuestBattleSceneDelegate(nullptr);
         battleModel->release();
+        battleModel->eng::Ref::release();
     }
     delete inputDto;
     LuaConnectionManager::getInstance()->close();

@@ -4,6 +4,7 @@
 #include "api/managers/QuestBattleVonuCoinPurchaseInitNetworkManager.h"
 #include "api/managers/QuestBattleVonuCoinPurchaseNetworkManager.h"
 #include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/scene/QuestBattleItemUseConfirmScene.h"
 #include "battle/scene/QuestBattleRecoveryConfirmScene.h"
@@ -138,18 +139,25 @@ void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestFailed_QuestBattleVonuCo
 void QuestBattleVonuCoinPurchaseScene::onClickButton1_QuestBattleVonuCoinPurchaseLayer()
 {
     if (!m_isLeaving) {
+        QuestBattleTrace::recordAnswer("buy a recovery item with premium currency");
         startLoading(kPurchaseRequestType);
     }
 }
 
 void QuestBattleVonuCoinPurchaseScene::onClickButton2_QuestBattleVonuCoinPurchaseLayer()
 {
+    if (!m_isLeaving) {
+        QuestBattleTrace::recordAnswer("buy nothing");
+    }
     replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
 }
 
 void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuCoinPurchaseNetworkManager(
     int resultType)
 {
+    if (!m_isLeaving) {
+        QuestBattleTrace::recordAnswer(resultType == 1 ? "recovery item bought" : "purchase refused: the battle ends");
+    }
     if (resultType == 1) {
         SingletonUserCache::getInstance()->clearVonuCoinId();
         replaceScene(QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));

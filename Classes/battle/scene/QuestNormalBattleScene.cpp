@@ -12,6 +12,7 @@
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestBattlePlayback.h"
 #include "battle/model/QuestBattleScriptBridge.h"
+#include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSkillDto.h"
@@ -63,6 +64,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
+#include "quest/QuestSelectScene.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForWinBattleInputDto.h"
 #include "story/TutorialConfig.h"
@@ -755,6 +757,10 @@ void QuestNormalBattleScene::showScriptError()
     const std::string date = corvane::StringUtils::getUnixTime("%Y%m%d");
     const int questId = m_inputDto != nullptr ? m_inputDto->getQuestId() : 0;
     const int waveNo = m_waveModel != nullptr ? m_waveModel->getWaveNo() : 0;
+    const std::string firstLine = errorText.substr(0, errorText.find('\n'));
+    QuestBattleTrace::recordWaveResult(waveNo, m_battleModel != nullptr ? m_battleModel->getBattleMaxWaveVal() : 0,
+                                       firstLine.empty() ? "ended by a script error"
+                                                         : "ended by a script error: " + firstLine);
     S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), date, 1, 3, errorText, "", questId, waveNo, 0, 0,
                           0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     SkillClassErrorDialogLayer* dialog = SkillClassErrorDialogLayer::create(kScriptErrorMessage, "戻る");
@@ -1496,6 +1502,9 @@ void QuestNormalBattleScene::onVelkarisDialogTwoBtnLeftButton()
     if (m_loadingLayer == nullptr) {
         return;
     }
+    QuestBattleTrace::recordAnswer(
+        "retire in wave " + std::to_string(m_waveModel != nullptr ? m_waveModel->getWaveNo() : 0) + ", turn " +
+        std::to_string(m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0));
     m_loadingLayer->setDelegate(this);
     m_loadingLayer->setVisible(true);
     m_loadingLayer->startAnimation();
@@ -1615,9 +1624,11 @@ void QuestNormalBattleScene::leaveToQuestSelect()
 
 eng::Scene* QuestNormalBattleScene::createQuestSelectScene()
 {
-    // QuestSelectScene::createScene(m_sceneDelegate, m_inputDto->getMapId(), m_inputDto->getMissionId(), 0, 0, false);
-    eng::log("QuestNormalBattleScene: QuestSelectScene is missing");
-    return nullptr;
+    if (m_inputDto == nullptr) {
+        return nullptr;
+    }
+    return QuestSelectScene::createScene(m_sceneDelegate, m_inputDto->getMapId(), m_inputDto->getMissionId(), 0.0f,
+                                         0.0f, false);
 }
 
 void QuestNormalBattleScene::releaseBattle()

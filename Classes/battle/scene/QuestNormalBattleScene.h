@@ -233,8 +233,8 @@ public:
     ui::Widget* getPhaseButton() const;
 
 protected:
-    // The screens the battle hands over to that this build may lack; each
-    // null (logged) while the screen is missing, so wiring it is one line.
+    // The quest list the retire leads to: QuestSelectScene::createScene(
+    // delegate, map id, mission id, 0, 0, false); null without an input.
     virtual eng::Scene* createQuestSelectScene();
 
 private:

@@ -166,6 +166,9 @@ protected:
         fx::ResourceManager::getInstance()->removeAllData();
         waitForClient();
         if (m_battle != nullptr) {
+            if (!m_battleGivenUp) {
+                m_battle->eng::Ref::release();
+            }
             m_battle->eng::Ref::release();
         }
         delete m_input;
@@ -228,6 +231,9 @@ protected:
         m_input->setQuestEnemyArrayList(answers);
 
         m_battle = velkaris::QuestBattleModel::create();
+        // The reference that travels with the battle, and the stage's own,
+        // which keeps the model to be asked after the game has let it go.
+        m_battle->retain();
         m_battle->retain();
         m_battle->setQuestId(kQuestId);
         m_battle->setMapId(1);
@@ -377,12 +383,20 @@ protected:
         ASSERT_EQ(luaL_dostring(L, ("FAIL." + entry + " = true").c_str()), 0);
     }
 
-    // The stage gives up the triple it no longer owns (a way out freed it).
-    void battleReleasedByTheGame() { m_input = nullptr; }
+    // The stage gives up the triple it no longer owns (a way out freed it:
+    // the input object and the battle model's travelling reference); only
+    // the stage's own reference is left.
+    void battleReleasedByTheGame()
+    {
+        m_input = nullptr;
+        m_battleGivenUp = true;
+        EXPECT_EQ(m_battle->getReferenceCount(), 1u) << "the game let go of the battle model";
+    }
 
     StageWebView m_webView;
     eng::Scene* m_bottom = nullptr;
     velkaris::QuestNormalBattleInputDto* m_input = nullptr;
     velkaris::QuestBattleModel* m_battle = nullptr;
+    bool m_battleGivenUp = false;
     std::vector<StageWave*> m_waves; // the battle model holds them
 };

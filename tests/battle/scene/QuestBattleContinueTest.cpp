@@ -8,8 +8,10 @@
 #include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
+#include "quest/QuestMapScene.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
@@ -188,6 +190,17 @@ TEST_F(QuestBattleContinueTest, PremiumCurrencyBuysTheItemThatResumesTheBattle)
     EXPECT_TRUE(battleScreen()->isResume());
     ASSERT_TRUE(runUntilState(QuestWaveModel::SELF_MOVE));
     EXPECT_EQ(battleScreen()->getWaveModel(), wave(1));
+
+    // The trace: each answer in order, and the lost wave going on with the
+    // player's next turn.
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("continue"),
+              (std::vector<std::string>{"revive", "use a recovery item", "no recovery item taken: premium currency next",
+                                        "buy a recovery item with premium currency", "recovery item bought",
+                                        "use a recovery item", "the battle goes on in wave 1"}));
+    const std::vector<std::string> battle = eng::Trace::getInstance()->getTexts("battle");
+    ASSERT_GE(battle.size(), 2u);
+    EXPECT_EQ(battle[battle.size() - 2], "wave 1 of 1 lost");
+    EXPECT_EQ(battle.back(), "player phase, turn 2");
 }
 
 TEST_F(QuestBattleContinueTest, AShortBalanceEndsTheBattleOnMyPage)
@@ -265,7 +278,7 @@ TEST_F(QuestBattleContinueTest, GivingUpReportsTheLostQuestAndLetsTheBattleGo)
     EXPECT_EQ(effect->getPlayAnimeName(), "battle_result_quest_failed/quest_failed");
     EXPECT_EQ(effect->getLocalZOrder(), 58);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords(kGiveUpPath).empty(); }, 15.0));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestBattleRecoveryConfirmScene: QuestMapScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return screenOf<velkaris::QuestMapScene>() != nullptr; }));
     const std::vector<gameserver::RequestRecord> giveUps = server().getRecords(kGiveUpPath);
     ASSERT_EQ(giveUps.size(), 1u);
     EXPECT_EQ(giveUps[0].getField("json_data"),
@@ -294,7 +307,7 @@ TEST_F(QuestBattleContinueTest, WithoutTheFailureEffectTheGiveUpIsStillReported)
     }
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords(kGiveUpPath).empty(); }, 5.0));
     eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestBattleRecoveryConfirmScene: QuestMapScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return screenOf<velkaris::QuestMapScene>() != nullptr; }));
     battleReleasedByTheGame();
 }
 
@@ -312,7 +325,7 @@ TEST_F(QuestBattleContinueTest, ARefusedGiveUpAsksAgainAndTheRetryUploadsTheReco
     screentest::tapWidget(reconnectQuestion(defeat->getLoadingLayer()), "button1");
     ASSERT_TRUE(pumpUntil([this] { return server().getRecords(kGiveUpPath).size() == 2; }));
     ASSERT_TRUE(pumpUntil([this] { return server().getRecords(kUploadPath).size() == 1; })) << "the retry uploads";
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestBattleRecoveryConfirmScene: QuestMapScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return screenOf<velkaris::QuestMapScene>() != nullptr; }));
     EXPECT_EQ(server().getRecords(kGiveUpPath)[1].getField("json_data"),
               server().getRecords(kGiveUpPath)[0].getField("json_data"));
     battleReleasedByTheGame();
@@ -341,6 +354,26 @@ TEST_F(QuestBattleContinueTest, ARefusedReconnectOnTheDefeatScreenEndsOnMyPage)
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), m_bottom);
     EXPECT_EQ(m_battle->getMaxWaveNo(), 0);
     battleReleasedByTheGame();
+}
+
+// Declining the item and then giving up: both answers in the trace, in
+// order, and the battle ends.
+TEST_F(QuestBattleContinueTest, TheTraceHoldsADeclinedItemAndTheGiveUp)
+{
+    QuestBattleRecoveryConfirmScene* defeat = loseTheBattle();
+    ASSERT_NE(defeat, nullptr);
+    QuestBattleItemUseConfirmScene* itemUse = reviveUpToTheQuestion(defeat);
+    ASSERT_NE(itemUse, nullptr);
+    screentest::tapWidget(itemUse->getDialog(), "button2");
+    screentest::runFor(0.3);
+    QuestBattleRecoveryConfirmScene* back = screenOf<QuestBattleRecoveryConfirmScene>();
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(pumpUntil([back] { return back->getRecoveryConfirmLayer() != nullptr; }));
+    screentest::tapWidget(back->getRecoveryConfirmLayer(), "button2");
+    ASSERT_TRUE(pumpUntil([this] { return m_battle->getMaxWaveNo() == 0; }, 15.0)) << "the give-up ends the battle";
+    battleReleasedByTheGame();
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("continue"),
+              (std::vector<std::string>{"revive", "use no recovery item", "give up"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "battle/script/ChainResultLogSummary.h"
 #include "battle/script/ChainSkillResultLogSummary.h"
 #include "platform/engine/textures/Label.h"
+#include "quest/QuestMapScene.h"
 #include "story/TutorialClearScene.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisSprite.h"
@@ -49,10 +50,11 @@ protected:
         keeper->keep(chains->getChainResultLog(chains->getChainResultLogListCount() - 1));
     }
 
+    // The page, which takes the result over.
     QuestBattleExeSkillChainScene* open()
     {
         eng::Director::getInstance()->pushScene(
-            QuestBattleExeSkillChainScene::createScene(&m_webView, m_input, m_battle, m_result.get()));
+            QuestBattleExeSkillChainScene::createScene(&m_webView, m_input, m_battle, m_result.release()));
         screentest::frame();
         return screenOf<QuestBattleExeSkillChainScene>();
     }
@@ -91,6 +93,10 @@ protected:
         return groups;
     }
 
+    // The quest map the page left for, with the mission-clear flag and
+    // rewards it was given; null while another screen runs.
+    static velkaris::QuestMapScene* questMap() { return screenOf<velkaris::QuestMapScene>(); }
+
     std::unique_ptr<velkaris::HttpDataNewQuestResultSettingNormalResponse> m_result;
 };
 
@@ -103,13 +109,15 @@ TEST_F(QuestBattleExeSkillChainSceneTest, NoChainsMeansOnePageAndTheFirstTapLeav
     EXPECT_EQ(screen->getChildByName("page1"), nullptr);
     EXPECT_TRUE(screen->isReady());
     EXPECT_EQ(m_battle->getMaxWaveNo(), 0) << "the battle model let its waves go on entry";
+    screen->retain();
     tapPage(screen);
-    EXPECT_TRUE(logged("QuestBattleExeSkillChainScene: QuestMapScene is missing (1 rewards)"));
+    EXPECT_NE(questMap(), nullptr) << "the quest map follows";
     ASSERT_EQ(screen->getRewards().size(), 1u);
-    EXPECT_EQ(screen->getRewards()[0].name, "チケット");
-    EXPECT_EQ(screen->getRewards()[0].count, 2);
-    EXPECT_EQ(screen->getRewards()[0].imageFile, "ticket_80.png");
+    EXPECT_EQ(screen->getRewards()[0].itemName, "チケット");
+    EXPECT_EQ(screen->getRewards()[0].itemCount, 2);
+    EXPECT_EQ(screen->getRewards()[0].itemImgFile, "ticket_80.png");
     EXPECT_TRUE(screen->isMissionCleared()) << "quest 1 is the last of type 1 of mission 1";
+    screen->release();
     battleReleasedByTheGame();
 }
 
@@ -136,7 +144,7 @@ TEST_F(QuestBattleExeSkillChainSceneTest, OnlyShortChainsGiveNoPageAtAll)
     EXPECT_EQ(screen->getPageCounterText(), "1 / 0");
     EXPECT_EQ(screen->getChildByName("page1"), nullptr);
     tapPage(screen);
-    EXPECT_TRUE(logged("QuestBattleExeSkillChainScene: QuestMapScene is missing (1 rewards)"));
+    EXPECT_NE(questMap(), nullptr);
     battleReleasedByTheGame();
 }
 
@@ -163,7 +171,7 @@ TEST_F(QuestBattleExeSkillChainSceneTest, SixteenRowsFillTwoPagesAndShowAnEmptyT
     EXPECT_EQ(screen->getPageCounterText(), "3 / 3");
     EXPECT_EQ(screen->getChildByName("page3")->getPosition(), eng::Vec2(0.0f, 0.0f));
     tapPage(screen);
-    EXPECT_TRUE(logged("QuestBattleExeSkillChainScene: QuestMapScene is missing (1 rewards)"));
+    EXPECT_NE(questMap(), nullptr);
     battleReleasedByTheGame();
 }
 
@@ -180,7 +188,7 @@ TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
     ASSERT_TRUE(pumpUntil([screen] { return screen->isReady(); }));
     EXPECT_EQ(screen->getFinishedImageCount(), 4) << "a failed download counts as an end";
     tapPage(screen);
-    EXPECT_TRUE(logged("QuestBattleExeSkillChainScene: QuestMapScene is missing (1 rewards)"));
+    EXPECT_NE(questMap(), nullptr);
     battleReleasedByTheGame();
 }
 
@@ -214,15 +222,17 @@ TEST_F(QuestBattleExeSkillChainSceneTest, AQuestOfProgressType2NeverClearsItsMis
     m_input->setQuestProgressType(2);
     QuestBattleExeSkillChainScene* screen = open();
     ASSERT_NE(screen, nullptr);
-    tapPage(screen);
+    screen->retain();
+    screentest::tap(eng::Vec2(320.0f, 600.0f));
     // A tap after the leaving one within 0.15 s is ignored.
-    tapPage(screen);
+    screentest::tap(eng::Vec2(320.0f, 600.0f));
+    screentest::runFor(0.4);
     EXPECT_FALSE(screen->isMissionCleared());
-    int leaves = 0;
-    for (const std::string& line : eng::Log::getInstance()->getLines()) {
-        leaves += line.find("QuestMapScene is missing") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(leaves, 1);
+    ASSERT_NE(questMap(), nullptr);
+    EXPECT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/mission_progress").empty(); }));
+    runFor(0.2);
+    EXPECT_EQ(server().getRecords("newquest/mission_progress").size(), 1u) << "one quest map";
+    screen->release();
     battleReleasedByTheGame();
 }
 

@@ -8,8 +8,10 @@
 #include "common/util/StringUtils.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/String.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/ui/Helper.h"
+#include "quest/QuestBattleUserResultScene.h"
 #include "platform/ui/Text.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForWinBattleInputDto.h"
@@ -88,7 +90,7 @@ TEST_F(QuestNormalBattleScenePollTest, TheLastWaveWonGoesThroughTheWinStory)
     EXPECT_NE(m_battle->getPreserveQuestCardCloneSelfDto(100), nullptr);
     // No win story: on at once to the first result page.
     runFor(0.6);
-    EXPECT_TRUE(logged("StorySceneForWinBattleInputDto: QuestBattleUserResultScene is missing"));
+    EXPECT_NE(screenOf<velkaris::QuestBattleUserResultScene>(), nullptr);
 }
 
 TEST_F(QuestNormalBattleScenePollTest, ADefeatOpensTheDefeatScreenWithTheScriptsStillOpen)
@@ -167,6 +169,36 @@ TEST_F(QuestNormalBattleScenePollTest, AScriptErrorWritesOneRecordAndEndsOnTheRe
     EXPECT_EQ(m_battle->getMaxWaveNo(), 0);
     EXPECT_EQ(m_battle->getQuestMassModel(), nullptr);
     battleReleasedByTheGame();
+}
+
+// The trace: the wave ends with the script's error, its first line only;
+// then the record it wrote goes up with the upload screen.
+TEST_F(QuestNormalBattleScenePollTest, TheTraceEndsTheWaveWithTheScriptErrorAndCountsItsRecord)
+{
+    makeUsualBattle();
+    failScript("createVarEffectEndAiLogSelfAction");
+    QuestNormalBattleScene* screen = openBattle();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(runUntilState(QuestWaveModel::SCRIPT_ERROR));
+    runFor(0.25);
+    const std::vector<std::string> battle = eng::Trace::getInstance()->getTexts("battle");
+    ASSERT_EQ(battle.size(), 2u);
+    EXPECT_EQ(battle[0].rfind("wave 1 of 1: ", 0), 0u) << battle[0];
+    const std::string prefix =
+        "wave 1 of 1 ended by a script error: Lua Execute Error createVarEffectEndAiLogSelfAction:";
+    EXPECT_EQ(battle[1].rfind(prefix, 0), 0u) << battle[1];
+    EXPECT_EQ(battle[1].find('\n'), std::string::npos) << "one line";
+
+    velkaris::SkillClassErrorDialogLayer* dialog = nullptr;
+    for (eng::Node* child : screen->getChildren()) {
+        dialog = dialog != nullptr ? dialog : dynamic_cast<velkaris::SkillClassErrorDialogLayer*>(child);
+    }
+    ASSERT_NE(dialog, nullptr);
+    screentest::tapWidget(dialog, "button1");
+    battleReleasedByTheGame();
+    ASSERT_TRUE(pumpUntil([] { return !eng::Trace::getInstance()->getTexts("records").empty(); }));
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("records"), std::vector<std::string>{"1 battle record sent"});
+    ASSERT_TRUE(waitForClient());
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 #include "battle/scene/QuestBattleMenuDialogLayer.h"
 #include "common/app/CommonAppManager.h"
 #include "platform/effects/Player.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Text.h"
+#include "quest/QuestSelectScene.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
+
+#include <picojson.h>
 
 #include <filesystem>
 #include <string>
@@ -73,6 +77,8 @@ protected:
         screentest::runFor(0.2);
     }
 
+    // The quest list a retire leads to; null while another screen runs.
+    static velkaris::QuestSelectScene* questList() { return screenOf<velkaris::QuestSelectScene>(); }
     // The black cover: the sprite at z 59.
     static eng::Node* coverOf(const eng::Node* screen)
     {
@@ -162,14 +168,21 @@ TEST_F(QuestNormalBattleSceneRetireTest, RetireReportsTheGiveUpUploadsTheRecords
     eng::Node* cover = coverOf(screen);
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->getOpacity(), 0);
+    // Kept to be asked: the answer may replace the screen at once.
+    cover->retain();
     ASSERT_TRUE(untilRequests(kGiveUpPath, 1));
     EXPECT_EQ(cover->getOpacity(), 255);
+    cover->release();
     ASSERT_TRUE(untilRequests(kUploadPath, 1)) << "the records go up at the same time";
     const std::string json = server().getRecords(kGiveUpPath)[0].getField("json_data");
     EXPECT_EQ(json, "{\"battle_id\":\"b-77\",\"quest_result\":\"0\",\"wave1_result\":\"0\",\"wave2_result\":\"2\","
                     "\"wave3_result\":\"2\",\"wave4_result\":\"2\",\"wave5_result\":\"2\",\"wave6_result\":\"2\"}");
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestNormalBattleScene: QuestSelectScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return questList() != nullptr; }));
     EXPECT_TRUE(logged("QuestNormalBattleScene: to the quest list (map 1, mission 4)"));
+    EXPECT_EQ(questList()->getMapId(), 1);
+    EXPECT_EQ(questList()->getMissionId(), 4);
+    EXPECT_EQ(questList()->getSpot(), eng::Vec2(0.0f, 0.0f));
+    EXPECT_FALSE(questList()->isReturning());
     EXPECT_EQ(m_battle->getMaxWaveNo(), 0) << "the battle's models let go";
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
     battleReleasedByTheGame();
@@ -182,7 +195,7 @@ TEST_F(QuestNormalBattleSceneRetireTest, ARecordUploadEndingAfterTheScreenWentRe
     server().setFault(kUploadPath, fault("delay:1500"));
     retire(screen, "button1");
     ASSERT_TRUE(untilRequests(kGiveUpPath, 1, 20.0));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestNormalBattleScene: QuestSelectScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return questList() != nullptr; }));
     battleReleasedByTheGame();
     // The next screen takes over while the upload is still on its way.
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
@@ -209,7 +222,7 @@ TEST_F(QuestNormalBattleSceneRetireTest, AGiveUpTheServerRefusesAsksAgainInstead
     ASSERT_TRUE(untilRequests(kGiveUpPath, 2));
     ASSERT_TRUE(waitForClient());
     EXPECT_EQ(server().getRecords(kUploadPath).size(), 1u);
-    EXPECT_TRUE(logged("QuestNormalBattleScene: QuestSelectScene is missing"));
+    EXPECT_NE(questList(), nullptr);
     battleReleasedByTheGame();
 }
 
@@ -238,7 +251,7 @@ TEST_P(QuestNormalBattleSceneRetireRefusedTest, AFailedGiveUpRefusedAgainLeavesF
     if (tutorial) {
         EXPECT_NE(screenOf<velkaris::TitleScene>(), nullptr);
     } else {
-        EXPECT_TRUE(logged("QuestNormalBattleScene: QuestSelectScene is missing"));
+        EXPECT_NE(questList(), nullptr);
     }
     EXPECT_EQ(server().getRecords(kGiveUpPath).size(), 1u);
 }
@@ -260,7 +273,7 @@ TEST_F(QuestNormalBattleSceneRetireTest, WithoutTheFailureEffectTheGiveUpIsStill
     ASSERT_NE(coverOf(screen), nullptr) << "the cover at once";
     ASSERT_TRUE(untilRequests(kGiveUpPath, 1, 5.0));
     eng::FileUtils::getInstance()->setResourceRoot(testsupport::sourcePath("Resources/"));
-    ASSERT_TRUE(pumpUntil([] { return logged("QuestNormalBattleScene: QuestSelectScene is missing"); }));
+    ASSERT_TRUE(pumpUntil([] { return questList() != nullptr; }));
     battleReleasedByTheGame();
 }
 
@@ -311,6 +324,29 @@ TEST_F(QuestNormalBattleSceneRetireTest, TheScreenOperationsOfTheBattleModel)
     screentest::runFor(0.25);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->getPosition(), menuHome);
+}
+
+// The trace holds the retire once it is answered, with its wave and turn,
+// and counts the records its upload sends.
+TEST_F(QuestNormalBattleSceneRetireTest, TheTraceHoldsTheRetireAndCountsTheRecordsSent)
+{
+    QuestNormalBattleScene* screen = openAtFirstMove();
+    ASSERT_NE(screen, nullptr);
+    retire(screen, "button2");
+    EXPECT_TRUE(eng::Trace::getInstance()->getTexts("continue").empty()) << "a cancelled retire is no answer";
+    retire(screen, "button1");
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("continue"), std::vector<std::string>{"retire in wave 1, turn 1"});
+    ASSERT_TRUE(untilRequests(kUploadPath, 1, 20.0));
+    const std::string sent = server().getRecords(kUploadPath)[0].getField("mp");
+    picojson::value records;
+    ASSERT_TRUE(sent.empty() || picojson::parse(records, sent).empty()) << sent;
+    const std::size_t count = sent.empty() ? 0 : records.get<picojson::array>().size();
+    EXPECT_EQ(eng::Trace::getInstance()->getTexts("records"),
+              std::vector<std::string>{count == 0   ? std::string("no battle record to send")
+                                       : count == 1 ? std::string("1 battle record sent")
+                                                    : std::to_string(count) + " battle records sent"});
+    ASSERT_TRUE(pumpUntil([this] { return m_battle->getMaxWaveNo() == 0; })) << "the battle ends";
+    battleReleasedByTheGame();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // playTurn plays one player turn with touches, as a player would.
 
 #include "BattleSceneStage.h"
+#include "support/BattleTurns.h"
 
 #include "battle/model/QuestMassNormalModel.h"
 #include "battle/scene/QuestBattlePhaseEndDialogLayer.h"
@@ -104,52 +105,6 @@ protected:
         makeBattleOfAnswers(deck, friendDeck, enemies);
     }
 
-    // One player turn as a player would play it: each card that can still
-    // act goes to the free square it reaches nearest to an enemy, then the
-    // phase ends through its question.
-    static void playTurn(velkaris::QuestNormalBattleScene* screen)
-    {
-        velkaris::QuestMassNormalModel* grid = screen->getMassModel();
-        for (velkaris::QuestCardSprite* card : screen->getQuestCardSelfModel()->getAliveQuestCardSpriteList()) {
-            if (card->isOperated() || card->isDontMoveAbnormal()) {
-                continue;
-            }
-            int best = 0;
-            float bestDistance = std::numeric_limits<float>::max();
-            for (int massNo : grid->getCanMoveMassNoListForCross(card->getCurrentMassNo(), card->getCardMoveRange(),
-                                                                 card->getCardMoveType(), 1)) {
-                if (grid->getSpriteIdWithMassNoAndExistsType(massNo, 1) != 0 ||
-                    grid->getSpriteIdWithMassNoAndExistsType(massNo, 2) != 0) {
-                    continue;
-                }
-                for (velkaris::QuestCardSprite* enemy :
-                     screen->getQuestCardEnemyModel()->getAliveQuestCardSpriteList()) {
-                    const float distance = screen->getChildByTag(massNo)->getPosition().getDistance(
-                        screen->getChildByTag(enemy->getCurrentMassNo())->getPosition());
-                    if (distance < bestDistance) {
-                        bestDistance = distance;
-                        best = massNo;
-                    }
-                }
-            }
-            if (best == 0) {
-                continue;
-            }
-            const eng::Vec2 from = card->getPosition();
-            const eng::Vec2 to = screen->getChildByTag(best)->getPosition();
-            eng::InputDriver::getInstance()->touchBegan(1, from.x, from.y);
-            eng::InputDriver::getInstance()->touchMoved(1, to.x, to.y);
-            eng::InputDriver::getInstance()->touchEnded(1, to.x, to.y);
-            screentest::runFor(0.3);
-        }
-        if (!screen->getQuestCardSelfModel()->isOperateAll()) {
-            screen->openPhaseEndDialog(nullptr, ui::Widget::TouchEventType::ENDED);
-            for (eng::Node* child : screen->getChildren()) {
-                if (dynamic_cast<velkaris::QuestBattlePhaseEndDialogLayer*>(child) != nullptr) {
-                    screentest::tapWidget(child, "phase_end_button");
-                    break;
-                }
-            }
-        }
-    }
+    // One player turn as a player would play it (support/BattleTurns.h).
+    static void playTurn(velkaris::QuestNormalBattleScene* screen) { battleturns::playTurn(screen); }
 };

@@ -566,4 +566,34 @@ TEST_F(BattleRuleSetTest, TheTutorialPlaysItsFixedMovesAndItsCardsDoNotFall)
     EXPECT_EQ(lines->getLineNarrationLog(0)->getLineMessage(), "敵のターンです。");
 }
 
+// The wave asks for the first tutorial wave's attack step once per card of
+// its attack order, each after that card's narration: every call is the
+// action of the next card alone, so that each plays on its own.
+TEST_F(BattleRuleSetTest, TheTutorialsFirstWaveGivesOneCardsActionPerCall)
+{
+    startBattle(true);
+    const char* const deck = "api/newquest/deck/deck_id/tutorial.json";
+    const char* const slimes = "api/newquest/enemy/enemy_id/12500000.json";
+    // The deck where the guide hands put it in the first turn, an enemy next
+    // to each card.
+    QuestCardSprite* first = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 24, row(deck, 0), false);
+    QuestCardSprite* second = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 13, row(deck, 1), false);
+    QuestCardSprite* third = addCardOfRow(m_self, QuestCardSprite::SIDE_TYPE_SELF, 22, row(deck, 2), false);
+    for (int massNo : {19, 8, 17}) {
+        addCardOfRow(m_enemies, QuestCardSprite::SIDE_TYPE_ENEMY, massNo, row(slimes, 0), false);
+    }
+    m_self->tutorialAssignAttackSort1();
+    LuaBattleManager* scripts = LuaBattleManager::getInstance();
+    for (QuestCardSprite* card : {first, second, third}) {
+        SCOPED_TRACE(card->getCardId());
+        ActionCharacterLogSummary* actions = scripts->createAiLogSelfActionTutorial();
+        ASSERT_NE(actions, nullptr) << scripts->getLuaErrorMessage();
+        ASSERT_EQ(actions->getActionCharacterLogListCount(), 1);
+        EXPECT_EQ(actions->getActionCharacterLog(0)->getSpriteId(), card->getSpriteId());
+    }
+    ActionCharacterLogSummary* after = scripts->createAiLogSelfActionTutorial();
+    ASSERT_NE(after, nullptr) << scripts->getLuaErrorMessage();
+    EXPECT_EQ(after->getActionCharacterLogListCount(), 0) << "every card of the turn has acted";
+}
+
 } // namespace

@@ -5,9 +5,11 @@
 
 TutorialSkillClassManager = {
   -- Per player turn, per card in attack order: the skill class it uses.
+  -- The first turn fells one enemy of wave 1 (the card next to both, a
+  -- normal attack), the second the other, which has come closer.
   actions = {
-    [1] = { "TestAttack" },
-    [2] = { "OneRecovery", "AttackBuf" },
+    [1] = { "TestAttack", "NormalAttack", "NormalAttack" },
+    [2] = { "OneRecovery", "AttackBuf", "TestAttack" },
   },
   -- Per enemy turn, per enemy in order: squares to step (+5 is one row down,
   -- toward the player).

@@ -24,8 +24,9 @@ function AttackStep.canAct(card)
   return true
 end
 
--- chooseSkill(card, order) gives the skill of the card's action.
-function AttackStep.run(summary, sideType, tutorial, chooseSkill)
+-- chooseSkill(card, order) gives the skill of the card's action; with
+-- onlyOrder, only the card at that place of the attack order acts.
+function AttackStep.run(summary, sideType, tutorial, chooseSkill, onlyOrder)
   local actions = {}
   local streak = 0
   local order = 0
@@ -34,7 +35,7 @@ function AttackStep.run(summary, sideType, tutorial, chooseSkill)
       order = order + 1
     end
     -- An earlier action of the step may have felled it.
-    if GlobalRef.isStanding(card) and AttackStep.canAct(card) then
+    if GlobalRef.isStanding(card) and AttackStep.canAct(card) and (onlyOrder == nil or order == onlyOrder) then
       local skill = chooseSkill(card, order)
       local action = skill:perform({ tutorial = tutorial, bonus = streak * CHAIN_BONUS })
       if action ~= nil then
