@@ -204,9 +204,7 @@ void RoadPlayer::afterFrame(double now)
     if (screen == kBattle) {
         eng::Node* layer = SceneReader::findShown(SceneReader::running(), SceneReader::kind(kBattle));
         m_battle.update(layer, now);
-        if (m_road == Road::ScriptError && m_battle.getWaiting() == "the script error dialog to close") {
-            m_scriptError = true;
-        }
+        m_scriptError = m_battle.hasAnsweredScriptError();
         m_waiting = m_battle.getWaiting();
         return;
     }
