@@ -38,6 +38,7 @@ const double kDialogSettle = 0.5;
 // A press that lit nothing before the turn began is tried again this much
 // later.
 const double kProbeAgain = 1.5;
+const double kAfterBanner = 0.6;
 // A new wave's screen is looked at this long before its menu is opened.
 const double kFirstLook = 3.0;
 
@@ -262,6 +263,9 @@ void BattlePlayer::update(eng::Node* layer, double now)
         if (child->isVisible() && child->getDescription() == "Player" && fields.find(kBannerEffect) != std::string::npos &&
             fields.find(" playing") != std::string::npos) {
             wait("the banner to end");
+            // A banner runs into the next: none is taken for the last until
+            // a moment has passed without one.
+            m_nextMove = now + kAfterBanner;
             return;
         }
     }
