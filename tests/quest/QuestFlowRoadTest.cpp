@@ -5,6 +5,8 @@
 #include "battle/model/QuestWaveModel.h"
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "battle/scene/QuestBattleMenuDialogLayer.h"
+#include "battle/scene/QuestBattleRecoveryConfirmLayer.h"
+#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestNormalBattleScene.h"
 #include "battle/script/LuaBattleManager.h"
 #include "battle/script/LuaConnectionManager.h"
@@ -77,6 +79,13 @@ protected:
         QuestScreenFixture::TearDown();
         velkaris::LuaConnectionManager::getInstance()->close();
         eng::FileUtils::getInstance()->setSearchPaths({});
+    }
+
+    // Serves the document too, beside those of SetUp.
+    void serve(const std::string& path, const std::string& text)
+    {
+        m_documents[path] = text;
+        replaceDocuments(m_documents);
     }
 
     static ui::Widget* deckStartButton(velkaris::QuestDeckScene* screen)
@@ -235,6 +244,7 @@ TEST_F(QuestFlowRoadTest, AWonQuestLeadsFromTheQuestMapThroughTheBattleBackToThe
     ASSERT_NE(map, nullptr) << "the quest map again";
     EXPECT_EQ(map->getClearAnimePrefix(), "missionclear_item02") << "the mission's two rewards";
     EXPECT_EQ(map->getRewardTextureCount(), 2u) << "both pictures were downloaded with the result";
+    EXPECT_TRUE(pumpUntil([map] { return !map->isBusy(); }, 30.0)) << "the presentation ends and hands the map over";
     EXPECT_TRUE(pumpUntil([this, mapOpenings] { return requests("newquest/mission_progress") > mapOpenings; }));
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "the battle is over";
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u) << "every screen replaced the one before";
@@ -280,6 +290,54 @@ TEST_F(QuestFlowRoadTest, ARetireInTheSecondWaveLeadsBackToTheQuestList)
     EXPECT_TRUE(pumpUntil([this, listings] { return requests("newquest/progress") > listings; }))
         << "the quest list asks again";
     ASSERT_TRUE(pumpUntil([quests] { return quests->getQuestListView() != nullptr; }));
+    EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "the battle is over";
+    EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u);
+}
+
+// A lost quest given up: a deck of cards that fall at the first hit against
+// enemies they cannot fell, the defeat screen's give-up, and the quest map
+// again.
+TEST_F(QuestFlowRoadTest, ALostQuestGivenUpLeadsBackToTheQuestMap)
+{
+    picojson::value deck;
+    ASSERT_TRUE(picojson::parse(deck, dataFile("api/newquest/deck.json")).empty());
+    for (picojson::value& row : deck.get<picojson::array>()) {
+        row.get<picojson::object>()["hp_value"] = picojson::value("1");
+    }
+    serve("api/newquest/deck.json", deck.serialize());
+    picojson::value friendDeck;
+    ASSERT_TRUE(picojson::parse(friendDeck, dataFile("api/newquest/friend_deck.json")).empty());
+    for (picojson::value& row : friendDeck.get<picojson::array>()) {
+        row.get<picojson::object>()["hp_value"] = picojson::value("1");
+    }
+    serve("api/newquest/friend_deck.json", friendDeck.serialize());
+    picojson::value enemies;
+    ASSERT_TRUE(picojson::parse(enemies, dataFile("api/newquest/enemy/enemy_id/12500000.json")).empty());
+    for (picojson::value& row : enemies.get<picojson::array>()) {
+        row.get<picojson::object>()["hp_value"] = picojson::value("999999");
+    }
+    serve("api/newquest/enemy/enemy_id/12500000.json", enemies.serialize());
+    walkToThePreparation();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(playUntil([] { return running<velkaris::QuestBattleRecoveryConfirmScene>() != nullptr; },
+                          [](QuestNormalBattleScene* screen) { battleturns::playTurn(screen); }))
+        << "the quest is lost";
+    velkaris::QuestBattleRecoveryConfirmScene* defeat = running<velkaris::QuestBattleRecoveryConfirmScene>();
+    ASSERT_TRUE(pumpUntil([defeat] { return defeat->getRecoveryConfirmLayer() != nullptr; }));
+    EXPECT_EQ(requests("newquest/recovery_item_confirm"), 1u);
+    const std::size_t mapOpenings = requests("newquest/mission_progress");
+    runFor(0.5);
+    tapWidget(defeat->getRecoveryConfirmLayer(), "button2");
+
+    QuestMapScene* map = waitForScreen<QuestMapScene>(20.0);
+    ASSERT_NE(map, nullptr) << "the give-up leads to the quest map";
+    const std::vector<gameserver::RequestRecord> giveUps = server().getRecords("newquest/result_setting");
+    ASSERT_EQ(giveUps.size(), 1u);
+    EXPECT_EQ(giveUps[0].getField("json_data"),
+              "{\"battle_id\":\"1\",\"quest_result\":\"0\",\"wave1_result\":\"0\",\"wave2_result\":\"0\","
+              "\"wave3_result\":\"2\",\"wave4_result\":\"2\",\"wave5_result\":\"2\",\"wave6_result\":\"2\"}");
+    EXPECT_EQ(map->getClearAnimePrefix(), "") << "nothing to present";
+    EXPECT_TRUE(pumpUntil([this, mapOpenings] { return requests("newquest/mission_progress") > mapOpenings; }));
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "the battle is over";
     EXPECT_EQ(eng::Director::getInstance()->getSceneStack().size(), 2u);
 }

@@ -354,6 +354,7 @@ TEST_F(BattleRuleSetTest, APlayerTurnAndAnEnemyTurnOfTheStandInsRules)
         records += targets->getTargetCharacterLogListCount();
         const TargetCharacterLog* hit = targets->getTargetCharacterLog(0);
         EXPECT_EQ(hit->getSpriteId(), golem->getSpriteId()) << "the only enemy within reach";
+        EXPECT_EQ(hit->getTargetType(), 2) << "on the other side of the acting card";
         EXPECT_EQ(hit->getDamageFlag(), 1);
         EXPECT_EQ(hit->getBeforeHpValue() - hit->getAfterHpValue(), hit->getDamageValue());
         ASSERT_NE(hit->getVarEffectStartSkillLogSummary(), nullptr);
@@ -401,6 +402,9 @@ TEST_F(BattleRuleSetTest, APlayerTurnAndAnEnemyTurnOfTheStandInsRules)
     const TargetCharacterLog* struck = strike->getTargetCharacterLogSummary()->getTargetCharacterLog(0);
     const std::set<int> cards = {fighter->getSpriteId(), poisoner->getSpriteId()};
     EXPECT_EQ(cards.count(struck->getSpriteId()), 1u);
+    // The playback looks for a target of type 1 among the actor's own cards:
+    // the player's card struck by an enemy is on the other side.
+    EXPECT_EQ(struck->getTargetType(), 2);
     EXPECT_LT(struck->getAfterHpValue(), struck->getMaxHpValue());
     ASSERT_EQ(m_playback.turnBehinds.size(), 2u);
     EXPECT_EQ(m_playback.turnBehinds[1]->getTurnBehindLogListCount(), 0) << "no card of the player is poisoned";
@@ -522,6 +526,13 @@ TEST_F(BattleRuleSetTest, EverySkillOfTheRuleSetPlaysItsTurn)
         ASSERT_NE(actions, nullptr) << scripts->getLuaErrorMessage();
         ASSERT_GE(actions->getActionCharacterLogListCount(), 1);
         EXPECT_EQ(actions->getActionCharacterLog(0)->getSpriteId(), card->getSpriteId());
+        // Type 1 for the card itself and its ally, 2 for the enemy.
+        const TargetCharacterLogSummary* targets = actions->getActionCharacterLog(0)->getTargetCharacterLogSummary();
+        for (int i = 0; targets != nullptr && i < targets->getTargetCharacterLogListCount(); ++i) {
+            const TargetCharacterLog* target = targets->getTargetCharacterLog(i);
+            EXPECT_EQ(target->getTargetType(), target->getSpriteId() == enemy->getSpriteId() ? 2 : 1)
+                << target->getSpriteId();
+        }
         ASSERT_NE(scripts->createTurnBehindAiLogSelfAction(), nullptr) << scripts->getLuaErrorMessage();
         ASSERT_NE(scripts->createVarEffectEndAiLogSelfAction(), nullptr) << scripts->getLuaErrorMessage();
         ASSERT_NE(scripts->createVarEffectEndAiLogEnemyAction(), nullptr) << scripts->getLuaErrorMessage();

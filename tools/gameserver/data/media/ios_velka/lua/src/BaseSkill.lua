@@ -140,7 +140,7 @@ function BaseSkill:perform(context)
   end
   local action = ActionDto.new(self.card, self)
   for _, target in ipairs(self:targets()) do
-    local dto = action.targets:add(TargetDto.new(target, 1))
+    local dto = action.targets:add(TargetDto.new(target, 1, self.card))
     self:applyTo(target, dto, context)
   end
   return action
@@ -175,7 +175,7 @@ end
 
 -- The acting card as a target of its own action, for what it gives itself.
 function BaseSkill:selfEntry(action)
-  return action.targets:add(TargetDto.new(self.card, 1))
+  return action.targets:add(TargetDto.new(self.card, 1, self.card))
 end
 
 -- The magnitude the card row gives, or the rule's own.

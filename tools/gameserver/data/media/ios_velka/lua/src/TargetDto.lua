@@ -4,12 +4,21 @@
 TargetDto = {}
 TargetDto.__index = TargetDto
 
-function TargetDto.new(card, groupId)
+-- The target type tells the playback where to find the card: 1 on the
+-- acting card's side, 2 on the other.
+TARGET_OWN_SIDE = 1
+TARGET_OTHER_SIDE = 2
+
+function TargetDto.new(card, groupId, actor)
   local hp = card:getCurHpValue()
   local dto = setmetatable({}, TargetDto)
   dto.spriteId = card:getSpriteId()
   dto.groupId = groupId or 1
-  dto.targetType = card:getIntSideType()
+  if actor == nil or actor:getIntSideType() == card:getIntSideType() then
+    dto.targetType = TARGET_OWN_SIDE
+  else
+    dto.targetType = TARGET_OTHER_SIDE
+  end
   dto.massNo = card:getCurrentMassNo()
   dto.cardId = card:getCardId()
   dto.cardLevel = card:getCardLevel()
