@@ -386,7 +386,9 @@ TEST_F(DownloadSceneTest, ARestartSendsTheStoredVersions)
     corvane::SingletonCommonCache::getInstance()->init();
     velkaris::SingletonUserCache::getInstance()->init();
     server().clearRecords();
-    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(1000));
+    // Long enough that on a loaded machine no other file still comes with it,
+    // so the last step's text shows for a frame.
+    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(3000));
     DownloadScene* scene = runDownloadScene();
     ASSERT_NE(scene, nullptr);
     Texts seen;
