@@ -123,7 +123,7 @@ void RoadPlayer::enterScreen(const std::string& screen, double now)
     m_screenSince = now;
     m_screenMoves = 0;
     m_nextMove = now + kFirstLook;
-    m_waiting.clear();
+    wait("a first look at the screen");
     m_seen.insert(screen);
     if (screen == kBattle) {
         ++m_battleScreens;
