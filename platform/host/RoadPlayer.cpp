@@ -11,7 +11,6 @@
 #include "platform/webview/WebView.h"
 
 #include <cstdio>
-#include <limits>
 
 namespace {
 
