@@ -38,6 +38,7 @@ const double kDialogSettle = 0.5;
 // A press that lit nothing before the turn began is tried again this much
 // later.
 const double kProbeAgain = 1.5;
+const double kAfterBanner = 0.6;
 // A new wave's screen is looked at this long before its menu is opened.
 const double kFirstLook = 3.0;
 
@@ -70,6 +71,8 @@ const std::string& BattlePlayer::getWaiting() const { return m_waiting; }
 int BattlePlayer::getTurns() const { return m_turns; }
 
 bool BattlePlayer::hasRetired() const { return m_retired; }
+
+bool BattlePlayer::hasAnsweredScriptError() const { return m_scriptErrorAnswered; }
 
 void BattlePlayer::wait(const std::string& what) { m_waiting = what; }
 
@@ -160,6 +163,7 @@ bool BattlePlayer::answerDialogs(eng::Node* layer, double now)
     if (eng::Node* back = SceneReader::findShown(layer, SceneReader::showing("戻る"))) {
         wait("the script error dialog to close");
         m_gestures->tap("戻る", SceneReader::centre(back));
+        m_scriptErrorAnswered = true;
         m_nextMove = now + 2.0;
         return true;
     }
@@ -234,8 +238,9 @@ void BattlePlayer::update(eng::Node* layer, double now)
     if (layer == nullptr) {
         return;
     }
-    if (m_retired) {
-        wait("the quest list after the retire");
+    if (m_retired || m_scriptErrorAnswered) {
+        // The battle is over; the screen hands over by itself.
+        wait(m_retired ? "the quest list after the retire" : "the records to be sent");
         return;
     }
     if (m_gestures->isHeld()) {
@@ -258,6 +263,9 @@ void BattlePlayer::update(eng::Node* layer, double now)
         if (child->isVisible() && child->getDescription() == "Player" && fields.find(kBannerEffect) != std::string::npos &&
             fields.find(" playing") != std::string::npos) {
             wait("the banner to end");
+            // A banner runs into the next: none is taken for the last until
+            // a moment has passed without one.
+            m_nextMove = now + kAfterBanner;
             return;
         }
     }
@@ -327,9 +335,7 @@ void BattlePlayer::playTurn(eng::Node* layer, double now)
         // Pressed, the card shows the squares it may reach.
         wait("the squares the pressed card reaches");
         m_pressedTag = card.node->getTag();
-        m_pressedAt = SceneReader::centre(card.node);
-        m_pressedTime = now;
-        m_gestures->hold(cardLabel(card.node), m_pressedAt);
+        m_gestures->hold(cardLabel(card.node), SceneReader::centre(card.node));
         return;
     }
     if (!m_turnConfirmed) {

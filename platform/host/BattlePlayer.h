@@ -38,6 +38,7 @@ public:
     const std::string& getWaiting() const;
     int getTurns() const;
     bool hasRetired() const;
+    bool hasAnsweredScriptError() const;
 
 private:
     struct Card {
@@ -64,6 +65,7 @@ private:
     GesturePlayer* m_gestures;
     bool m_retire = false;
     bool m_retired = false;
+    bool m_scriptErrorAnswered = false;
     double m_screenSince = 0.0;
     int m_turns = 0;
     // The player's turn as the phase button shows it.
@@ -73,8 +75,6 @@ private:
     std::set<int> m_handled;
     // The card held down while its reachable squares light up.
     int m_pressedTag = -1;
-    eng::Vec2 m_pressedAt;
-    double m_pressedTime = 0.0;
     double m_nextMove = 0.0;
     double m_phaseEndAsked = -1.0;
     double m_narrationSince = -1.0;

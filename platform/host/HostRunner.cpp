@@ -274,7 +274,7 @@ int HostRunner::run(const HostOptions& options)
         break;
     case End::Stuck:
         howItEnded = "the run ended at " + atTime(ended) + ": the screen had not changed for " +
-                     atTime(RoadPlayer::kStuckSeconds) + " or more";
+                     atTime(m_road->stuckAfter()) + " or more";
         break;
     default:
         howItEnded = "the time ran out after " + atTime(options.getSeconds()) + " (--seconds)";

@@ -11,7 +11,6 @@
 #include "platform/webview/WebView.h"
 
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -82,11 +81,15 @@ bool RoadPlayer::isWalked() const { return m_walked; }
 
 void RoadPlayer::stop() { m_gestures.cancel(); }
 
-bool RoadPlayer::isStuck(double now) const
+double RoadPlayer::stuckAfter() const
 {
-    // A wave may take minutes; every other screen is left in seconds.
-    return !m_screen.empty() && onScreenFor(now) > (m_screen == kBattle ? kStuckBattleSeconds : kStuckSeconds);
+    // A wave may take minutes; every other screen is left in seconds, and
+    // so is a battle screen once the player has nothing left to do there.
+    const bool playing = m_screen == kBattle && !m_battle.hasRetired() && !m_scriptError;
+    return playing ? kStuckBattleSeconds : kStuckSeconds;
 }
+
+bool RoadPlayer::isStuck(double now) const { return !m_screen.empty() && onScreenFor(now) > stuckAfter(); }
 
 void RoadPlayer::wait(const std::string& what) { m_waiting = what; }
 
@@ -119,7 +122,7 @@ void RoadPlayer::enterScreen(const std::string& screen, double now)
     m_screenSince = now;
     m_screenMoves = 0;
     m_nextMove = now + kFirstLook;
-    m_waiting.clear();
+    wait("a first look at the screen");
     m_seen.insert(screen);
     if (screen == kBattle) {
         ++m_battleScreens;
@@ -200,9 +203,7 @@ void RoadPlayer::afterFrame(double now)
     if (screen == kBattle) {
         eng::Node* layer = SceneReader::findShown(SceneReader::running(), SceneReader::kind(kBattle));
         m_battle.update(layer, now);
-        if (m_road == Road::ScriptError && m_battle.getWaiting() == "the script error dialog to close") {
-            m_scriptError = true;
-        }
+        m_scriptError = m_battle.hasAnsweredScriptError();
         m_waiting = m_battle.getWaiting();
         return;
     }

@@ -42,6 +42,8 @@ public:
     // The same screen for longer than any step of a road takes (a
     // hand-over the game lacks): the run need not wait for its time limit.
     bool isStuck(double now) const;
+    // How long the screen shown now may stand still.
+    double stuckAfter() const;
     static constexpr double kStuckSeconds = 120.0;
     static constexpr double kStuckBattleSeconds = 600.0;
     // Lifts a finger still down.

@@ -289,6 +289,36 @@ protected:
         return names;
     }
 
+    // The screens of `expected` entered in that order, others between them.
+    static void expectScreensInOrder(const std::vector<std::string>& expected)
+    {
+        const std::vector<std::string> entered = screens();
+        auto at = entered.begin();
+        for (const std::string& screen : expected) {
+            at = std::find(at, entered.end(), screen);
+            if (at == entered.end()) {
+                ADD_FAILURE() << screen << " missing, or out of order, in " << testing::PrintToString(entered);
+                return;
+            }
+            ++at;
+        }
+    }
+
+    // The player touched as a line of the trace beginning with `start` says.
+    static void expectInput(const std::string& start)
+    {
+        const std::vector<std::string> input = traced("input");
+        EXPECT_TRUE(std::any_of(input.begin(), input.end(),
+                                [&start](const std::string& text) { return text.compare(0, start.size(), start) == 0; }))
+            << "no input \"" << start << "...\" in " << testing::PrintToString(input);
+    }
+
+    static std::size_t entered(const std::string& screen)
+    {
+        const std::vector<std::string> names = screens();
+        return static_cast<std::size_t>(std::count(names.begin(), names.end(), screen));
+    }
+
     static std::vector<std::string> serialized(const std::vector<picojson::value>& records)
     {
         std::vector<std::string> texts;
@@ -333,6 +363,17 @@ TEST_F(BattleRoadTest, Battle)
     EXPECT_EQ(indexOf(paths, kRecoveryConfirm), paths.size()) << "a won battle asks for no continue";
     EXPECT_EQ(storedHistory(kRecoveryIdKey), std::vector<std::string>({""}));
     expectSentThenCleared(records);
+
+    // My page's message, every screen of the quest flow, both waves won by
+    // dragged cards and ended phases, both result pages and the skill chain.
+    expectScreensInOrder({"WebViewScene", "QuestMapScene", "QuestSelectScene", "QuestFriendScene", "QuestDeckScene",
+                          "QuestBattlePrepareScene", "QuestNormalBattleScene", "QuestNormalBattleScene",
+                          "QuestBattleUserResultScene", "QuestNormalWinResultScene", "QuestBattleExeSkillChainScene",
+                          "QuestMapScene"});
+    EXPECT_EQ(screens().back(), "QuestMapScene");
+    expectInput("page android://scene_execute({\"scene\":\"quest_area\"})");
+    expectInput("drag tag:1");
+    expectInput("tap phase_end_button ");
 }
 
 TEST_F(BattleRoadTest, DefeatItem)
@@ -366,6 +407,13 @@ TEST_F(BattleRoadTest, DefeatItem)
     const std::vector<picojson::value> records = expectUploadedRecords(battle);
     EXPECT_FALSE(records.empty());
     expectSentThenCleared(records);
+
+    // The defeat answered with the item, the battle resumed and won.
+    expectScreensInOrder({"QuestNormalBattleScene", "QuestBattleRecoveryConfirmScene", "QuestBattleItemUseConfirmScene",
+                          "QuestNormalBattleScene", "QuestBattleUserResultScene", "QuestMapScene"});
+    expectInput("tap 復活する ");
+    expectInput("tap 消費する ");
+    EXPECT_EQ(entered("QuestBattleVonuCoinPurchaseScene"), 0u);
 }
 
 TEST_F(BattleRoadTest, DefeatCoin)
@@ -404,6 +452,11 @@ TEST_F(BattleRoadTest, DefeatCoin)
     const std::vector<picojson::value> records = expectUploadedRecords(battle);
     EXPECT_FALSE(records.empty());
     expectSentThenCleared(records);
+
+    expectScreensInOrder({"QuestBattleRecoveryConfirmScene", "QuestBattleItemUseConfirmScene",
+                          "QuestBattleVonuCoinPurchaseScene", "QuestBattleItemUseConfirmScene", "QuestNormalBattleScene",
+                          "QuestBattleUserResultScene", "QuestMapScene"});
+    expectInput("tap 購入する ");
 }
 
 TEST_F(BattleRoadTest, GiveUp)
@@ -425,6 +478,10 @@ TEST_F(BattleRoadTest, GiveUp)
     ASSERT_FALSE(folderHistory().empty());
     EXPECT_GT(folderHistory().back().records, 0u);
     EXPECT_EQ(keptRecords().size(), folderHistory().back().records);
+
+    expectScreensInOrder({"QuestNormalBattleScene", "QuestBattleRecoveryConfirmScene", "QuestMapScene"});
+    expectInput("tap あきらめる ");
+    EXPECT_EQ(entered("QuestBattleUserResultScene"), 0u);
 }
 
 TEST_F(BattleRoadTest, Retire)
@@ -441,6 +498,12 @@ TEST_F(BattleRoadTest, Retire)
     const Paths paths = postedPaths();
     EXPECT_LT(indexOf(paths, kResultSetting), indexOf(paths, kQuestProgress, 1));
     EXPECT_LT(indexOf(paths, kUpload), indexOf(paths, kQuestProgress, 1));
+
+    // The menu's retire in the second wave's screen.
+    expectScreensInOrder({"QuestSelectScene", "QuestNormalBattleScene", "QuestNormalBattleScene", "QuestSelectScene"});
+    EXPECT_EQ(screens().back(), "QuestSelectScene");
+    expectInput("tap btn_menu ");
+    expectInput("tap OK ");
 }
 
 TEST_F(BattleRoadTest, ScriptError)
@@ -462,6 +525,7 @@ TEST_F(BattleRoadTest, ScriptError)
     ASSERT_GE(entered.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
               std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
+    expectInput("tap 戻る ");
     EXPECT_LT(indexOf(postedPaths(), kUpload), indexOf(postedPaths(), kMissionProgress, 1));
 }
 

@@ -161,6 +161,7 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
         {"--road nowhere", "unknown road nowhere (the roads: startup, battle, defeat-item"},
         {"--road battle --until TitleScene", "--road ends where its road does"},
         {"--road battle --open DebugTopScene", "--open cannot be given with it"},
+        {"--dump-screens '" + m_folder + "/screens.txt'", "--dump-screens needs --road"},
         {"--settings '" + write("device.json", deviceWithout("uiid")) + "'", "missing key \"device\" \"uiid\""},
     };
     for (const Case& c : cases) {
@@ -317,7 +318,9 @@ TEST_F(HostRoadTest, TheStartUpRoadIsWalkedByTheHostsPlayerAndAnUnwalkedRoadSays
               std::string::npos)
         << walked.out;
 
-    const HostRun stopped = run(roots + " --road battle --seconds 16 --log '" + m_folder + "/host2.log'");
+    const std::string screens = m_folder + "/screens.txt";
+    const HostRun stopped =
+        run(roots + " --road battle --seconds 16 --log '" + m_folder + "/host2.log' --dump-screens '" + screens + "'");
     EXPECT_EQ(stopped.exitCode, 1) << stopped.err;
     EXPECT_NE(stopped.out.find("input    page android://scene_execute({\"scene\":\"quest_area\"})\n"),
               std::string::npos)
@@ -326,6 +329,10 @@ TEST_F(HostRoadTest, TheStartUpRoadIsWalkedByTheHostsPlayerAndAnUnwalkedRoadSays
     const std::regex where(R"(host: the road battle was not walked: it stopped on \w+ \(shown since [0-9.]+ s\), waiting for )");
     EXPECT_TRUE(std::regex_search(stopped.err, where)) << stopped.err;
     EXPECT_NE(stopped.err.find("host: the time ran out after 16.000 s (--seconds)"), std::string::npos) << stopped.err;
+    // The screens the player waited on, as their dumps show them.
+    const std::string dumped = readFile(screens);
+    EXPECT_NE(dumped.find("== DownloadScene at "), std::string::npos) << dumped.substr(0, 2000);
+    EXPECT_NE(dumped.find("\nScene pos=(0,0)"), std::string::npos) << dumped.substr(0, 2000);
 }
 
 TEST_F(HostRoadTest, PageCallsTheJsonReaderRefusesAreLoggedAndTheRunGoesOn)
