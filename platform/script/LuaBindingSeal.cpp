@@ -1,6 +1,7 @@
 #include "platform/script/LuaBindingSeal.h"
 
 #include <lua.hpp>
+#include <tolua++.h>
 
 #include <cstring>
 
@@ -49,6 +50,21 @@ int filteredIndex(lua_State* L)
         return 1;
     }
     lua_settop(L, 2);
+    // An object without a peer table, asked for an entry of its own class
+    // table: what tolua++ answers first, found here without calling it.
+    if (lua_type(L, 1) == LUA_TUSERDATA && lua_type(L, 2) == LUA_TSTRING && !lua_isnumber(L, 2)) {
+        lua_getfenv(L, 1);
+        const bool noPeer = lua_rawequal(L, -1, TOLUA_NOPEER) != 0;
+        lua_pop(L, 1);
+        if (noPeer && lua_getmetatable(L, 1)) {
+            lua_pushvalue(L, 2);
+            lua_rawget(L, -2);
+            if (!lua_isnil(L, -1)) {
+                return 1;
+            }
+            lua_settop(L, 2);
+        }
+    }
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
     lua_call(L, 2, 1);

@@ -64,7 +64,12 @@ struct VectorGlue {
     using List = std::vector<E>;
 
     static const char* type() { return BattleScriptType<List>::name; }
-    static std::string constType() { return std::string("const ") + type(); }
+    // Built once: size() and the reads check against it on every call.
+    static const char* constType()
+    {
+        static const std::string name = std::string("const ") + type();
+        return name.c_str();
+    }
 
     static List* self(lua_State* L) { return static_cast<List*>(tolua_tousertype(L, 1, nullptr)); }
 
@@ -97,7 +102,7 @@ struct VectorGlue {
     static int size(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, constType().c_str(), 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        if (tolua_isusertype(L, 1, constType(), 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
             return B::argumentError(L, &error);
         }
         const List* list = self(L);
@@ -112,7 +117,7 @@ struct VectorGlue {
     static int getConst(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, constType().c_str(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
+        if (tolua_isusertype(L, 1, constType(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
             || tolua_isnoobj(L, 3, &error) == 0) {
             return B::argumentError(L, &error);
         }

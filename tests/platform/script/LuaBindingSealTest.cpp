@@ -208,4 +208,22 @@ TEST_F(LuaBindingSealTest, AModuleRegisteredAfterASealNeedsAnother)
     EXPECT_EQ(eval("getmetatable(layer) == eng.Layer"), "true");
 }
 
+// The entries found without tolua++'s own lookup answer as tolua++ does: a
+// field the script stored on one object comes first, for that object only;
+// inherited entries, numbers and unknown names still go through tolua++.
+TEST_F(LuaBindingSealTest, AnObjectsOwnFieldsComeBeforeItsClassEntries)
+{
+    ASSERT_EQ(run("probe = velkaris.Probe:create() other = velkaris.Probe:new_local()"), "");
+    ASSERT_EQ(run("probe.getValue = function() return 'mine' end probe.note = 7"), "");
+    EXPECT_EQ(eval("probe:getValue()"), "mine");
+    EXPECT_EQ(eval("probe.note"), "7");
+    EXPECT_EQ(eval("other:getValue()"), "5");
+    EXPECT_EQ(eval("other.note"), "nil");
+    EXPECT_EQ(eval("layer:getTag()"), std::to_string(m_layer->getTag()));
+    EXPECT_EQ(eval("layer:getReferenceCount()"), std::to_string(m_layer->getReferenceCount()));
+    EXPECT_EQ(eval("layer[1]"), "nil");
+    EXPECT_EQ(eval("layer.noSuchEntry"), "nil");
+    EXPECT_EQ(eval("layer['__gc']"), "nil");
+}
+
 } // namespace
