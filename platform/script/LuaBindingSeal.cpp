@@ -45,22 +45,36 @@ void pushRegistryTable(lua_State* L, char* key)
 // reserved fields of their class table.
 int filteredIndex(lua_State* L)
 {
-    if (isReservedKey(L, 2)) {
+    const int keyType = lua_type(L, 2);
+    if (keyType == LUA_TSTRING && isReservedKey(L, 2)) {
         lua_pushnil(L);
         return 1;
     }
     lua_settop(L, 2);
-    // An object without a peer table, asked for an entry of its own class
-    // table: what tolua++ answers first, found here without calling it.
-    if (lua_type(L, 1) == LUA_TUSERDATA && lua_type(L, 2) == LUA_TSTRING && !lua_isnumber(L, 2)) {
+    // An object without a peer table: what tolua++ answers from the
+    // object's own class table (an entry by name, a list read by number)
+    // is found here without calling tolua++'s lookup first.
+    if (lua_type(L, 1) == LUA_TUSERDATA && (keyType == LUA_TSTRING || keyType == LUA_TNUMBER)) {
         lua_getfenv(L, 1);
         const bool noPeer = lua_rawequal(L, -1, TOLUA_NOPEER) != 0;
         lua_pop(L, 1);
         if (noPeer && lua_getmetatable(L, 1)) {
-            lua_pushvalue(L, 2);
-            lua_rawget(L, -2);
-            if (!lua_isnil(L, -1)) {
-                return 1;
+            if (keyType == LUA_TSTRING) {
+                lua_pushvalue(L, 2);
+                lua_rawget(L, -2);
+                // tolua++ reads a numeric text as an index.
+                if (!lua_isnil(L, -1) && !lua_isnumber(L, 2)) {
+                    return 1;
+                }
+            } else {
+                lua_pushliteral(L, ".geti");
+                lua_rawget(L, -2);
+                if (lua_isfunction(L, -1)) {
+                    lua_pushvalue(L, 1);
+                    lua_pushvalue(L, 2);
+                    lua_call(L, 2, 1);
+                    return 1;
+                }
             }
             lua_settop(L, 2);
         }
