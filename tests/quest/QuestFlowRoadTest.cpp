@@ -88,19 +88,6 @@ protected:
         replaceDocuments(m_documents);
     }
 
-    static ui::Widget* deckStartButton(velkaris::QuestDeckScene* screen)
-    {
-        for (eng::Node* child : screen->getChildren()) {
-            auto* widget = dynamic_cast<ui::Widget*>(child);
-            ui::Widget* start =
-                widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
-            if (start != nullptr) {
-                return start;
-            }
-        }
-        return nullptr;
-    }
-
     // The home screen opens the quest map; spot 1, its first quest, the
     // first friend and the first deck lead to the battle's preparation.
     void walkToThePreparation()

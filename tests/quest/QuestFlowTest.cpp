@@ -42,18 +42,6 @@ protected:
         }
         return false;
     }
-    static ui::Widget* startButton(QuestDeckScene* screen)
-    {
-        for (eng::Node* child : screen->getChildren()) {
-            auto* widget = dynamic_cast<ui::Widget*>(child);
-            ui::Widget* start =
-                widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
-            if (start != nullptr) {
-                return start;
-            }
-        }
-        return nullptr;
-    }
 };
 
 // From the home screen's quest button to the battle preparation, on the
@@ -89,7 +77,7 @@ TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScr
     ASSERT_NE(decks, nullptr);
     EXPECT_TRUE(drawsTheCutOut(decks));
     ASSERT_TRUE(pumpUntil([decks] { return decks->isOperation(); }));
-    ui::Widget* start = startButton(decks);
+    ui::Widget* start = deckStartButton(decks);
     ASSERT_NE(start, nullptr);
     tap(centreOf(start));
     runFor(2.4);

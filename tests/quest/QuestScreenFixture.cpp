@@ -152,6 +152,18 @@ bool QuestScreenFixture::settle()
     return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0);
 }
 
+ui::Widget* QuestScreenFixture::deckStartButton(eng::Node* screen)
+{
+    for (eng::Node* child : screen->getChildren()) {
+        auto* widget = dynamic_cast<ui::Widget*>(child);
+        ui::Widget* start = widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
+        if (start != nullptr) {
+            return start;
+        }
+    }
+    return nullptr;
+}
+
 void QuestScreenFixture::answerReconnect(eng::Node* screen, bool retry)
 {
     velkaris::VelkarisLoadingLayer* loading = nullptr;

@@ -75,6 +75,9 @@ protected:
     static bool settle();
     // The reconnect question of a loading layer, answered.
     static void answerReconnect(eng::Node* screen, bool retry);
+    // The deck screen's start button, in the first of its layouts that has
+    // one; null when none has.
+    static ui::Widget* deckStartButton(eng::Node* screen);
     // From now to the end of the test the resources are a copy of the
     // packaged ones without that effect's file, which is unregistered.
     void useResourcesWithout(const std::string& effect);
