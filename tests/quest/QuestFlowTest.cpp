@@ -6,7 +6,6 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/nodes/Scene.h"
-#include "platform/ui/Helper.h"
 #include "platform/ui/ListView.h"
 #include "quest/QuestBattleUserResultScene.h"
 #include "quest/QuestBattlePrepareScene.h"
@@ -50,14 +49,7 @@ protected:
 // the map's cut-out.
 TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScreens)
 {
-    push(QuestMapScene::createScene(&m_webView, false, false, {}));
-    QuestMapScene* map = running<QuestMapScene>();
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(pumpUntil([map] { return map->getMapPointSprite()->isVisible(); }));
-    runFor(0.3);
-    tapWidget(ui::Helper::getChildWidgetByName(map->getMapImage(), "mission001"), "button");
-
-    QuestSelectScene* quests = waitForScreen<QuestSelectScene>();
+    QuestSelectScene* quests = openTheFirstSpot();
     ASSERT_NE(quests, nullptr);
     EXPECT_TRUE(drawsTheCutOut(quests));
     ASSERT_TRUE(pumpUntil([quests] { return quests->getQuestListView() != nullptr; }));
