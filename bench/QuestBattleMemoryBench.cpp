@@ -4,24 +4,17 @@
 // and ten battles in a row in this process, its resident memory after the
 // tenth beside after the first: a battle that leaves anything behind grows
 // it every time.
-#include "AnswerTexts.h"
 #include "ChildRun.h"
 #include "FloorTable.h"
+#include "HostRoadStage.h"
 #include "QuestBattleStage.h"
-
-#include "tools/gameserver/GameServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
-#include <stdlib.h>
 #include <string>
-
-#ifndef VELKARIS_BINARY_DIR
-#define VELKARIS_BINARY_DIR "."
-#endif
 
 namespace {
 
@@ -46,37 +39,25 @@ double residentBytes()
 
 void hostRoads(benchmark::State& state)
 {
-    gameserver::GameServer server;
-    server.setDataDir(AnswerTexts::sourceDir() + "/tools/gameserver/data");
-    std::string error;
+    HostRoadStage stage;
+    std::string reason;
     // The world both roads are walked in, as tools/run picks it.
-    if (!server.setWorld("battle", &error) || !server.start(0, &error)) {
-        state.SkipWithError(("the game-server stand-in did not start: " + error).c_str());
+    if (!stage.start("battle", &reason)) {
+        state.SkipWithError(reason.c_str());
         return;
     }
-    char folder[] = "/tmp/velkaris-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string base = folder;
-    const std::string host = std::string(VELKARIS_BINARY_DIR) + "/host";
     for (auto _ : state) {
         double peaks[2] = {0.0, 0.0};
         const char* const roads[2] = {"battle", "startup"};
         std::string failure;
         for (int i = 0; i < 2 && failure.empty(); ++i) {
             // A fresh writable folder: the first start, with every download.
-            const std::string writable =
-                base + "/writable-" + roads[i] + "-" + std::to_string(state.iterations());
+            const std::string writable = std::string("writable-") + roads[i] + "-" + std::to_string(state.iterations());
             ChildRun run;
-            const bool ran = run.run(host,
-                                     {"--settings", AnswerTexts::sourceDir() + "/config/settings.json",
-                                      "--server-root", server.getRootUrl(), "--media-root", server.getMediaRootUrl(),
-                                      "--writable", writable, "--road", roads[i], "--seconds", "600", "--speed", "0"},
-                                     base + "/host-" + roads[i] + ".log");
+            const std::string log = std::string("host-") + roads[i] + ".log";
+            const bool ran = stage.runHost(&run, writable, {"--road", roads[i]}, log);
             if (!ran) {
-                failure = "the host (" + host + ") did not run to its end";
+                failure = "the host (" + stage.getHostPath() + ") did not run to its end";
             } else if (run.getExitCode() == kBadOption) {
                 failure = std::string("not measured: the host does not take --road ") + roads[i] + " yet ("
                     + run.getLastOutputLine() + ")";
@@ -95,9 +76,6 @@ void hostRoads(benchmark::State& state)
         state.counters["battle_peak"] = peaks[0];
         state.counters["startup_peak"] = peaks[1];
     }
-    server.stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(base, ignored);
 }
 
 void tenBattles(benchmark::State& state)

@@ -4,59 +4,39 @@
 // counted). Its floor is a process that only starts the Java side's VM
 // with the same options; the VM's share of the host's memory is taken to
 // be that process's peak.
-#include "AnswerTexts.h"
 #include "ChildRun.h"
 #include "FloorTable.h"
-
-#include "tools/gameserver/GameServer.h"
+#include "HostRoadStage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <stdlib.h>
 #include <string>
-
-#ifndef VELKARIS_BINARY_DIR
-#define VELKARIS_BINARY_DIR "."
-#endif
 
 namespace {
 
 void road(benchmark::State& state)
 {
-    gameserver::GameServer server;
-    server.setDataDir(AnswerTexts::sourceDir() + "/tools/gameserver/data");
+    HostRoadStage stage;
     std::string error;
-    if (!server.start(0, &error)) {
-        state.SkipWithError(("the game-server stand-in did not start: " + error).c_str());
+    if (!stage.start("", &error)) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    char folder[] = "/tmp/velkaris-bench-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string base = folder;
-    const std::string host = std::string(VELKARIS_BINARY_DIR) + "/host";
     for (auto _ : state) {
         // A fresh writable folder: the first start, with every download.
-        const std::string writable = base + "/writable-" + std::to_string(state.iterations());
         ChildRun hostRun;
-        const bool ran = hostRun.run(host,
-                                     {"--settings", AnswerTexts::sourceDir() + "/config/settings.json",
-                                      "--server-root", server.getRootUrl(), "--media-root",
-                                      server.getMediaRootUrl(), "--writable", writable, "--until", "TitleScene",
-                                      "--seconds", "600", "--speed", "0"},
-                                     base + "/host.log");
+        const bool ran = stage.runHost(&hostRun, "writable-" + std::to_string(state.iterations()),
+                                       {"--until", "TitleScene"}, "host.log");
         if (!ran || hostRun.getExitCode() != 0) {
-            const std::string reason = !ran ? "the host (" + host + ") did not run to its end"
+            const std::string reason = !ran ? "the host (" + stage.getHostPath() + ") did not run to its end"
                                             : "the host never reached TitleScene (exit "
                     + std::to_string(hostRun.getExitCode()) + "; last line: " + hostRun.getLastOutputLine() + ")";
             state.SkipWithError(reason.c_str());
             break;
         }
         ChildRun vmRun;
-        if (!vmRun.run(ChildRun::selfPath(), {"--jvm-alone"}, base + "/jvm.log") || vmRun.getExitCode() != 0) {
+        if (!vmRun.run(ChildRun::selfPath(), {"--jvm-alone"}, stage.getFolder() + "/jvm.log") ||
+            vmRun.getExitCode() != 0) {
             state.SkipWithError(("the VM alone did not start: " + vmRun.getLastOutputLine()).c_str());
             break;
         }
@@ -73,9 +53,6 @@ void road(benchmark::State& state)
         state.counters["vm_peak"] = vmRun.getPeakBytes();
         state.counters["host_peak_less_vm"] = hostRun.getPeakBytes() - vmRun.getPeakBytes();
     }
-    server.stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(base, ignored);
 }
 
 BENCHMARK(road)->Name("startup/road")->Iterations(1)->Repetitions(3)->UseManualTime();

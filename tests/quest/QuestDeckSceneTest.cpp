@@ -130,13 +130,7 @@ TEST_F(QuestDeckSceneTest, StartAndBackWaitForEveryPicture)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getImageLoadCounter().getTotal(), 1 + 3 * (2 * 2 + 1));
     EXPECT_FALSE(screen->isOperation());
-    ui::Widget* start = nullptr;
-    for (eng::Node* child : screen->getChildren()) {
-        auto* widget = dynamic_cast<ui::Widget*>(child);
-        start = start != nullptr
-                    ? start
-                    : (widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr);
-    }
+    ui::Widget* start = deckStartButton(screen);
     ASSERT_NE(start, nullptr);
     tap(centreOf(start));
     tapWidget(screen->getHeader()->getLayout(), "back");
@@ -244,13 +238,7 @@ TEST_F(QuestDeckSceneTest, TheStartHandsTheDeckOnShowToTheBattlePreparation)
     ASSERT_EQ(order(screen), "CAB");
     takeSounds();
     eng::AudioEngine::getInstance()->clearCalls();
-    ui::Widget* start = nullptr;
-    for (eng::Node* child : screen->getChildren()) {
-        auto* widget = dynamic_cast<ui::Widget*>(child);
-        start = start != nullptr
-                    ? start
-                    : (widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr);
-    }
+    ui::Widget* start = deckStartButton(screen);
     ASSERT_NE(start, nullptr);
     const double pressed = now();
     eng::InputDriver::getInstance()->touchBegan(1, centreOf(start).x, centreOf(start).y);

@@ -13,7 +13,6 @@
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/nodes/Scene.h"
-#include "platform/ui/Helper.h"
 #include "platform/ui/ListView.h"
 #include "quest/QuestBattlePrepareScene.h"
 #include "quest/QuestBattleUserResultScene.h"
@@ -88,31 +87,11 @@ protected:
         replaceDocuments(m_documents);
     }
 
-    static ui::Widget* deckStartButton(velkaris::QuestDeckScene* screen)
-    {
-        for (eng::Node* child : screen->getChildren()) {
-            auto* widget = dynamic_cast<ui::Widget*>(child);
-            ui::Widget* start =
-                widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
-            if (start != nullptr) {
-                return start;
-            }
-        }
-        return nullptr;
-    }
-
     // The home screen opens the quest map; spot 1, its first quest, the
     // first friend and the first deck lead to the battle's preparation.
     void walkToThePreparation()
     {
-        push(QuestMapScene::createScene(&m_webView, false, false, {}));
-        QuestMapScene* map = running<QuestMapScene>();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(pumpUntil([map] { return map->getMapPointSprite()->isVisible(); }));
-        runFor(0.3);
-        tapWidget(ui::Helper::getChildWidgetByName(map->getMapImage(), "mission001"), "button");
-
-        velkaris::QuestSelectScene* quests = waitForScreen<velkaris::QuestSelectScene>();
+        velkaris::QuestSelectScene* quests = openTheFirstSpot();
         ASSERT_NE(quests, nullptr);
         ASSERT_TRUE(pumpUntil([quests] { return quests->getQuestListView() != nullptr; }));
         ASSERT_FALSE(quests->getQuestListView()->getItems().empty());

@@ -6,7 +6,6 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/nodes/Scene.h"
-#include "platform/ui/Helper.h"
 #include "platform/ui/ListView.h"
 #include "quest/QuestBattleUserResultScene.h"
 #include "quest/QuestBattlePrepareScene.h"
@@ -42,18 +41,6 @@ protected:
         }
         return false;
     }
-    static ui::Widget* startButton(QuestDeckScene* screen)
-    {
-        for (eng::Node* child : screen->getChildren()) {
-            auto* widget = dynamic_cast<ui::Widget*>(child);
-            ui::Widget* start =
-                widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
-            if (start != nullptr) {
-                return start;
-            }
-        }
-        return nullptr;
-    }
 };
 
 // From the home screen's quest button to the battle preparation, on the
@@ -62,14 +49,7 @@ protected:
 // the map's cut-out.
 TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScreens)
 {
-    push(QuestMapScene::createScene(&m_webView, false, false, {}));
-    QuestMapScene* map = running<QuestMapScene>();
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(pumpUntil([map] { return map->getMapPointSprite()->isVisible(); }));
-    runFor(0.3);
-    tapWidget(ui::Helper::getChildWidgetByName(map->getMapImage(), "mission001"), "button");
-
-    QuestSelectScene* quests = waitForScreen<QuestSelectScene>();
+    QuestSelectScene* quests = openTheFirstSpot();
     ASSERT_NE(quests, nullptr);
     EXPECT_TRUE(drawsTheCutOut(quests));
     ASSERT_TRUE(pumpUntil([quests] { return quests->getQuestListView() != nullptr; }));
@@ -89,7 +69,7 @@ TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScr
     ASSERT_NE(decks, nullptr);
     EXPECT_TRUE(drawsTheCutOut(decks));
     ASSERT_TRUE(pumpUntil([decks] { return decks->isOperation(); }));
-    ui::Widget* start = startButton(decks);
+    ui::Widget* start = deckStartButton(decks);
     ASSERT_NE(start, nullptr);
     tap(centreOf(start));
     runFor(2.4);

@@ -16,11 +16,13 @@
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
+#include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ui/Helper.h"
 #include "quest/QuestMapScene.h"
 #include "quest/QuestNormalWinResultScene.h"
+#include "quest/QuestSelectScene.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 
@@ -150,6 +152,31 @@ size_t QuestScreenFixture::requests(const std::string& path) { return server().g
 bool QuestScreenFixture::settle()
 {
     return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0);
+}
+
+velkaris::QuestSelectScene* QuestScreenFixture::openTheFirstSpot()
+{
+    push(velkaris::QuestMapScene::createScene(&m_webView, false, false, {}));
+    velkaris::QuestMapScene* map = running<velkaris::QuestMapScene>();
+    if (map == nullptr || !pumpUntil([map] { return map->getMapPointSprite()->isVisible(); })) {
+        ADD_FAILURE() << "no quest map with its marker";
+        return nullptr;
+    }
+    runFor(0.3);
+    tapWidget(ui::Helper::getChildWidgetByName(map->getMapImage(), "mission001"), "button");
+    return waitForScreen<velkaris::QuestSelectScene>();
+}
+
+ui::Widget* QuestScreenFixture::deckStartButton(eng::Node* screen)
+{
+    for (eng::Node* child : screen->getChildren()) {
+        auto* widget = dynamic_cast<ui::Widget*>(child);
+        ui::Widget* start = widget != nullptr ? ui::Helper::getChildWidgetByName(widget, "btn_battle_start") : nullptr;
+        if (start != nullptr) {
+            return start;
+        }
+    }
+    return nullptr;
 }
 
 void QuestScreenFixture::answerReconnect(eng::Node* screen, bool retry)

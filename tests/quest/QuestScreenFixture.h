@@ -18,6 +18,10 @@ namespace ui {
 class Widget;
 }
 
+namespace velkaris {
+class QuestSelectScene;
+}
+
 // The web view scene's side of the quest screens: each hand-back as
 // "<load type> <query>".
 class RecordingSceneDelegate : public velkaris::KanvoSceneDelegate {
@@ -75,6 +79,12 @@ protected:
     static bool settle();
     // The reconnect question of a loading layer, answered.
     static void answerReconnect(eng::Node* screen, bool retry);
+    // The quest map pushed and, once its marker shows, spot 1 tapped: the
+    // spot's quest list, null when it did not come.
+    velkaris::QuestSelectScene* openTheFirstSpot();
+    // The deck screen's start button, in the first of its layouts that has
+    // one; null when none has.
+    static ui::Widget* deckStartButton(eng::Node* screen);
     // From now to the end of the test the resources are a copy of the
     // packaged ones without that effect's file, which is unregistered.
     void useResourcesWithout(const std::string& effect);

@@ -20,6 +20,7 @@
 #include "platform/engine/base/Trace.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutAnimationManager.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
 #include <gtest/gtest.h>
@@ -85,5 +86,12 @@ inline void tapWidget(eng::Node* root, const std::string& name)
 }
 
 inline bool logged(const std::string& line) { return eng::Log::getInstance()->contains(line); }
+
+// The string of the text widget `name` under root; "<none>" when there is none.
+inline std::string textOf(eng::Node* root, const std::string& name)
+{
+    auto* text = dynamic_cast<ui::Text*>(ui::Helper::seekWidgetByName(root, name));
+    return text != nullptr ? text->getString() : "<none>";
+}
 
 } // namespace screentest

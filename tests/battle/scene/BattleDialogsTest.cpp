@@ -67,11 +67,7 @@ private:
     }
 };
 
-std::string textOf(eng::Node* root, const std::string& name)
-{
-    auto* text = dynamic_cast<ui::Text*>(ui::Helper::seekWidgetByName(root, name));
-    return text != nullptr ? text->getString() : "<none>";
-}
+using screentest::textOf;
 
 std::string titleOf(eng::Node* root, const std::string& name)
 {

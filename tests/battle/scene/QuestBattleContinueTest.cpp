@@ -9,8 +9,6 @@
 #include "platform/effects/Player.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/Trace.h"
-#include "platform/ui/Helper.h"
-#include "platform/ui/Text.h"
 #include "quest/QuestMapScene.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
@@ -36,11 +34,7 @@ const char* const kPurchasePath = "newquest/vonu_coin_purchase";
 const char* const kGiveUpPath = "newquest/result_setting";
 const char* const kUploadPath = "s2log/quest/battle/set_data";
 
-std::string textOf(eng::Node* root, const char* name)
-{
-    auto* text = dynamic_cast<ui::Text*>(ui::Helper::seekWidgetByName(root, name));
-    return text != nullptr ? text->getString() : "<none>";
-}
+using screentest::textOf;
 
 int played(const std::string& name)
 {
@@ -93,6 +87,20 @@ protected:
             return nullptr;
         }
         return itemUse;
+    }
+
+    // Declines the item on the item-use question: the defeat screen again,
+    // its dialog shown.
+    QuestBattleRecoveryConfirmScene* declineTheItem(QuestBattleItemUseConfirmScene* itemUse)
+    {
+        screentest::tapWidget(itemUse->getDialog(), "button2");
+        screentest::runFor(0.3);
+        QuestBattleRecoveryConfirmScene* back = screenOf<QuestBattleRecoveryConfirmScene>();
+        if (back == nullptr || !pumpUntil([back] { return back->getRecoveryConfirmLayer() != nullptr; })) {
+            ADD_FAILURE() << "no defeat dialog after the declined item";
+            return nullptr;
+        }
+        return back;
     }
 
     static velkaris::VelkarisDialogTwoBtnLayer* reconnectQuestion(velkaris::VelkarisLoadingLayer* loading)
@@ -234,13 +242,10 @@ TEST_F(QuestBattleContinueTest, DecliningTheItemGoesBackToTheDefeatScreen)
     ASSERT_NE(defeat, nullptr);
     QuestBattleItemUseConfirmScene* itemUse = reviveUpToTheQuestion(defeat);
     ASSERT_NE(itemUse, nullptr);
-    screentest::tapWidget(itemUse->getDialog(), "button2");
-    screentest::runFor(0.3);
-    QuestBattleRecoveryConfirmScene* back = screenOf<QuestBattleRecoveryConfirmScene>();
+    QuestBattleRecoveryConfirmScene* back = declineTheItem(itemUse);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->getBattleModel(), m_battle);
     EXPECT_EQ(back->getBattleInput(), m_input);
-    ASSERT_TRUE(pumpUntil([back] { return back->getRecoveryConfirmLayer() != nullptr; }));
 }
 
 TEST_F(QuestBattleContinueTest, ARefusedReconnectOnTheItemScreenEndsTheBattleOnMyPage)
@@ -364,11 +369,8 @@ TEST_F(QuestBattleContinueTest, TheTraceHoldsADeclinedItemAndTheGiveUp)
     ASSERT_NE(defeat, nullptr);
     QuestBattleItemUseConfirmScene* itemUse = reviveUpToTheQuestion(defeat);
     ASSERT_NE(itemUse, nullptr);
-    screentest::tapWidget(itemUse->getDialog(), "button2");
-    screentest::runFor(0.3);
-    QuestBattleRecoveryConfirmScene* back = screenOf<QuestBattleRecoveryConfirmScene>();
+    QuestBattleRecoveryConfirmScene* back = declineTheItem(itemUse);
     ASSERT_NE(back, nullptr);
-    ASSERT_TRUE(pumpUntil([back] { return back->getRecoveryConfirmLayer() != nullptr; }));
     screentest::tapWidget(back->getRecoveryConfirmLayer(), "button2");
     ASSERT_TRUE(pumpUntil([this] { return m_battle->getMaxWaveNo() == 0; }, 15.0)) << "the give-up ends the battle";
     battleReleasedByTheGame();

@@ -8,8 +8,6 @@
 #include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
 #include "battle/scene/SkillClassErrorDialogLayer.h"
 #include "battle/script/LuaBattleManager.h"
-#include "platform/ui/Helper.h"
-#include "platform/ui/Text.h"
 #include "story/StoryScene.h"
 #include "tools/gameserver/Fault.h"
 
@@ -31,11 +29,7 @@ const char* const kContinuePath = "newquest/recovery_battle";
 const char* const kGiveUpPath = "newquest/result_setting";
 const char* const kUploadPath = "s2log/quest/battle/set_data";
 
-std::string textOf(eng::Node* root, const char* name)
-{
-    auto* text = dynamic_cast<ui::Text*>(ui::Helper::seekWidgetByName(root, name));
-    return text != nullptr ? text->getString() : "<none>";
-}
+using screentest::textOf;
 
 // HP of each enemy of the screen, by sprite id.
 std::map<int, int> enemyHp(QuestNormalBattleScene* screen)

@@ -31,7 +31,23 @@ std::string recordValue(const eng::Dictionary* record, const std::string& key)
     return value != nullptr ? value->getCString() : "<none>";
 }
 
-class QuestNormalBattleScenePollTest : public BattleSceneStage {};
+class QuestNormalBattleScenePollTest : public BattleSceneStage {
+protected:
+    // The usual battle whose script fails; its screen once the wave has
+    // ended with the error and had a few more frames, null before that.
+    QuestNormalBattleScene* runToTheScriptError()
+    {
+        makeUsualBattle();
+        failScript("createVarEffectEndAiLogSelfAction");
+        QuestNormalBattleScene* screen = openBattle();
+        if (screen == nullptr || !runUntilState(QuestWaveModel::SCRIPT_ERROR)) {
+            ADD_FAILURE() << "no script error";
+            return nullptr;
+        }
+        runFor(0.25);
+        return screen;
+    }
+};
 
 TEST_F(QuestNormalBattleScenePollTest, AWonWaveOpensTheNextWavesScreenWithTheCardsCarried)
 {
@@ -117,12 +133,8 @@ TEST_F(QuestNormalBattleScenePollTest, ADefeatOpensTheDefeatScreenWithTheScripts
 
 TEST_F(QuestNormalBattleScenePollTest, AScriptErrorWritesOneRecordAndEndsOnTheRecordUpload)
 {
-    makeUsualBattle();
-    failScript("createVarEffectEndAiLogSelfAction");
-    QuestNormalBattleScene* screen = openBattle();
+    QuestNormalBattleScene* screen = runToTheScriptError();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(runUntilState(QuestWaveModel::SCRIPT_ERROR));
-    runFor(0.25);
     EXPECT_EQ(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr);
 
     // The record's name carries the second it was written in: read the one file there is.
@@ -175,12 +187,8 @@ TEST_F(QuestNormalBattleScenePollTest, AScriptErrorWritesOneRecordAndEndsOnTheRe
 // then the record it wrote goes up with the upload screen.
 TEST_F(QuestNormalBattleScenePollTest, TheTraceEndsTheWaveWithTheScriptErrorAndCountsItsRecord)
 {
-    makeUsualBattle();
-    failScript("createVarEffectEndAiLogSelfAction");
-    QuestNormalBattleScene* screen = openBattle();
+    QuestNormalBattleScene* screen = runToTheScriptError();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(runUntilState(QuestWaveModel::SCRIPT_ERROR));
-    runFor(0.25);
     const std::vector<std::string> battle = eng::Trace::getInstance()->getTexts("battle");
     ASSERT_EQ(battle.size(), 2u);
     EXPECT_EQ(battle[0].rfind("wave 1 of 1: ", 0), 0u) << battle[0];

@@ -44,13 +44,17 @@ protected:
     }
 
     // Plays each battle screen until its wave ends, as a player would, until
-    // the win story shows.
-    void playToTheWinStory()
+    // the win story shows; each screen played is added to screens, when given.
+    void playToTheWinStory(std::vector<QuestNormalBattleScene*>* screens = nullptr)
     {
         int turns = 0;
         for (int guard = 0; guard < 4000 && screenOf<velkaris::StoryScene>() == nullptr; ++guard) {
             QuestNormalBattleScene* screen = battleScreen();
-            ASSERT_NE(screen, nullptr) << "a battle screen until the win";
+            ASSERT_NE(screen, nullptr) << "a battle screen until the win (state "
+                                       << m_battle->getCurrentQuestWaveModel()->getWaveBattleState() << ")";
+            if (screens != nullptr && (screens->empty() || screens->back() != screen)) {
+                screens->push_back(screen);
+            }
             QuestWaveModel* current = m_battle->getCurrentQuestWaveModel();
             ASSERT_NE(current->getWaveBattleState(), QuestWaveModel::QUEST_LOST);
             ASSERT_NE(current->getWaveBattleState(), QuestWaveModel::SCRIPT_ERROR)
@@ -69,31 +73,14 @@ protected:
 TEST_F(QuestNormalBattleSceneRoadTest, TheQuestIsPlayedFromItsFirstWaveToTheWinStory)
 {
     ASSERT_NE(openBattle(), nullptr);
-    QuestNormalBattleScene* firstWave = battleScreen();
-    int turns = 0;
-    QuestNormalBattleScene* secondWave = nullptr;
     // Each screen is played until its wave ends; the next wave's screen
     // takes over by itself.
-    for (int guard = 0; guard < 4000 && screenOf<velkaris::StoryScene>() == nullptr; ++guard) {
-        QuestNormalBattleScene* screen = battleScreen();
-        ASSERT_NE(screen, nullptr) << "a battle screen until the win (state "
-                                   << m_battle->getCurrentQuestWaveModel()->getWaveBattleState() << ")";
-        if (screen != firstWave) {
-            secondWave = screen;
-        }
-        QuestWaveModel* current = m_battle->getCurrentQuestWaveModel();
-        ASSERT_NE(current->getWaveBattleState(), QuestWaveModel::QUEST_LOST);
-        ASSERT_NE(current->getWaveBattleState(), QuestWaveModel::SCRIPT_ERROR)
-            << velkaris::LuaBattleManager::getInstance()->getLuaErrorMessage();
-        if (current->getWaveBattleState() == QuestWaveModel::SELF_MOVE &&
-            !screen->getQuestCardSelfModel()->isOperateAll()) {
-            ASSERT_LT(++turns, 40) << "the battle should be won in a few turns";
-            battleturns::playTurn(screen);
-        }
-        runFor(0.1);
+    std::vector<QuestNormalBattleScene*> screens;
+    playToTheWinStory(&screens);
+    if (HasFatalFailure()) {
+        return;
     }
-    ASSERT_NE(screenOf<velkaris::StoryScene>(), nullptr) << "the win story";
-    ASSERT_NE(secondWave, nullptr) << "the second wave had its own screen";
+    ASSERT_GE(screens.size(), 2u) << "the second wave had its own screen";
     EXPECT_EQ(m_battle->getWaveResult(1), 1);
     EXPECT_EQ(m_battle->getWaveResult(2), 1);
     EXPECT_EQ(m_battle->getWaveResult(3), 2);

@@ -9,6 +9,7 @@
 
 #include "BattleSceneStage.h"
 #include "support/BattleTurns.h"
+#include "support/SkillClasses.h"
 
 #include "battle/model/QuestMassNormalModel.h"
 #include "battle/scene/QuestBattlePhaseEndDialogLayer.h"
@@ -45,14 +46,7 @@ protected:
         for (const std::string& answer : answers) {
             picojson::value rows;
             picojson::parse(rows, answer);
-            for (const picojson::value& row : rows.get<picojson::array>()) {
-                for (const picojson::value& skill : row.get("skill_key").get<picojson::array>()) {
-                    const std::string name = skill.get("skill_class").to_str();
-                    if (!name.empty()) {
-                        names.push_back(name);
-                    }
-                }
-            }
+            skillclasses::append(rows, &names);
         }
         return names;
     }

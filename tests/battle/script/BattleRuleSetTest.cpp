@@ -1,5 +1,6 @@
 #include "BattleScriptFixture.h"
 #include "support/GameServerData.h"
+#include "support/SkillClasses.h"
 
 #include "app/S2logModel.h"
 #include "battle/model/QuestBattleModel.h"
@@ -132,15 +133,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const char* path : kCardDocuments) {
-            const picojson::value rows = document(path);
-            for (const picojson::value& row : rows.get<picojson::array>()) {
-                for (const picojson::value& skill : row.get("skill_key").get<picojson::array>()) {
-                    const std::string name = skill.get("skill_class").to_str();
-                    if (!name.empty()) {
-                        names.push_back(name);
-                    }
-                }
-            }
+            skillclasses::append(document(path), &names);
         }
         return names;
     }
