@@ -417,9 +417,11 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
 // dot stretched over the visible size below the screen and the hidden tile
 // grid, which shows after 0.5 s and builds up over 0.5 s; the loading text
 // effect plays endlessly at (195.5, 204), z 105. Touches do nothing. The
-// battle records left on the device are gone.
+// battle records left on the device are gone. Quest 1 tells no story here:
+// the chain that ends after the test hands its battle to the stand-in.
 TEST_F(QuestBattlePrepareSceneTest, TheLoadingArt)
 {
+    ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(questMasterWithoutStories("1")));
     const std::string stale = velkaris::S2logModel::getS2logFullPath("1", 2, 3, 4);
     velkaris::S2logModel::saveS2Log(stale, "1", 1, 3, "old", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
