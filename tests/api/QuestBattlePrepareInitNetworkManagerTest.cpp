@@ -12,6 +12,7 @@
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
+#include "support/GameServerData.h"
 
 #include <map>
 #include <memory>
@@ -257,6 +258,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, DefaultQuestWithFriendAndBothSt
 // and its own deck.
 TEST_F(QuestBattlePrepareInitNetworkManagerTest, TutorialBattleWithoutFriendOrStories)
 {
+    ASSERT_TRUE(QuestInfoSettingManager::getInstance()->init(questMasterWithoutStories("1")));
     runToTheEnd(1, "-1", "tutorial", true);
     EXPECT_EQ(manager().tags, (std::vector<std::string>{"newquestbattleid", "newquestdeck", "newquestenemy1",
                                                         "newquestenemy2", "newquestbattlestart"}));
@@ -410,7 +412,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, TheScreensSingletonRunsTheChain
     manager->setLoadingLayer(m_layer);
     manager->execute(1, 1, 1, "-1", "tutorial", true);
     ASSERT_TRUE(waitForEvents(2));
-    EXPECT_EQ(events()[1], "success battle 1 deck 3 friend none enemies 2,1 stories none/none started");
+    EXPECT_EQ(events()[1], "success battle 1 deck 3 friend none enemies 2,1 stories 43/8 started");
 }
 
 // Answers the chain does not await (another wave's tag, a request of a

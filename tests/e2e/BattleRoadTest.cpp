@@ -364,14 +364,19 @@ TEST_F(BattleRoadTest, Battle)
     EXPECT_EQ(storedHistory(kRecoveryIdKey), std::vector<std::string>({""}));
     expectSentThenCleared(records);
 
-    // My page's message, every screen of the quest flow, both waves won by
-    // dragged cards and ended phases, both result pages and the skill chain.
+    // My page's message, every screen of the quest flow, the before story,
+    // both waves won by dragged cards and ended phases, the win story, both
+    // result pages and the skill chain.
     expectScreensInOrder({"WebViewScene", "QuestMapScene", "QuestSelectScene", "QuestFriendScene", "QuestDeckScene",
-                          "QuestBattlePrepareScene", "QuestNormalBattleScene", "QuestNormalBattleScene",
-                          "QuestBattleUserResultScene", "QuestNormalWinResultScene", "QuestBattleExeSkillChainScene",
-                          "QuestMapScene"});
+                          "QuestBattlePrepareScene", "StoryScene", "QuestNormalBattleScene", "QuestNormalBattleScene",
+                          "StoryScene", "QuestBattleUserResultScene", "QuestNormalWinResultScene",
+                          "QuestBattleExeSkillChainScene", "QuestMapScene"});
+    EXPECT_EQ(entered("StoryScene"), 2u);
     EXPECT_EQ(screens().back(), "QuestMapScene");
     expectInput("page android://scene_execute({\"scene\":\"quest_area\"})");
+    // The before story read on with a tap or two, then skipped.
+    expectInput("tap skip ");
+    expectInput("tap スキップ ");
     expectInput("drag tag:1");
     expectInput("tap phase_end_button ");
 }

@@ -33,6 +33,7 @@
 #include "quest/QuestBattlePrepareScene.h"
 #include "story/QuestStorySummary.h"
 #include "story/StoryScene.h"
+#include "support/GameServerData.h"
 #include "ui/KanvoSceneDelegate.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -299,12 +300,13 @@ protected:
 // with one wave per enemy id of the quest row; the scripts of the deck's and
 // the waves' skills are loaded; the art fades out over 0.2 s and the battle
 // scene takes the battle over. A success call after that builds nothing.
+// Quest 1 tells no story here: the battle follows the art at once.
 TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBattle)
 {
-    std::string quests = dataFile("api/newquest/quest.json");
-    const std::string questOne = "\"quest_id\": \"1\",";
+    std::string quests = questMasterWithoutStories("1");
+    const std::string questOne = "\"quest_id\":\"1\",";
     ASSERT_NE(quests.find(questOne), std::string::npos);
-    quests.replace(quests.find(questOne), questOne.size(), questOne + " \"quest_bg\": \"2\",");
+    quests.replace(quests.find(questOne), questOne.size(), questOne + "\"quest_bg\":\"2\",");
     ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(quests));
 
     QuestBattlePrepareScene* screen = openTutorial();
@@ -415,9 +417,11 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
 // dot stretched over the visible size below the screen and the hidden tile
 // grid, which shows after 0.5 s and builds up over 0.5 s; the loading text
 // effect plays endlessly at (195.5, 204), z 105. Touches do nothing. The
-// battle records left on the device are gone.
+// battle records left on the device are gone. Quest 1 tells no story here:
+// the chain that ends after the test hands its battle to the stand-in.
 TEST_F(QuestBattlePrepareSceneTest, TheLoadingArt)
 {
+    ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(questMasterWithoutStories("1")));
     const std::string stale = velkaris::S2logModel::getS2logFullPath("1", 2, 3, 4);
     velkaris::S2logModel::saveS2Log(stale, "1", 1, 3, "old", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -687,12 +691,16 @@ TEST_F(QuestBattlePrepareSceneTest, ARefusedRetryGoesToTheTitleInTheTutorialElse
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(waitForOutcome(screen));
         EXPECT_EQ(eng::Trace::getInstance()->getTexts("dialog"), std::vector<std::string>{kRetryQuestion});
-        EXPECT_EQ(apiPaths(), (std::vector<std::string>{"newquest/battle_id", "newquest/deck"}));
+        // Quest 1's two stories, then the chain up to the deck.
+        const std::vector<std::string> chain = {"newquest/story", "newquest/story", "newquest/battle_id",
+                                                "newquest/deck"};
+        EXPECT_EQ(apiPaths(), chain);
 
         answerDialog(screen, "button1");
         ASSERT_TRUE(pumpUntil([screen] { return screen->getLoadingLayer()->getDialogTwoBtnLayer() != nullptr; }));
-        EXPECT_EQ(apiPaths(), (std::vector<std::string>{"newquest/battle_id", "newquest/deck", "newquest/battle_id",
-                                                        "newquest/deck"}));
+        std::vector<std::string> twice = chain;
+        twice.insert(twice.end(), chain.begin(), chain.end());
+        EXPECT_EQ(apiPaths(), twice) << "the whole chain again";
 
         answerDialog(screen, "button2");
         frame();
@@ -711,9 +719,11 @@ TEST_F(QuestBattlePrepareSceneTest, ARefusedRetryGoesToTheTitleInTheTutorialElse
 }
 
 // With the real script bridge (the tree holds no scripts: a missing file
-// counts as run): the battle screen takes the input and the battle over.
+// counts as run): the battle screen takes the input and the battle over,
+// quest 1 telling no story before it here.
 TEST_F(QuestBattlePrepareSceneTest, TheBattleScreenTakesTheBattleOver)
 {
+    ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(questMasterWithoutStories("1")));
     QuestBattlePrepareScene* screen = openTutorial(true);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForOutcome(screen));

@@ -263,10 +263,10 @@ TEST_F(DataDocumentsTest, ImagesNamedByTheAnswersExistOnTheMediaHost)
     });
 }
 
-// The quest world the battle flow plays: the tutorial quest 1, and quest 2
-// with a before and an after story and three waves, each with enemies of
-// its own; a deck of five cards and the tutorial deck; every story a quest
-// names has its document.
+// The quest world the battle flow plays: quest 1, the battle road's, with a
+// before and a win story and two waves, and quest 2 with both stories and
+// three waves, each with enemies of its own; a deck of five cards and the
+// tutorial deck; every story a quest names has its document.
 TEST_F(DataDocumentsTest, TheQuestWorldHasADocumentForEveryRequestOfItsBattles)
 {
     std::map<std::string, picojson::object> quests;
@@ -283,7 +283,8 @@ TEST_F(DataDocumentsTest, TheQuestWorldHasADocumentForEveryRequestOfItsBattles)
     }
     ASSERT_EQ(1u, quests.count("1"));
     ASSERT_EQ(1u, quests.count("2"));
-    EXPECT_EQ("None", quests["1"]["start_story_id"].to_str());
+    EXPECT_EQ("1001", quests["1"]["start_story_id"].to_str());
+    EXPECT_EQ("1002", quests["1"]["end_story_id"].to_str());
     EXPECT_NE("None", quests["2"]["start_story_id"].to_str());
     EXPECT_NE("None", quests["2"]["end_story_id"].to_str());
     for (int wave = 1; wave <= 6; ++wave) {
@@ -337,17 +338,22 @@ TEST_F(DataDocumentsTest, TheWorldsAnswerWhatTheirRoadsNeed)
 
     ASSERT_TRUE(m_data.setWorld("new-player"));
     EXPECT_EQ("0", field("tutorial/get_info", {}, "tutorial_progress"));
-    // The tutorial battle is quest 1, opened by a story of its own; the
-    // other quests are those of the data folder.
+    // The tutorial battle is quest 1, opened by a story of its own and
+    // followed by none; the other quests are those of the data folder.
     const picojson::value quests = load("newquest/quest");
     ASSERT_EQ("1", quests.get(0).get("quest_id").to_str());
     const std::string story = quests.get(0).get("start_story_id").to_str();
     EXPECT_NE("None", story);
+    EXPECT_EQ("None", quests.get(0).get("end_story_id").to_str());
     EXPECT_FALSE(load("newquest/story/story_id/" + story).get<picojson::array>().empty());
     ASSERT_TRUE(m_data.setWorld("battle"));
+    const picojson::value dataQuests = load("newquest/quest");
+    EXPECT_NE(story, dataQuests.get(0).get("start_story_id").to_str()) << "not the battle road's story";
     picojson::value ownQuests = quests;
-    ownQuests.get<picojson::array>()[0].get<picojson::object>()["start_story_id"] = picojson::value("None");
-    EXPECT_EQ(load("newquest/quest").serialize(), ownQuests.serialize());
+    picojson::object& ownFirst = ownQuests.get<picojson::array>()[0].get<picojson::object>();
+    ownFirst["start_story_id"] = dataQuests.get(0).get("start_story_id");
+    ownFirst["end_story_id"] = dataQuests.get(0).get("end_story_id");
+    EXPECT_EQ(dataQuests.serialize(), ownQuests.serialize());
     ASSERT_TRUE(m_data.setWorld("new-player"));
     EXPECT_FALSE(load("newquest/deck/deck_id/tutorial").get<picojson::array>().empty());
     EXPECT_EQ("1", field("tutorial/end_tutorial", {}, "result_type"));
