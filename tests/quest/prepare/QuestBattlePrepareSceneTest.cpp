@@ -501,7 +501,7 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithAStoryBeforeTheBattleOpensTheStory
     keepForTheStory(screen);
     EXPECT_TRUE(input->getIsKamcord());
     EXPECT_FALSE(input->getIsTutorialFlag());
-    EXPECT_EQ(input->getQuestBg(), "") << "the row names none";
+    EXPECT_EQ(input->getQuestBg(), "1") << "the row's illustration";
     EXPECT_EQ(input->getMapId(), 1);
     EXPECT_EQ(input->getMissionId(), 2);
     EXPECT_EQ(input->getFriendUserId(), "7");

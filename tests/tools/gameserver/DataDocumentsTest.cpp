@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -209,25 +210,51 @@ TEST_F(DataDocumentsTest, ImagesNamedByTheAnswersExistOnTheMediaHost)
         }
         const picojson::value header = load("user/json/get_header");
         EXPECT_TRUE(isImage("media/ios_velka/" + header.get("leader_img_dir").to_str() + header.get("leader_img_file").to_str()));
-        // The card answers with the documents of their request fields.
-        std::vector<std::string> cardDocuments;
-        for (const char* endpoint : { "newquest/deck", "newquest/friend_deck", "newquest/enemy" }) {
-            cardDocuments.push_back(endpoint);
-            struct stat info;
-            std::vector<std::string> roots = { m_data.getRoot() };
-            if (!DataDirectory::worldFolder(world).empty()) {
-                roots.push_back(m_data.getRoot() + "/" + DataDirectory::worldFolder(world));
+        // The answers of these endpoints with the documents of their request
+        // fields.
+        const auto documentsWithFields = [this, &world](std::initializer_list<const char*> endpoints) {
+            std::vector<std::string> documents;
+            for (const char* endpoint : endpoints) {
+                documents.push_back(endpoint);
+                struct stat info;
+                std::vector<std::string> roots = { m_data.getRoot() };
+                if (!DataDirectory::worldFolder(world).empty()) {
+                    roots.push_back(m_data.getRoot() + "/" + DataDirectory::worldFolder(world));
+                }
+                for (const std::string& root : roots) {
+                    const std::string folder = root + "/api/" + endpoint;
+                    if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+                        listDocuments(folder, std::string(endpoint) + "/", &documents);
+                    }
+                }
             }
-            for (const std::string& root : roots) {
-                const std::string folder = root + "/api/" + endpoint;
-                if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-                    listDocuments(folder, std::string(endpoint) + "/", &cardDocuments);
+            std::sort(documents.begin(), documents.end());
+            documents.erase(std::unique(documents.begin(), documents.end()), documents.end());
+            return documents;
+        };
+        const std::vector<std::string> cardDocuments =
+            documentsWithFields({ "newquest/deck", "newquest/friend_deck", "newquest/enemy" });
+        EXPECT_GT(cardDocuments.size(), 3u);
+        // The pictures a story loads before it plays, and each quest's
+        // illustration on the deck choice.
+        for (const std::string& endpoint : documentsWithFields({ "newquest/story" })) {
+            const picojson::value story = load(endpoint);
+            for (const picojson::value& row : story.get<picojson::array>()) {
+                const std::string command = row.get("func_name").to_str();
+                if (command != "bgImgData" && command != "charaImgData" && command != "cgImgData") {
+                    continue;
+                }
+                std::istringstream names(row.get("setting_name").to_str());
+                for (std::string name; std::getline(names, name, ',');) {
+                    EXPECT_TRUE(name.empty() || isImage("media/ios_velka/" + name)) << endpoint << ": " << name;
                 }
             }
         }
-        std::sort(cardDocuments.begin(), cardDocuments.end());
-        cardDocuments.erase(std::unique(cardDocuments.begin(), cardDocuments.end()), cardDocuments.end());
-        EXPECT_GT(cardDocuments.size(), 3u);
+        const picojson::value quests = load("newquest/quest");
+        for (const picojson::value& row : quests.get<picojson::array>()) {
+            EXPECT_TRUE(isImage("media/ios_velka/bg/" + row.get("quest_bg").to_str() + "_640x310.png"))
+                << "quest " << row.get("quest_id").to_str();
+        }
         for (const std::string& endpoint : cardDocuments) {
             const picojson::value cards = load(endpoint);
             for (const picojson::value& row : cards.get<picojson::array>()) {
