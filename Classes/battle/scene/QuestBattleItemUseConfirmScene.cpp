@@ -45,10 +45,7 @@ QuestBattleItemUseConfirmScene::~QuestBattleItemUseConfirmScene()
     eng::log("QuestBattleItemUseConfirmScene destructor");
     QuestBattleItemUseConfirmInitNetworkManager::getInstance()->forgetDelegate(this);
     QuestBattleGameRetryNetworkManager::getInstance()->forgetDelegate(this);
-    if (m_loadingLayer != nullptr) {
-        m_loadingLayer->setDelegate(nullptr);
-        m_loadingLayer->release();
-    }
+    QuestBattleSceneUtils::keepLoadingLayer(&m_loadingLayer, nullptr);
 }
 
 bool QuestBattleItemUseConfirmScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
@@ -70,21 +67,7 @@ bool QuestBattleItemUseConfirmScene::init(KanvoSceneDelegate* delegate, QuestNor
 
 void QuestBattleItemUseConfirmScene::startLoading(int requestType)
 {
-    VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(requestType);
-    if (layer == nullptr) {
-        return;
-    }
-    // Kept before it starts: the start hands it to the manager at once.
-    layer->retain();
-    if (m_loadingLayer != nullptr) {
-        m_loadingLayer->setDelegate(nullptr);
-        m_loadingLayer->release();
-    }
-    m_loadingLayer = layer;
-    layer->setDelegate(this);
-    layer->setVisible(true);
-    layer->startAnimation();
-    addChild(layer);
+    QuestBattleSceneUtils::showLoadingLayer(this, this, requestType, &m_loadingLayer);
 }
 
 void QuestBattleItemUseConfirmScene::onStartLoading(int requestType)

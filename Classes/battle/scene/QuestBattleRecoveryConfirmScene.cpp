@@ -38,18 +38,6 @@ const int kRefusedAnswerStatus = 0;
 const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
     static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
 
-void keep(VelkarisLoadingLayer*& field, VelkarisLoadingLayer* layer)
-{
-    if (layer != nullptr) {
-        layer->retain();
-    }
-    if (field != nullptr) {
-        field->setDelegate(nullptr);
-        field->release();
-    }
-    field = layer;
-}
-
 } // namespace
 
 eng::Scene* QuestBattleRecoveryConfirmScene::createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
@@ -76,7 +64,7 @@ QuestBattleRecoveryConfirmScene::~QuestBattleRecoveryConfirmScene()
     if (upload->getDelegate() == this) {
         upload->setDelegate(nullptr);
     }
-    keep(m_loadingLayer, nullptr);
+    QuestBattleSceneUtils::keepLoadingLayer(&m_loadingLayer, nullptr);
 }
 
 bool QuestBattleRecoveryConfirmScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
@@ -98,16 +86,7 @@ bool QuestBattleRecoveryConfirmScene::init(KanvoSceneDelegate* delegate, QuestNo
 
 void QuestBattleRecoveryConfirmScene::startLoading(int requestType)
 {
-    VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(requestType);
-    if (layer == nullptr) {
-        return;
-    }
-    // Kept before it starts: the start hands it to the manager at once.
-    keep(m_loadingLayer, layer);
-    layer->setDelegate(this);
-    layer->setVisible(true);
-    layer->startAnimation();
-    addChild(layer);
+    QuestBattleSceneUtils::showLoadingLayer(this, this, requestType, &m_loadingLayer);
 }
 
 void QuestBattleRecoveryConfirmScene::onStartLoading(int requestType)
@@ -216,12 +195,8 @@ void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOv
         // Not a black screen with no way out: the question whether to send
         // it again, on a layer of the give-up's request type (the one that
         // ran went with its answer).
-        VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(kGiveUpRequestType);
-        if (layer != nullptr) {
-            keep(m_loadingLayer, layer);
-            layer->setDelegate(this);
-            layer->setVisible(true);
-            addChild(layer);
+        if (VelkarisLoadingLayer* layer =
+                QuestBattleSceneUtils::showLoadingLayer(this, this, kGiveUpRequestType, &m_loadingLayer, false)) {
             layer->showReconnectDialog(kRefusedAnswerStatus);
         }
         return;
