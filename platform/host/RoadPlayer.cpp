@@ -7,6 +7,7 @@
 #include "platform/engine/nodes/Node.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/SceneDump.h"
+#include "platform/http/HttpClient.h"
 #include "platform/settings/Settings.h"
 #include "platform/webview/WebView.h"
 
@@ -164,39 +165,19 @@ void RoadPlayer::afterFrame(double now)
         if (page == kMyPage || page == kTutorialPage) {
             m_startUpWalked = true;
             m_nextMove = now + kFirstLook;
-            if (m_road == Road::Startup) {
-                m_walked = true;
-                return;
-            }
         }
     }
-    const bool onMap = screen == kQuestMap;
-    switch (m_road) {
-    case Road::Startup:
-        break;
-    case Road::Battle:
-        m_walked = onMap && m_results;
-        break;
-    case Road::DefeatItem:
-        m_walked = onMap && m_results && m_continued;
-        break;
-    case Road::DefeatCoin:
-        m_walked = onMap && m_results && m_continued && m_boughtCoins;
-        break;
-    case Road::GiveUp:
-        m_walked = onMap && m_gaveUp;
-        break;
-    case Road::Retire:
-        m_walked = screen == kQuestList && m_battle.hasRetired();
-        break;
-    case Road::ScriptError:
-        m_walked = onMap && m_scriptError;
-        break;
-    case Road::Tutorial:
-        m_walked = onMap && m_seen.count(kTutorialClear) != 0;
-        break;
-    }
-    if (m_walked) {
+    if (isAtEnd(screen)) {
+        // The last screen's own requests belong to the road: it ends once
+        // they are answered, not the frame the screen enters.
+        const std::string unsettled = whyUnsettled();
+        m_walked = unsettled.empty();
+        if (!m_walked) {
+            wait("the last screen to settle (" + unsettled + ")");
+            if (!m_gestures.isBusy() && now >= m_nextMove) {
+                answerOtherDialog(now);
+            }
+        }
         return;
     }
 
@@ -248,6 +229,48 @@ void RoadPlayer::afterFrame(double now)
     } else if (!answerOtherDialog(now)) {
         wait("the next screen");
     }
+}
+
+bool RoadPlayer::isAtEnd(const std::string& screen) const
+{
+    const bool onMap = screen == kQuestMap;
+    switch (m_road) {
+    case Road::Startup:
+        return m_startUpWalked;
+    case Road::Battle:
+        return onMap && m_results;
+    case Road::DefeatItem:
+        return onMap && m_results && m_continued;
+    case Road::DefeatCoin:
+        return onMap && m_results && m_continued && m_boughtCoins;
+    case Road::GiveUp:
+        return onMap && m_gaveUp;
+    case Road::Retire:
+        return screen == kQuestList && m_battle.hasRetired();
+    case Road::ScriptError:
+        return onMap && m_scriptError;
+    case Road::Tutorial:
+        return onMap && m_seen.count(kTutorialClear) != 0;
+    }
+    return false;
+}
+
+std::string RoadPlayer::whyUnsettled()
+{
+    // Every screen runs its requests under a loading layer of its own kind
+    // (VelkarisLoadingLayer, WebViewLoadingLayer, ...); a hidden one is done.
+    const std::string suffix = "LoadingLayer";
+    const eng::Node* layer = SceneReader::findShown(SceneReader::running(), [&suffix](const eng::Node* node) {
+        const std::string kind = node->getDescription();
+        return kind.size() >= suffix.size() && kind.compare(kind.size() - suffix.size(), suffix.size(), suffix) == 0;
+    });
+    if (layer != nullptr && SceneReader::isShownInTree(layer)) {
+        return "its " + layer->getDescription() + " is shown";
+    }
+    if (eng::HttpClient::getInstance()->getPendingCount() > 0) {
+        return "a transfer is on the wire";
+    }
+    return std::string();
 }
 
 void RoadPlayer::setDumpPath(const std::string& path) { m_dumpPath = path; }

@@ -12,7 +12,9 @@
 // part, screen by screen, only through touches, keys and page messages, and
 // reading only what the screens show (SceneReader). Whether the road was
 // walked is read from the client's state alone, so a road can be walked
-// against any game server.
+// against any game server. A road ends once its last screen (below) has
+// settled: no loading layer shown and no transfer on the wire, so that what
+// that screen asks the server is part of the road.
 //   startup       my page or the tutorial page shows
 //   battle        from my page through a won quest and its result pages back
 //                 to the quest map
@@ -59,6 +61,11 @@ public:
 
 private:
     void enterScreen(const std::string& screen, double now);
+    // The road's last screen shows (it may not have settled yet).
+    bool isAtEnd(const std::string& screen) const;
+    // Why the running screen has not settled: its loading layer is shown or
+    // a transfer is on the wire; "" once neither holds.
+    static std::string whyUnsettled();
     void dumpScreen(const std::string& screen, double now);
     bool answerStartUpDialog(double now);
     bool answerOtherDialog(double now);

@@ -162,8 +162,10 @@ bool BattleRoadFixture::walk(const std::string& road)
         HostRunner runner;
         m_exitCode = runner.run(options);
     }
-    EXPECT_TRUE(runUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }))
-        << "a transfer never ended";
+    // A walked road ends on a settled screen: what it asked is answered.
+    if (m_exitCode == HostRunner::kExitOk) {
+        EXPECT_EQ(eng::HttpClient::getInstance()->getPendingCount(), 0u) << "the host left a transfer on the wire";
+    }
     return m_exitCode == HostRunner::kExitOk;
 }
 

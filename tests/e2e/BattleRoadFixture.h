@@ -40,8 +40,8 @@ protected:
 
     // Runs the host on the road, the stand-in answering from the road's
     // world (and, as tools/run does, refusing defeat-coin's first item
-    // continue); true when the host says it was walked (exit code 0). Then
-    // runs frames until no transfer is left on the wire. Set faults before.
+    // continue); true when the host says it was walked (exit code 0), no
+    // transfer then left on the wire. Set faults before.
     bool walk(const std::string& road);
     int getExitCode() const { return m_exitCode; }
     // What the host printed and logged, for a failure message.

@@ -3,6 +3,7 @@
 #include "support/CheckedRun.h"
 
 #include "tools/gameserver/Fault.h"
+#include "platform/engine/base/Trace.h"
 
 #include <gtest/gtest.h>
 #include <picojson.h>
@@ -32,6 +33,7 @@ const char* const kCoinConfirm = "newquest/vonu_coin_confirm";
 const char* const kCoinPurchase = "newquest/vonu_coin_purchase";
 const char* const kQuestProgress = "newquest/progress";
 const char* const kMissionProgress = "newquest/mission_progress";
+const char* const kQuestList = "newquest/quest";
 const char* const kEndTutorial = "tutorial/end_tutorial";
 const char* const kRewardInfo = "tutorial/get_reward_info";
 
@@ -74,6 +76,36 @@ std::size_t indexOf(const Paths& paths, const std::string& path, int n = 0)
 
 class BattleRoadTest : public BattleRoadFixture {
 protected:
+    // The requests answered while the last screen showed, by path in the
+    // order the answers came.
+    static Paths answeredOnLastScreen()
+    {
+        const std::vector<std::pair<std::string, double>> entries = sceneEntries();
+        const double since = entries.empty() ? 0.0 : entries.back().second;
+        Paths paths;
+        for (const eng::Trace::Entry& entry : eng::Trace::getInstance()->getEntries()) {
+            const std::size_t slash = entry.text.find(" /");
+            if (entry.category == "request" && entry.time >= since && slash != std::string::npos) {
+                paths.push_back(entry.text.substr(slash + 2, entry.text.find(' ', slash + 2) - slash - 2));
+            }
+        }
+        return paths;
+    }
+
+    // The road ended on that screen once the requests it makes on entering
+    // were answered.
+    static void expectLastScreenAnswered(const std::string& screen, const Paths& requests)
+    {
+        const std::vector<std::pair<std::string, double>> entries = sceneEntries();
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().first, screen);
+        const Paths answered = answeredOnLastScreen();
+        for (const std::string& path : requests) {
+            EXPECT_TRUE(contains(answered, path)) << path << " not answered on " << screen << ": "
+                                                  << testing::PrintToString(answered);
+        }
+    }
+
     // What the preparation chain settled: the quest and the ids the battle
     // was sent under.
     struct Battle {
@@ -350,6 +382,7 @@ TEST_F(BattleRoadTest, Battle)
 {
     watchStoredValue(kRecoveryIdKey);
     ASSERT_NO_FATAL_FAILURE(walkRoad("battle"));
+    expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
     const Battle battle = expectPreparationChain(false);
     expectResultSetting(battle, "1", kMaxWaves);
     const std::vector<picojson::value> records = expectUploadedRecords(battle);
@@ -386,6 +419,7 @@ TEST_F(BattleRoadTest, DefeatItem)
     watchStoredValue(kRecoveryIdKey);
     watchStoredValue(kVonuCoinIdKey);
     ASSERT_NO_FATAL_FAILURE(walkRoad("defeat-item"));
+    expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
     const Battle battle = expectPreparationChain(false);
     const std::string recoveryId = textOf(worldDocument(kRecoveryConfirm), "recovery_id");
     ASSERT_FALSE(recoveryId.empty());
@@ -426,6 +460,7 @@ TEST_F(BattleRoadTest, DefeatCoin)
     watchStoredValue(kRecoveryIdKey);
     watchStoredValue(kVonuCoinIdKey);
     ASSERT_NO_FATAL_FAILURE(walkRoad("defeat-coin"));
+    expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
     const Battle battle = expectPreparationChain(false);
     const std::string recoveryId = textOf(worldDocument(kRecoveryConfirm), "recovery_id");
     const std::string coinId = textOf(worldDocument(kCoinConfirm), "vonu_coin_id");
@@ -468,6 +503,7 @@ TEST_F(BattleRoadTest, GiveUp)
 {
     watchStoredValue(kRecoveryIdKey);
     ASSERT_NO_FATAL_FAILURE(walkRoad("give-up"));
+    expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
     const Battle battle = expectPreparationChain(false);
     // Lost in the first wave and given up: no wave won.
     expectResultSetting(battle, "0", 0);
@@ -499,7 +535,9 @@ TEST_F(BattleRoadTest, Retire)
     const std::vector<picojson::value> records = expectUploadedRecords(battle);
     EXPECT_FALSE(records.empty());
     expectSentThenCleared(records);
-    // Back on the quest list, which asks for its rows again.
+    // Back on the quest list, which asks for its rows again; the road ends
+    // once they came.
+    expectLastScreenAnswered("QuestSelectScene", {kQuestList, kQuestProgress});
     const Paths paths = postedPaths();
     EXPECT_LT(indexOf(paths, kResultSetting), indexOf(paths, kQuestProgress, 1));
     EXPECT_LT(indexOf(paths, kUpload), indexOf(paths, kQuestProgress, 1));
@@ -514,6 +552,7 @@ TEST_F(BattleRoadTest, Retire)
 TEST_F(BattleRoadTest, ScriptError)
 {
     ASSERT_NO_FATAL_FAILURE(walkRoad("script-error"));
+    expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
     const Battle battle = expectPreparationChain(false);
     // The error dialog leads to the upload, not to a result.
     EXPECT_TRUE(posted(kResultSetting).empty());
@@ -558,6 +597,7 @@ TEST_F(BattleRoadTest, Tutorial)
     watchStoredValue(kSavePointKey);
     watchStoredValue(kCompleteFlagKey);
     ASSERT_NO_FATAL_FAILURE(walkRoad("tutorial"));
+    expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
     const Battle battle = expectPreparationChain(true);
     expectResultSetting(battle, "1", kMaxWaves);
     EXPECT_EQ(posted(kUpload).size(), 1u);
