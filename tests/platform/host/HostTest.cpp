@@ -1,4 +1,5 @@
 #include "tools/gameserver/Fault.h"
+#include "support/ShellRun.h"
 #include "support/SourceTree.h"
 #include "tools/gameserver/GameServer.h"
 
@@ -60,21 +61,13 @@ protected:
     // Starts the host in the background; finish() waits for it.
     pid_t start(const std::string& options)
     {
-        const std::string command = "exec '" + m_host + "' --writable '" + m_folder + "/writable' " + options + " >'" +
-                                    m_folder + "/out.txt' 2>'" + m_folder + "/err.txt'";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        return pid;
+        return testsupport::startShell("exec '" + m_host + "' --writable '" + m_folder + "/writable' " + options +
+                                       " >'" + m_folder + "/out.txt' 2>'" + m_folder + "/err.txt'");
     }
     HostRun finish(pid_t pid)
     {
-        int status = 0;
-        waitpid(pid, &status, 0);
         HostRun result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.exitCode = testsupport::exitCodeOf(pid);
         result.out = readFile(m_folder + "/out.txt");
         result.err = readFile(m_folder + "/err.txt");
         return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ShellRun.h"
 #include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 // Runs the project's tools/ scripts in a temporary folder, with a stand-in
 // `cmake` first on the PATH: it writes each call's arguments as a line of
@@ -48,21 +47,14 @@ protected:
     // first on the PATH; finish() waits for it.
     pid_t start(const std::string& command)
     {
-        const std::string line = "cd '" + testsupport::sourcePath("") + "' && PATH='" + m_folder + "/bin':\"$PATH\" " +
-                                 command + " >'" + m_folder + "/out.txt' 2>'" + m_folder + "/err.txt'";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl("/bin/bash", "bash", "-c", line.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        return pid;
+        return testsupport::startShell("cd '" + testsupport::sourcePath("") + "' && PATH='" + m_folder +
+                                       "/bin':\"$PATH\" " + command + " >'" + m_folder + "/out.txt' 2>'" + m_folder +
+                                       "/err.txt'");
     }
     Finished finish(pid_t pid)
     {
-        int status = 0;
-        waitpid(pid, &status, 0);
         Finished finished;
-        finished.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        finished.code = testsupport::exitCodeOf(pid);
         finished.out = read("out.txt");
         finished.err = read("err.txt");
         return finished;
