@@ -6,6 +6,7 @@
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
 #include "api/requests/HttpJsonNewQuestStory.h"
 #include "app/QuestInfoSettingManager.h"
+#include "app/S2LogUploadNetworkManager.h"
 #include "app/S2logModel.h"
 #include "app/S2logSendScene.h"
 #include "app/TitleScene.h"
@@ -82,6 +83,10 @@ QuestBattlePrepareScene::QuestBattlePrepareScene() = default;
 QuestBattlePrepareScene::~QuestBattlePrepareScene()
 {
     QuestBattlePrepareInitNetworkManager::getInstance()->forgetDelegate(this);
+    S2LogUploadNetworkManager* upload = S2LogUploadNetworkManager::getInstance();
+    if (upload->getDelegate() == this) {
+        upload->setDelegate(nullptr);
+    }
     releaseBattle();
 }
 
@@ -104,12 +109,39 @@ bool QuestBattlePrepareScene::init(KanvoSceneDelegate* delegate, int mapId, int 
     m_friendUserId = std::move(friendUserId);
     m_deckId = std::move(deckId);
     m_isTutorialFlag = tutorial;
-    S2logModel::clearS2Log();
     xtTouchEnabled(true);
     xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
-    scheduleOnce(&QuestBattlePrepareScene::onEnterDownloadQuestBattlePrepare, kStartDelay);
+    sendLeftRecords();
     return true;
 }
+
+void QuestBattlePrepareScene::sendLeftRecords()
+{
+    if (m_isTutorialFlag || !S2logModel::hasS2Log()) {
+        S2logModel::clearS2Log();
+        scheduleStart();
+        return;
+    }
+    // The upload deletes the whole folder once taken: the chain waits, so no
+    // record of this battle is written before then.
+    S2LogUploadNetworkManager* upload = S2LogUploadNetworkManager::getInstance();
+    upload->init();
+    upload->setDelegate(this);
+    upload->execute();
+}
+
+void QuestBattlePrepareScene::scheduleStart()
+{
+    if (m_isStartScheduled) {
+        return;
+    }
+    m_isStartScheduled = true;
+    scheduleOnce(&QuestBattlePrepareScene::onEnterDownloadQuestBattlePrepare, kStartDelay);
+}
+
+void QuestBattlePrepareScene::onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int) { scheduleStart(); }
+
+void QuestBattlePrepareScene::onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate(int) { scheduleStart(); }
 
 void QuestBattlePrepareScene::addLoadingArt()
 {

@@ -7,6 +7,8 @@
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
 #include "api/requests/HttpJsonNewQuestStory.h"
 #include "app/QuestInfoSettingManager.h"
+#include "app/S2LogUploadNetworkManager.h"
+#include "app/S2LogUploadNetworkManagerDelegate.h"
 #include "app/S2logModel.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
@@ -600,6 +602,76 @@ TEST_F(QuestBattlePrepareSceneTest, WavesFromTheFirstMatchingRowOrMyPageWithoutO
         EXPECT_EQ(seen.battles.size(), battles + 1);
         EXPECT_FALSE(seen.battles.back().tutorial);
     }
+}
+
+// A battle's record upload fails (the server refuses); the records stay. The
+// next battle's preparation sends what the folder holds before its chain,
+// through the same upload, and deletes nothing the server has not taken:
+// refused again, the records stay and the battle is still prepared; taken,
+// they are gone. The tutorial battle's own records are never sent.
+TEST_F(QuestBattlePrepareSceneTest, RecordsLeftByAFailedUploadGoBeforeTheNextBattle)
+{
+    const std::string left = velkaris::S2logModel::getS2logFullPath("1", 2, 3, 4);
+    velkaris::S2logModel::saveS2Log(left, "1", 1, 3, "left", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const char kUpload[] = "s2log/quest/battle/set_data";
+    server().setFault(kUpload, gameserver::Fault::status(500));
+    struct Outcome : velkaris::S2LogUploadNetworkManagerDelegate {
+        void onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int) override { heard = "taken"; }
+        void onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate(int) override { heard = "failed"; }
+        std::string heard;
+    } battleUpload;
+    velkaris::S2LogUploadNetworkManager* upload = velkaris::S2LogUploadNetworkManager::getInstance();
+    upload->init();
+    upload->setDelegate(&battleUpload);
+    upload->execute();
+    ASSERT_TRUE(pumpUntil([&battleUpload] { return !battleUpload.heard.empty(); }));
+    upload->setDelegate(nullptr);
+    ASSERT_EQ(battleUpload.heard, "failed");
+    ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist(left));
+
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {{"refused again", false}, {"taken", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screentest::tearDownStage();
+        screentest::setUpStage();
+        if (c.taken) {
+            server().clearFault(kUpload);
+        }
+        server().clearRecords();
+        ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(master({questRow(40, "3", {11})})));
+        const std::size_t battles = seen.battles.size();
+        QuestBattlePrepareScene* screen = open(1, 3, 40, 2, "-1", "250", false);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(waitForOutcome(screen));
+        ASSERT_NE(screen->getBattleInput(), nullptr) << "the battle is prepared either way";
+        const std::vector<std::string> paths = apiPaths();
+        ASSERT_FALSE(paths.empty());
+        EXPECT_EQ(paths.front(), kUpload) << "sent before the chain";
+        const std::vector<gameserver::RequestRecord> sent = server().getRecords(kUpload);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent.front().getField("mp").find("\"left\""), std::string::npos) << sent.front().getField("mp");
+        EXPECT_EQ(eng::FileUtils::getInstance()->isFileExist(left), !c.taken);
+        runFor(0.25);
+        EXPECT_EQ(seen.battles.size(), battles + 1);
+    }
+
+    // Tutorial records left on the device go without being sent.
+    screentest::tearDownStage();
+    screentest::setUpStage();
+    server().clearRecords();
+    velkaris::S2logModel::saveS2Log(left, "1", 1, 3, "tutorial", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(questMasterWithoutStories("1")));
+    QuestBattlePrepareScene* tutorial = openTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(left));
+    ASSERT_TRUE(waitForOutcome(tutorial));
+    EXPECT_TRUE(server().getRecords(kUpload).empty());
+    runFor(0.25);
 }
 
 // A quest that has no master row by the time the answers come (the rows were
