@@ -143,7 +143,13 @@ private:
     void showCard(int row);
     void openGate();
     void expBarTick();
-    void handOutLovePoint();
+    // One round of the love hand-out: its share of the points.
+    void handOutLoveRound();
+    // Points given one by one as the hand-out does (the next slot in turn
+    // that has any left), in work that does not grow with them.
+    void handOutLovePoints(int points);
+    // The slot's love text after giving it points of what it has left.
+    void giveLovePoints(int slot, int points);
     float targetPercentOf(int row) const;
     ui::Text* resultText(const std::string& name) const;
     ui::Text* charaText(int slot, const std::string& name) const;
@@ -162,6 +168,9 @@ private:
     int m_remainingLovePt = 0;
     int m_lovePtPerSlot[kCardSlots] = {};
     int m_lovePtSlotIndex = 0;
+    int m_loveHandOutTotal = 0;
+    int m_loveHandOutRounds = 0;
+    int m_loveHandOutRound = 0;
     int m_cardCount = 0;
     QuestImageLoadCounter m_cardImages;
     bool m_isTickSoundPending = false;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -291,7 +292,10 @@ TEST_F(QuestBattleUserResultSceneTest, TheGoldCountUpSteps)
     const struct {
         int gain;
         const char* line;
-    } cases[] = {{250, "250(12up) 5"}, {7, "7(1up) 2"}, {1250, "1250(62up) 5"}};
+    } cases[] = {{250, "250(12up) 5"},
+                 {7, "7(1up) 2"},
+                 {1250, "1250(62up) 5"},
+                 {2147483647, "2147483647(107374182up) 5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gain);
         QuestBattleUserResultScene* page = openResult(sevenLovePoints(c.gain));
@@ -308,6 +312,64 @@ TEST_F(QuestBattleUserResultSceneTest, TheGoldCountUpSteps)
     runFor(3.0);
     EXPECT_EQ(page->getStep(), 4);
     EXPECT_EQ(page->getGoldText()->getString(), "0");
+}
+
+// Love points by the million ("plus_love_pt" and the cards' love from the
+// server): the hand-out still lasts about 0.75 s, costs no more than a
+// handful of rounds, and ends as handing them out one by one would: slots
+// served in turn from slot 1, a card that lost love taking its turns without
+// a point, the rest of the count dropped once every slot is served.
+TEST_F(QuestBattleUserResultSceneTest, MillionsOfLovePointsAreHandedOutInAFewRounds)
+{
+    const struct {
+        const char* name;
+        int plusLove;
+        std::vector<CardResult> cards;
+        std::vector<std::string> shown; // slots 1 to 3
+        std::vector<int> left;          // slots 1 to 3
+    } cases[] = {
+        {"more points than the cards take",
+         30000000,
+         {{"beast_40.png", 2000, 2000, 100, 103}, {"dragon_40.png", 2000, 2000, 100, 100},
+          {"beast_40.png", 2000, 2000, 200, 204}},
+         {"103", "(unchanged)", "204"},
+         {0, 0, 0}},
+        {"fewer points than the cards take",
+         1000001,
+         {{"beast_40.png", 2000, 2000, 0, 1000000}, {"dragon_40.png", 2000, 2000, 100, 90},
+          {"beast_40.png", 2000, 2000, 0, 1000000}},
+         {"333334", "(unchanged)", "333333"},
+         {666666, -10, 666667}},
+        {"the int maximum",
+         2147483647,
+         {{"beast_40.png", 2000, 2000, 0, 2000000000}, {"dragon_40.png", 2000, 2000, 0, 0},
+          {"beast_40.png", 2000, 2000, 5, 6}},
+         {"2000000000", "(unchanged)", "6"},
+         {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestBattleUserResultScene* page = openResult(result({expRow(0, 100, 55)}, 250, c.plusLove, c.cards));
+        ASSERT_NE(page, nullptr);
+        const std::string before = text(page, 2, "lovept");
+        ASSERT_TRUE(pumpUntil([page] { return page->getStep() == 6; }));
+        const auto started = std::chrono::steady_clock::now();
+        runFor(0.9);
+        const double spent =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_LT(spent, 5.0) << "seconds of work for 0.9 s of hand-out";
+        EXPECT_EQ(page->getStep(), 7);
+        EXPECT_EQ(page->getRemainingLovePt(), 0);
+        EXPECT_EQ(resultText(page, "lovept_plus"), "0");
+        for (int slot = 1; slot <= 3; ++slot) {
+            SCOPED_TRACE(slot);
+            const std::string shown = c.shown[static_cast<std::size_t>(slot - 1)];
+            EXPECT_EQ(text(page, slot, "lovept"), shown == "(unchanged)" ? before : shown);
+            EXPECT_EQ(page->getLovePtPerSlot(slot - 1), c.left[static_cast<std::size_t>(slot - 1)]);
+        }
+        ASSERT_TRUE(settle());
+        server().clearRecords();
+    }
 }
 
 // Three experience rows: the bar empties and refills twice with a level up
