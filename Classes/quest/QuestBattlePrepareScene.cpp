@@ -4,7 +4,6 @@
 #include "api/requests/HttpJsonNewQuestDeck.h"
 #include "api/requests/HttpJsonNewQuestEnemy.h"
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
-#include "api/requests/HttpJsonNewQuestStory.h"
 #include "app/QuestInfoSettingManager.h"
 #include "app/S2LogUploadNetworkManager.h"
 #include "app/S2logModel.h"
@@ -227,12 +226,10 @@ void QuestBattlePrepareScene::runChain()
 
 void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
     std::string battleId, HttpDataNewQuestDeckArrayResponse* deck, HttpDataNewQuestFriendDeckArrayResponse* friendDeck,
-    std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies, HttpDataNewQuestStoryArrayResponse* storyBeforeBattle,
-    HttpDataNewQuestStoryArrayResponse* storyWinBattle)
+    std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies, QuestStorySummary* storyBeforeBattle,
+    QuestStorySummary* storyWinBattle)
 {
-    // Every answer is this screen's now; the stories live on as summaries.
-    const std::unique_ptr<HttpDataNewQuestStoryArrayResponse> storyBefore(storyBeforeBattle);
-    const std::unique_ptr<HttpDataNewQuestStoryArrayResponse> storyWin(storyWinBattle);
+    // Every answer is this screen's now.
     std::unique_ptr<QuestNormalBattleInputDto> input(new QuestNormalBattleInputDto());
     input->setIsTutorialFlag(m_isTutorialFlag);
     input->setMapId(m_mapId);
@@ -245,8 +242,8 @@ void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNet
     input->setQuestDeckArray(deck);
     input->setQuestFriendDeckArray(friendDeck);
     input->setQuestEnemyArrayList(enemies);
-    input->setQuestStorySummaryForBeforeBattle(createStorySummary(storyBefore.get()));
-    input->setQuestStorySummaryForWinBattle(createStorySummary(storyWin.get()));
+    input->setQuestStorySummaryForBeforeBattle(storyBeforeBattle);
+    input->setQuestStorySummaryForWinBattle(storyWinBattle);
     input->setIsKamcord(!m_isTutorialFlag);
     if (m_isLeaving || m_battleInput != nullptr) {
         // A battle is built already: this one goes with its answers.
@@ -421,19 +418,6 @@ void QuestBattlePrepareScene::onHttpJsonRequestFailed_QuestBattlePrepareInitNetw
 void QuestBattlePrepareScene::onClickKanvoMenuButton(LoadType type, std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
-}
-
-QuestStorySummary* QuestBattlePrepareScene::createStorySummary(const HttpDataNewQuestStoryArrayResponse* story)
-{
-    if (story == nullptr) {
-        return nullptr;
-    }
-    QuestStorySummary* summary = new QuestStorySummary();
-    for (int i = 0; i < story->getDictsSize(); ++i) {
-        summary->addStory(story->getFuncName(i), story->getSettingName(i), story->getCharaId(i),
-                          story->getCharaName(i), story->getMessage(i));
-    }
-    return summary;
 }
 
 std::string QuestBattlePrepareScene::loadBattleScripts(const std::vector<std::string>& skillClasses)

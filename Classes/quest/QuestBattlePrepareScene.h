@@ -97,8 +97,7 @@ public:
     void onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
         std::string battleId, HttpDataNewQuestDeckArrayResponse* deck,
         HttpDataNewQuestFriendDeckArrayResponse* friendDeck, std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies,
-        HttpDataNewQuestStoryArrayResponse* storyBeforeBattle,
-        HttpDataNewQuestStoryArrayResponse* storyWinBattle) override;
+        QuestStorySummary* storyBeforeBattle, QuestStorySummary* storyWinBattle) override;
     // Nothing more: the loading layer asks the question.
     void onHttpJsonRequestFailed_QuestBattlePrepareInitNetworkManager(int statusCode) override;
 
@@ -108,10 +107,6 @@ public:
     // The error dialog's button: the battle record upload, which goes on to
     // the quest map.
     void onSkillClassErrorDialogOneBtnLeftButton() override;
-
-    // The answer's rows as a story: one addStory per row, in order; null for
-    // no answer.
-    static QuestStorySummary* createStorySummary(const HttpDataNewQuestStoryArrayResponse* story);
 
     int getMapId() const;
     int getMissionId() const;

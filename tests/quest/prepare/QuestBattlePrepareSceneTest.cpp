@@ -394,8 +394,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
     // Answers that come now are the screen's to free, and build nothing.
     screen->onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
         "2", new velkaris::HttpDataNewQuestDeckArrayResponse(), nullptr,
-        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, new velkaris::HttpDataNewQuestStoryArrayResponse(),
-        nullptr);
+        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, new velkaris::QuestStorySummary(), nullptr);
     EXPECT_EQ(screen->getBattleInput(), input);
     EXPECT_EQ(seen.loads.size(), 1u);
     ASSERT_GE(runUntil([] { return !seen.battles.empty(); }, 0.5), 0.0);
@@ -518,17 +517,10 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithAStoryBeforeTheBattleOpensTheStory
     const velkaris::QuestStorySummary* win = input->getQuestStorySummaryForWinBattle();
     ASSERT_NE(before, nullptr);
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(velkaris::QuestBattlePrepareScene::createStorySummary(nullptr), nullptr);
-    velkaris::HttpDataNewQuestStoryArrayResponse rows;
-    rows.init(dataFile("api/newquest/story/story_id/1001.json"));
-    ASSERT_EQ(rows.getDictsSize(), 43);
-    velkaris::QuestStorySummary* expected = velkaris::QuestBattlePrepareScene::createStorySummary(&rows);
     EXPECT_EQ(before->getBgImgDataList(),
               (std::vector<std::string>{"bg/1_640x200.png", "images/ccs/BattleUi_1/battle_bg_01.png"}));
-    EXPECT_EQ(before->getStoryActionList().size(), expected->getStoryActionList().size());
     EXPECT_GT(before->getStoryActionList().size(), 10u);
     EXPECT_FALSE(win->getStoryActionList().empty());
-    delete expected;
 
     const QuestBattleModel* battle = screen->getBattleModel();
     ASSERT_EQ(battle->getMaxWaveNo(), 3);
@@ -685,8 +677,7 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithoutAMasterRowAtTheSuccessGoesToMyP
     ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(master({questRow(41, "4", {1})})));
     screen->onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
         "9", new velkaris::HttpDataNewQuestDeckArrayResponse(), new velkaris::HttpDataNewQuestFriendDeckArrayResponse(),
-        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, nullptr,
-        new velkaris::HttpDataNewQuestStoryArrayResponse());
+        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, nullptr, new velkaris::QuestStorySummary());
     EXPECT_TRUE(logged("wave not found."));
     EXPECT_EQ(m_webView.calls, std::vector<std::string>{"2 "});
     EXPECT_EQ(linesOf("QuestStorySummary destructor"), 1) << "the win story's summary";
