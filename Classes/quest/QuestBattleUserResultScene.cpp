@@ -108,14 +108,16 @@ ui::Widget* readLayout(const char* file)
 
 } // namespace
 
-eng::Scene* QuestBattleUserResultScene::createScene(const QuestBattleResultInput& battle)
+eng::Scene* QuestBattleUserResultScene::createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                                    QuestBattleModel* model)
 {
-    return sceneHolding(create(battle));
+    return sceneHolding(create(delegate, dto, model));
 }
 
-QuestBattleUserResultScene* QuestBattleUserResultScene::create(const QuestBattleResultInput& battle)
+QuestBattleUserResultScene* QuestBattleUserResultScene::create(KanvoSceneDelegate* delegate,
+                                                               QuestNormalBattleInputDto* dto, QuestBattleModel* model)
 {
-    return eng::createObject<QuestBattleUserResultScene>(battle);
+    return eng::createObject<QuestBattleUserResultScene>(delegate, dto, model);
 }
 
 QuestBattleUserResultScene::QuestBattleUserResultScene() = default;
@@ -128,12 +130,13 @@ QuestBattleUserResultScene::~QuestBattleUserResultScene()
     }
 }
 
-bool QuestBattleUserResultScene::init(const QuestBattleResultInput& battle)
+bool QuestBattleUserResultScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                      QuestBattleModel* model)
 {
     if (!corvane::CommonXTLayer::init()) {
         return false;
     }
-    m_battle = battle;
+    m_battle = QuestBattleResultInput::ofBattle(delegate, dto, model);
     const eng::Size& size = getContentSize();
     const eng::Vec2 top(size.width / 2, size.height);
 
@@ -486,7 +489,7 @@ void QuestBattleUserResultScene::onClickNext(eng::Ref*, ui::Widget::TouchEventTy
 eng::Scene* QuestBattleUserResultScene::createWinResultScene(const QuestBattleResultInput& battle,
                                                              HttpDataNewQuestResultSettingNormalResponse* result)
 {
-    return QuestNormalWinResultScene::createScene(battle, result);
+    return QuestNormalWinResultScene::createScene(battle.sceneDelegate, battle.inputDto, battle.battleModel, result);
 }
 
 void QuestBattleUserResultScene::showNextStep()

@@ -31,7 +31,6 @@ class QuestNormalBattleInputDto;
 
 namespace {
 
-using velkaris::QuestBattleResultInput;
 using velkaris::QuestBattleUserResultScene;
 using velkaris::QuestNormalWinResultScene;
 
@@ -86,26 +85,15 @@ std::string sevenLovePoints(int gold = 250)
 
 class QuestBattleUserResultSceneTest : public QuestScreenFixture {
 protected:
-    QuestBattleResultInput battle(bool tutorial = false)
-    {
-        QuestBattleResultInput input;
-        input.sceneDelegate = &m_webView;
-        // The battle's objects are only handed on: any distinct address will do.
-        input.inputDto = reinterpret_cast<velkaris::QuestNormalBattleInputDto*>(&m_inputStandIn);
-        input.battleModel = reinterpret_cast<velkaris::QuestBattleModel*>(&m_modelStandIn);
-        input.battleId = "B1";
-        input.questId = 4;
-        input.friendUserId = "7";
-        input.isTutorial = tutorial;
-        input.waveResults = {{1, 1, 0, 2, 2, 2}};
-        return input;
-    }
+    // Battle B1 of quest 4 with friend 7: waves won, won, lost.
+    WonBattle battle(bool tutorial = false) { return wonBattle("B1", 4, "7", tutorial, {1, 1, 0}); }
     QuestBattleUserResultScene* openResult(const std::string& document, bool tutorial = false)
     {
         if (!document.empty()) {
             replaceDocuments({{"api/newquest/result_setting.json", document}});
         }
-        replaceWith(QuestBattleUserResultScene::createScene(battle(tutorial)));
+        m_battle = battle(tutorial);
+        replaceWith(QuestBattleUserResultScene::createScene(&m_webView, m_battle.input, m_battle.model));
         QuestBattleUserResultScene* page = running<QuestBattleUserResultScene>();
         EXPECT_NE(page, nullptr);
         EXPECT_TRUE(pumpUntil([page] { return page->getResultResponse() != nullptr; }));
@@ -125,8 +113,7 @@ protected:
         return label != nullptr ? label->getString() : "(none)";
     }
 
-    int m_inputStandIn = 0;
-    int m_modelStandIn = 0;
+    WonBattle m_battle;
 };
 
 // The battle records go first, then the result: battle id, quest result 1
@@ -247,7 +234,8 @@ TEST_F(QuestBattleUserResultSceneTest, EachTapFinishesTheRunningStep)
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getResultResponse(), answer);
     EXPECT_EQ(items->getBattle().battleId, "B1");
-    EXPECT_EQ(items->getBattle().inputDto, reinterpret_cast<velkaris::QuestNormalBattleInputDto*>(&m_inputStandIn));
+    EXPECT_EQ(items->getBattle().inputDto, m_battle.input);
+    EXPECT_EQ(items->getBattle().battleModel, m_battle.model);
 }
 
 // Without taps: the box pops, the bar fills ("se/details" per tick),
@@ -406,14 +394,9 @@ TEST_F(QuestBattleUserResultSceneTest, EachExperienceRowBeyondTheFirstIsALevelUp
 TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectEndsTheBattleAndOpensMyPage)
 {
     server().setFault("newquest/result_setting", gameserver::Fault::status(500));
-    QuestBattleResultInput won = battle();
-    won.inputDto = new velkaris::QuestNormalBattleInputDto();
-    velkaris::QuestBattleModel* model = velkaris::QuestBattleModel::create();
-    model->retain();
-    // The test's own, to ask the model afterwards.
-    model->retain();
-    won.battleModel = model;
-    push(QuestBattleUserResultScene::createScene(won));
+    const WonBattle won = battle();
+    velkaris::QuestBattleModel* model = won.model;
+    push(QuestBattleUserResultScene::createScene(&m_webView, won.input, won.model));
     QuestBattleUserResultScene* page = running<QuestBattleUserResultScene>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return requests("newquest/result_setting") == 1; }));
@@ -424,7 +407,6 @@ TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectEndsTheBattleAndOpensM
     EXPECT_TRUE(isBackOnWebView());
     EXPECT_EQ(m_webView.calls, (std::vector<std::string>{"2 "}));
     EXPECT_EQ(model->getReferenceCount(), 1u) << "the page let the battle go";
-    model->eng::Ref::release();
 }
 
 // The trace: the records the page sends first, then what the server
