@@ -137,6 +137,8 @@ eng::Dictionary* S2logModel::loadS2Log(const std::string& path)
     return eng::Dictionary::createWithContentsOfFile(path);
 }
 
+bool S2logModel::hasS2Log() { return !eng::FileUtils::getInstance()->listFiles(getS2logDirPath()).empty(); }
+
 void S2logModel::clearS2Log()
 {
     eng::FileUtils::getInstance()->removeDirectory(getS2logDirPath());

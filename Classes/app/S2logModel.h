@@ -44,6 +44,9 @@ public:
     // foreign file is skipped, never a crash).
     static eng::Dictionary* loadS2Log(const std::string& path);
 
+    // The folder holds at least one file (a record not sent yet).
+    static bool hasS2Log();
+
     // Removes the folder with every record in it; no folder is no error.
     static void clearS2Log();
 };

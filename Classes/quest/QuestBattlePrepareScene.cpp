@@ -4,8 +4,8 @@
 #include "api/requests/HttpJsonNewQuestDeck.h"
 #include "api/requests/HttpJsonNewQuestEnemy.h"
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
-#include "api/requests/HttpJsonNewQuestStory.h"
 #include "app/QuestInfoSettingManager.h"
+#include "app/S2LogUploadNetworkManager.h"
 #include "app/S2logModel.h"
 #include "app/S2logSendScene.h"
 #include "app/TitleScene.h"
@@ -82,6 +82,10 @@ QuestBattlePrepareScene::QuestBattlePrepareScene() = default;
 QuestBattlePrepareScene::~QuestBattlePrepareScene()
 {
     QuestBattlePrepareInitNetworkManager::getInstance()->forgetDelegate(this);
+    S2LogUploadNetworkManager* upload = S2LogUploadNetworkManager::getInstance();
+    if (upload->getDelegate() == this) {
+        upload->setDelegate(nullptr);
+    }
     releaseBattle();
 }
 
@@ -104,12 +108,39 @@ bool QuestBattlePrepareScene::init(KanvoSceneDelegate* delegate, int mapId, int 
     m_friendUserId = std::move(friendUserId);
     m_deckId = std::move(deckId);
     m_isTutorialFlag = tutorial;
-    S2logModel::clearS2Log();
     xtTouchEnabled(true);
     xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
-    scheduleOnce(&QuestBattlePrepareScene::onEnterDownloadQuestBattlePrepare, kStartDelay);
+    sendLeftRecords();
     return true;
 }
+
+void QuestBattlePrepareScene::sendLeftRecords()
+{
+    if (m_isTutorialFlag || !S2logModel::hasS2Log()) {
+        S2logModel::clearS2Log();
+        scheduleStart();
+        return;
+    }
+    // The upload deletes the whole folder once taken: the chain waits, so no
+    // record of this battle is written before then.
+    S2LogUploadNetworkManager* upload = S2LogUploadNetworkManager::getInstance();
+    upload->init();
+    upload->setDelegate(this);
+    upload->execute();
+}
+
+void QuestBattlePrepareScene::scheduleStart()
+{
+    if (m_isStartScheduled) {
+        return;
+    }
+    m_isStartScheduled = true;
+    scheduleOnce(&QuestBattlePrepareScene::onEnterDownloadQuestBattlePrepare, kStartDelay);
+}
+
+void QuestBattlePrepareScene::onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int) { scheduleStart(); }
+
+void QuestBattlePrepareScene::onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate(int) { scheduleStart(); }
 
 void QuestBattlePrepareScene::addLoadingArt()
 {
@@ -195,12 +226,10 @@ void QuestBattlePrepareScene::runChain()
 
 void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
     std::string battleId, HttpDataNewQuestDeckArrayResponse* deck, HttpDataNewQuestFriendDeckArrayResponse* friendDeck,
-    std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies, HttpDataNewQuestStoryArrayResponse* storyBeforeBattle,
-    HttpDataNewQuestStoryArrayResponse* storyWinBattle)
+    std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies, QuestStorySummary* storyBeforeBattle,
+    QuestStorySummary* storyWinBattle)
 {
-    // Every answer is this screen's now; the stories live on as summaries.
-    const std::unique_ptr<HttpDataNewQuestStoryArrayResponse> storyBefore(storyBeforeBattle);
-    const std::unique_ptr<HttpDataNewQuestStoryArrayResponse> storyWin(storyWinBattle);
+    // Every answer is this screen's now.
     std::unique_ptr<QuestNormalBattleInputDto> input(new QuestNormalBattleInputDto());
     input->setIsTutorialFlag(m_isTutorialFlag);
     input->setMapId(m_mapId);
@@ -213,8 +242,8 @@ void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNet
     input->setQuestDeckArray(deck);
     input->setQuestFriendDeckArray(friendDeck);
     input->setQuestEnemyArrayList(enemies);
-    input->setQuestStorySummaryForBeforeBattle(createStorySummary(storyBefore.get()));
-    input->setQuestStorySummaryForWinBattle(createStorySummary(storyWin.get()));
+    input->setQuestStorySummaryForBeforeBattle(storyBeforeBattle);
+    input->setQuestStorySummaryForWinBattle(storyWinBattle);
     input->setIsKamcord(!m_isTutorialFlag);
     if (m_isLeaving || m_battleInput != nullptr) {
         // A battle is built already: this one goes with its answers.
@@ -389,19 +418,6 @@ void QuestBattlePrepareScene::onHttpJsonRequestFailed_QuestBattlePrepareInitNetw
 void QuestBattlePrepareScene::onClickKanvoMenuButton(LoadType type, std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
-}
-
-QuestStorySummary* QuestBattlePrepareScene::createStorySummary(const HttpDataNewQuestStoryArrayResponse* story)
-{
-    if (story == nullptr) {
-        return nullptr;
-    }
-    QuestStorySummary* summary = new QuestStorySummary();
-    for (int i = 0; i < story->getDictsSize(); ++i) {
-        summary->addStory(story->getFuncName(i), story->getSettingName(i), story->getCharaId(i),
-                          story->getCharaName(i), story->getMessage(i));
-    }
-    return summary;
 }
 
 std::string QuestBattlePrepareScene::loadBattleScripts(const std::vector<std::string>& skillClasses)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/managers/QuestBattlePrepareInitNetworkManagerDelegate.h"
+#include "app/S2LogUploadNetworkManagerDelegate.h"
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "common/ui/CommonXTLayer.h"
 #include "ui/KanvoFooterLayerDelegate.h"
@@ -29,7 +30,9 @@ class VelkarisLoadingLayer;
 // the quest's master row, the battle and skill scripts, and a 0.2 s fade into
 // the story before the battle or, without one, the battle itself. A script
 // that does not load leaves one battle record and the skill class error
-// dialog, whose button goes to the battle-record upload. Touches do nothing.
+// dialog, whose button goes to the battle-record upload. Records an earlier
+// upload left on the device are sent before the chain starts and deleted only
+// once the server has taken them. Touches do nothing.
 //
 // The screen owns every answer of the chain from the success call on, and the
 // input object and battle model it builds from them until it hands them to
@@ -42,7 +45,8 @@ class QuestBattlePrepareScene : public corvane::CommonXTLayer,
                                 public VelkarisSceneFunction,
                                 public VelkarisLoadingLayerDelegate,
                                 public QuestBattlePrepareInitNetworkManagerDelegate,
-                                public SkillClassErrorDialogLayerDelegate {
+                                public SkillClassErrorDialogLayerDelegate,
+                                public S2LogUploadNetworkManagerDelegate {
 public:
     // The loading art's container, faded out at the hand-over.
     static constexpr int kLoadingArtTag = 999;
@@ -77,6 +81,10 @@ public:
     // The delayed start: the loading layer, which starts the chain.
     void onEnterDownloadQuestBattlePrepare(float dt);
 
+    // The records an earlier upload left, sent or not: the chain starts.
+    void onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int resultType) override;
+    void onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate(int statusCode) override;
+
     // Both run the whole chain.
     void onStartLoading(int requestType) override;
     void onStopLoading() override;
@@ -89,8 +97,7 @@ public:
     void onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
         std::string battleId, HttpDataNewQuestDeckArrayResponse* deck,
         HttpDataNewQuestFriendDeckArrayResponse* friendDeck, std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies,
-        HttpDataNewQuestStoryArrayResponse* storyBeforeBattle,
-        HttpDataNewQuestStoryArrayResponse* storyWinBattle) override;
+        QuestStorySummary* storyBeforeBattle, QuestStorySummary* storyWinBattle) override;
     // Nothing more: the loading layer asks the question.
     void onHttpJsonRequestFailed_QuestBattlePrepareInitNetworkManager(int statusCode) override;
 
@@ -100,10 +107,6 @@ public:
     // The error dialog's button: the battle record upload, which goes on to
     // the quest map.
     void onSkillClassErrorDialogOneBtnLeftButton() override;
-
-    // The answer's rows as a story: one addStory per row, in order; null for
-    // no answer.
-    static QuestStorySummary* createStorySummary(const HttpDataNewQuestStoryArrayResponse* story);
 
     int getMapId() const;
     int getMissionId() const;
@@ -137,6 +140,10 @@ protected:
 
 private:
     void addLoadingArt();
+    // Records left on the device go to the server first; the tutorial
+    // battle's are deleted unsent.
+    void sendLeftRecords();
+    void scheduleStart();
     void runChain();
     // Adds the quest's waves to the battle model; the quest background (or
     // "1" without a master row) and whether a wave was found.
@@ -164,6 +171,7 @@ private:
     // Retained while held.
     QuestBattleModel* m_battleModel = nullptr;
     bool m_isLeaving = false;
+    bool m_isStartScheduled = false;
 };
 
 } // namespace velkaris

@@ -9,13 +9,12 @@ class KanvoSceneDelegate;
 class QuestBattleModel;
 class QuestNormalBattleInputDto;
 
-// A won battle as the result pages take it from the after-win story and
-// hand it on to the skill chain page: the battle's input and model, which
-// the pages only hand on (the battle's own classes; the pages read nothing
-// of them, and free them only when the player gives up on the first page's
-// request), and what the first page sends with the result, which the
-// opener reads off the input (getBattleId, getQuestId, getFriendUserId,
-// getIsTutorialFlag) and the model (getWaveResult(1) to (6)).
+// What the result pages keep of the won battle they are made for: the
+// battle's input and model, which the pages only hand on to the skill chain
+// page (and free only when the player gives up on the first page's
+// request), and what the first page sends with the result, read once off the
+// input (getBattleId, getQuestId, getFriendUserId, getIsTutorialFlag) and the
+// model (getWaveResult(1) to (6)) when a page is made.
 struct QuestBattleResultInput {
     // What the result pages send and hand on, read off a won battle; the
     // defaults where the input or the model is missing.

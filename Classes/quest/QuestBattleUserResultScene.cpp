@@ -70,6 +70,9 @@ const int kCurtainZOrder = 1000;
 const int kLevelUpZOrder = 50;
 const float kTickSeconds = 0.05f;
 const int kTicksPerGroup = 5;
+const float kLoveHandOutSeconds = 0.75f;
+// One round a frame of the hand-out at 60 frames a second: more shows nothing more.
+const int kMaxLoveHandOutRounds = 45;
 const float kSlotSpacing = 128.0f;
 const char kResultLayoutName[] = "Result_quest_result";
 const char kWhiteDot[] = "images/common_whiteDot.png";
@@ -105,14 +108,16 @@ ui::Widget* readLayout(const char* file)
 
 } // namespace
 
-eng::Scene* QuestBattleUserResultScene::createScene(const QuestBattleResultInput& battle)
+eng::Scene* QuestBattleUserResultScene::createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                                    QuestBattleModel* model)
 {
-    return sceneHolding(create(battle));
+    return sceneHolding(create(delegate, dto, model));
 }
 
-QuestBattleUserResultScene* QuestBattleUserResultScene::create(const QuestBattleResultInput& battle)
+QuestBattleUserResultScene* QuestBattleUserResultScene::create(KanvoSceneDelegate* delegate,
+                                                               QuestNormalBattleInputDto* dto, QuestBattleModel* model)
 {
-    return eng::createObject<QuestBattleUserResultScene>(battle);
+    return eng::createObject<QuestBattleUserResultScene>(delegate, dto, model);
 }
 
 QuestBattleUserResultScene::QuestBattleUserResultScene() = default;
@@ -125,12 +130,13 @@ QuestBattleUserResultScene::~QuestBattleUserResultScene()
     }
 }
 
-bool QuestBattleUserResultScene::init(const QuestBattleResultInput& battle)
+bool QuestBattleUserResultScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                      QuestBattleModel* model)
 {
     if (!corvane::CommonXTLayer::init()) {
         return false;
     }
-    m_battle = battle;
+    m_battle = QuestBattleResultInput::ofBattle(delegate, dto, model);
     const eng::Size& size = getContentSize();
     const eng::Vec2 top(size.width / 2, size.height);
 
@@ -483,7 +489,7 @@ void QuestBattleUserResultScene::onClickNext(eng::Ref*, ui::Widget::TouchEventTy
 eng::Scene* QuestBattleUserResultScene::createWinResultScene(const QuestBattleResultInput& battle,
                                                              HttpDataNewQuestResultSettingNormalResponse* result)
 {
-    return QuestNormalWinResultScene::createScene(battle, result);
+    return QuestNormalWinResultScene::createScene(battle.sceneDelegate, battle.inputDto, battle.battleModel, result);
 }
 
 void QuestBattleUserResultScene::showNextStep()
@@ -656,10 +662,12 @@ void QuestBattleUserResultScene::buildGoldCountUp()
     const int groups = gain / (stepSize * kTicksPerGroup) + 1;
     eng::log("★★★★★★★★★★★★★★★★★ お金 : %d(%dup) %d", gain, stepSize, groups);
     eng::FiniteTimeAction* add = eng::CallFunc::create([this, gain, stepSize] {
-        m_displayedGold += stepSize;
-        if (m_displayedGold > gain) {
+        // In 64 bits: a gain near the int maximum passes it on the last step.
+        const long long next = static_cast<long long>(m_displayedGold) + stepSize;
+        if (next > gain) {
             m_displayedGold = gain;
         } else {
+            m_displayedGold = static_cast<int>(next);
             m_isTickSoundPending = true;
         }
         m_goldText->setString(std::to_string(m_displayedGold));
@@ -825,13 +833,19 @@ void QuestBattleUserResultScene::distributionLovePt(bool skip)
     if (!skip) {
         showNumber(plus, total, false);
         if (total > 0) {
-            const float interval = 0.75f / static_cast<float>(total);
-            runAction(eng::Repeat::create(eng::Sequence::create(eng::CallFunc::create([this] { handOutLovePoint(); }),
-                                                                eng::DelayTime::create(interval), nullptr),
-                                          static_cast<unsigned int>(total)));
+            // The count comes from the server: one point a round while the
+            // rounds fit the frames of the hand-out, shares of them beyond.
+            m_loveHandOutTotal = total;
+            m_loveHandOutRounds = std::min(total, kMaxLoveHandOutRounds);
+            m_loveHandOutRound = 0;
+            const float interval = kLoveHandOutSeconds / static_cast<float>(m_loveHandOutRounds);
+            runAction(eng::Repeat::create(
+                eng::Sequence::create(eng::CallFunc::create([this] { handOutLoveRound(); }),
+                                      eng::DelayTime::create(interval), nullptr),
+                static_cast<unsigned int>(m_loveHandOutRounds)));
         } else {
             // Ends step 6 by itself once the step is set.
-            runAction(eng::CallFunc::create([this] { handOutLovePoint(); }));
+            runAction(eng::CallFunc::create([this] { handOutLovePoints(1); }));
         }
     } else {
         if (plus != nullptr) {
@@ -864,18 +878,59 @@ void QuestBattleUserResultScene::distributionLovePt(bool skip)
     }
 }
 
-void QuestBattleUserResultScene::handOutLovePoint()
+void QuestBattleUserResultScene::handOutLoveRound()
 {
-    m_remainingLovePt = std::max(0, m_remainingLovePt - 1);
+    const long long total = m_loveHandOutTotal;
+    const long long round = m_loveHandOutRound++;
+    const long long share = total * (round + 1) / m_loveHandOutRounds - total * round / m_loveHandOutRounds;
+    handOutLovePoints(static_cast<int>(share));
+}
+
+void QuestBattleUserResultScene::handOutLovePoints(int points)
+{
+    m_remainingLovePt = std::max(0, m_remainingLovePt - points);
     showNumber(resultText("lovept_plus"), m_remainingLovePt, false);
-    for (int turn = 0; turn < kCardSlots; ++turn) {
-        m_lovePtSlotIndex = (m_lovePtSlotIndex + 1) % kCardSlots;
-        if (m_lovePtPerSlot[m_lovePtSlotIndex] != 0) {
+    // Each point goes to the next slot in turn whose value is not 0; a slot
+    // below 0 takes its turn and gets nothing. Whole turns round the slots are
+    // given at once, so the work does not grow with the points.
+    int turns = points;
+    while (turns > 0) {
+        std::vector<int> order;
+        int fewest = 0;
+        for (int step = 1; step <= kCardSlots; ++step) {
+            const int slot = (m_lovePtSlotIndex + step) % kCardSlots;
+            const int left = m_lovePtPerSlot[slot];
+            if (left != 0) {
+                order.push_back(slot);
+            }
+            if (left > 0 && (fewest == 0 || left < fewest)) {
+                fewest = left;
+            }
+        }
+        if (order.empty()) {
             break;
         }
-    }
-    if (m_lovePtPerSlot[m_lovePtSlotIndex] > 0) {
-        addLovePointAction(false);
+        const int slots = static_cast<int>(order.size());
+        if (fewest == 0) {
+            m_lovePtSlotIndex = order[static_cast<std::size_t>((turns - 1) % slots)];
+            break;
+        }
+        // Rounds that empty no slot before their end, then the turns left over.
+        const int rounds = std::min(fewest, turns / slots);
+        const int extra = rounds < fewest ? turns - rounds * slots : 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const int slot = order[i];
+            const int given = rounds + (static_cast<int>(i) < extra ? 1 : 0);
+            if (m_lovePtPerSlot[slot] > 0 && given > 0) {
+                giveLovePoints(slot, given);
+            }
+        }
+        turns -= rounds * slots + extra;
+        if (extra > 0) {
+            m_lovePtSlotIndex = order[static_cast<std::size_t>(extra - 1)];
+        } else if (rounds > 0) {
+            m_lovePtSlotIndex = order.back();
+        }
     }
     if (m_remainingLovePt < 1 && m_step == 6) {
         m_step = 7;
@@ -886,7 +941,12 @@ void QuestBattleUserResultScene::handOutLovePoint()
 void QuestBattleUserResultScene::addLovePointAction(bool skip)
 {
     const int slot = m_lovePtSlotIndex;
-    const int left = skip ? 0 : m_lovePtPerSlot[slot] - 1;
+    giveLovePoints(slot, skip ? m_lovePtPerSlot[slot] : 1);
+}
+
+void QuestBattleUserResultScene::giveLovePoints(int slot, int points)
+{
+    const int left = m_lovePtPerSlot[slot] - points;
     m_lovePtPerSlot[slot] = left;
     const HttpDataNewQuestResultSettingNormalResponse& result = *m_resultResponse;
     const int after = result.getAfterCardLovePt(slot);

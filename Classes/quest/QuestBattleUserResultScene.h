@@ -51,9 +51,12 @@ public:
     // Card slots, and the rows of the answer that have one.
     static constexpr int kCardSlots = 5;
 
-    // A new scene holding the page; null when it cannot be made.
-    static eng::Scene* createScene(const QuestBattleResultInput& battle);
-    static QuestBattleUserResultScene* create(const QuestBattleResultInput& battle);
+    // A new scene holding the page for the won battle of dto and model,
+    // which the page hands on; null when it cannot be made.
+    static eng::Scene* createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                   QuestBattleModel* model);
+    static QuestBattleUserResultScene* create(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                              QuestBattleModel* model);
 
     QuestBattleUserResultScene();
     // The answer goes too unless the item page took it; a chain still under
@@ -61,7 +64,7 @@ public:
     ~QuestBattleUserResultScene() override;
 
     using corvane::CommonXTLayer::init;
-    virtual bool init(const QuestBattleResultInput& battle);
+    virtual bool init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto, QuestBattleModel* model);
     void onEnter() override;
     void onExit() override;
     // Claimed and ignored: taps come through the page's layout.
@@ -117,7 +120,7 @@ public:
     int getRemainingLovePt() const;
     int getLovePtPerSlot(int slot) const;
     const QuestImageLoadCounter& getImageLoadCounter() const;
-    // The battle as the page was given it.
+    // What the page sends and hands on, read off the battle it was given.
     const QuestBattleResultInput& getBattle() const;
     HttpDataNewQuestResultSettingNormalResponse* getResultResponse() const;
     VelkarisLoadingLayer* getLoadingLayer() const;
@@ -143,7 +146,13 @@ private:
     void showCard(int row);
     void openGate();
     void expBarTick();
-    void handOutLovePoint();
+    // One round of the love hand-out: its share of the points.
+    void handOutLoveRound();
+    // Points given one by one as the hand-out does (the next slot in turn
+    // that has any left), in work that does not grow with them.
+    void handOutLovePoints(int points);
+    // The slot's love text after giving it points of what it has left.
+    void giveLovePoints(int slot, int points);
     float targetPercentOf(int row) const;
     ui::Text* resultText(const std::string& name) const;
     ui::Text* charaText(int slot, const std::string& name) const;
@@ -162,6 +171,9 @@ private:
     int m_remainingLovePt = 0;
     int m_lovePtPerSlot[kCardSlots] = {};
     int m_lovePtSlotIndex = 0;
+    int m_loveHandOutTotal = 0;
+    int m_loveHandOutRounds = 0;
+    int m_loveHandOutRound = 0;
     int m_cardCount = 0;
     QuestImageLoadCounter m_cardImages;
     bool m_isTickSoundPending = false;

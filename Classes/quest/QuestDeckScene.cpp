@@ -387,7 +387,7 @@ bool QuestDeckScene::isOperation() const { return m_isReady && m_images.isComple
 
 void QuestDeckScene::xtSwipeGesture(corvane::XTTouchDirection direction, float, float)
 {
-    if (!m_isReady || m_isPageMoving || m_deckPages.size() < 2) {
+    if (!m_isReady || m_isPageMoving || m_isLeaving || m_deckPages.size() < 2) {
         return;
     }
     const bool toTheLeft = direction == corvane::XTTouchDirection::LEFT;
@@ -434,7 +434,7 @@ bool QuestDeckScene::hitsSlot(const std::string& slot, const eng::Vec2& position
 
 void QuestDeckScene::xtDoubleTapGesture(const eng::Vec2& position)
 {
-    if (!m_isReady || m_deckPages.empty()) {
+    if (!m_isReady || m_isLeaving || m_deckPages.empty()) {
         return;
     }
     const int d = m_deckPages.front()->getTag();
@@ -457,10 +457,12 @@ void QuestDeckScene::xtDoubleTapGesture(const eng::Vec2& position)
 
 void QuestDeckScene::onClickStartBattle(eng::Ref*, ui::Widget::TouchEventType)
 {
-    if (!isOperation() || m_isLeaving || getChildByTag(kOverlayTag) != nullptr) {
+    if (!isOperation() || m_isLeaving || getChildByTag(kOverlayTag) != nullptr || m_deckPages.empty()) {
         return;
     }
     m_isLeaving = true;
+    // The deck on show now: pages still moving turn the list only at their end.
+    m_startDeckId = m_deckResponse->getDeckId(m_deckPages.front()->getTag());
     corvane::CommonSoundManager* sound = corvane::CommonSoundManager::getInstance();
     sound->playSe("se/Decision", true);
     VelkarisSprite* overlay = VelkarisSprite::create();
@@ -482,12 +484,8 @@ void QuestDeckScene::onClickStartBattle(eng::Ref*, ui::Widget::TouchEventType)
 
 void QuestDeckScene::openBattlePrepare()
 {
-    if (m_deckPages.empty()) {
-        return;
-    }
-    const std::string deckId = m_deckResponse->getDeckId(m_deckPages.front()->getTag());
     eng::Scene* prepare = createBattlePrepareScene(m_sceneDelegate, m_mapId, m_missionId, m_questId,
-                                                   m_questProgressType, m_friendUserId, deckId, false);
+                                                   m_questProgressType, m_friendUserId, m_startDeckId, false);
     if (prepare != nullptr) {
         eng::Director::getInstance()->replaceScene(prepare);
     }

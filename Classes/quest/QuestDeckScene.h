@@ -150,6 +150,8 @@ private:
     KanvoFooterLayer* m_footerLayer = nullptr;
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
     bool m_isLeaving = false;
+    // Taken at the start press.
+    std::string m_startDeckId;
 };
 
 } // namespace velkaris

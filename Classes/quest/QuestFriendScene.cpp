@@ -216,9 +216,11 @@ void QuestFriendScene::onHeaderBack(int)
 
 void QuestFriendScene::onHeaderSwitch(int)
 {
-    if (!isOperation() || m_isLeaving) {
+    if (!isOperation() || isBusy()) {
         return;
     }
+    // The redraw removes the list a choice would hand over from.
+    m_isSwitching = true;
     runAction(eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::CallFunc::create([this] {
                                         if (m_shownList == 0) {
                                             drawSkillList();
@@ -227,6 +229,7 @@ void QuestFriendScene::onHeaderSwitch(int)
                                             drawListItem(true);
                                             m_shownList = 0;
                                         }
+                                        m_isSwitching = false;
                                     }),
                                     nullptr));
 }
@@ -276,6 +279,8 @@ void QuestFriendScene::onVelkarisDialogTwoBtnRightButton()
 }
 
 bool QuestFriendScene::isOperation() const { return m_isListReady && m_leaderImages.isComplete(); }
+
+bool QuestFriendScene::isBusy() const { return m_isLeaving || m_isSwitching; }
 
 void QuestFriendScene::removeList(ui::ListView*& list)
 {
@@ -382,7 +387,7 @@ void QuestFriendScene::drawSkillList()
 void QuestFriendScene::onListEvent(ui::ListView* list, ui::ListView::EventType type)
 {
     ui::Widget* item = QuestListRows::chosenItem(list, type);
-    if (item == nullptr || !isOperation() || m_isLeaving) {
+    if (item == nullptr || !isOperation() || isBusy()) {
         return;
     }
     m_isLeaving = true;

@@ -31,7 +31,8 @@ class VelkarisLoadingLayer;
 // as a skill list. Rows and the switch take taps once every leader picture
 // of the status list has reported. Choosing a row opens the deck choice,
 // which takes the friend answer over; an empty answer offers to search
-// again. A choice or a back tap while one of them is under way is ignored.
+// again. A choice or a back tap while one of them is under way is ignored,
+// and so is a choice or a switch while the switch redraws.
 class QuestFriendScene : public corvane::CommonXTLayer,
                          public KanvoHeaderLayerDelegate,
                          public KanvoFooterLayerDelegate,
@@ -106,6 +107,8 @@ private:
     ui::ListView* newList();
     void onListEvent(ui::ListView* list, ui::ListView::EventType type);
     void removeList(ui::ListView*& list);
+    // A switch or a leaving is under way: choices and switches wait.
+    bool isBusy() const;
 
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
     ui::ListView* m_statusListView = nullptr;
@@ -125,6 +128,7 @@ private:
     KanvoFooterLayer* m_footerLayer = nullptr;
     KanvoSceneDelegate* m_sceneDelegate = nullptr;
     bool m_isLeaving = false;
+    bool m_isSwitching = false;
 };
 
 } // namespace velkaris

@@ -322,6 +322,8 @@ void QuestMapScene::onExit()
 {
     corvane::CommonXTLayer::onExit();
     corvane::CommonAnimationManager::getInstance()->releaseActions();
+    // The footer works before the presentation ends: the music must not stay muted.
+    restoreBgmVolume();
 }
 
 bool QuestMapScene::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
@@ -752,6 +754,7 @@ void QuestMapScene::prepareRewards(const std::string& effect, const std::string&
     corvane::CommonSoundManager* sound = corvane::CommonSoundManager::getInstance();
     m_savedBgmVolume = sound->getBgmVolume();
     sound->setBgmVolume(0.0f);
+    m_isBgmMuted = true;
     const int rows = std::min(static_cast<int>(m_rewards.size()), kMaxRewardCells);
     // Registers the effect; this player is not used.
     VelkarisEffectUtils::createEffectPlayer(effect);
@@ -841,7 +844,7 @@ void QuestMapScene::ssbpMissionCompleteRemoveCallBack(fx::Player* player)
 
 void QuestMapScene::finishMissionClear()
 {
-    corvane::CommonSoundManager::getInstance()->setBgmVolume(m_savedBgmVolume);
+    restoreBgmVolume();
     m_isBusy = false;
     // The spot after the stored one; the stored one and the current spot stay.
     const int next = SingletonUserCache::getInstance()->getCurrentQuestMapPosition(m_mapId) + 1;
@@ -891,7 +894,7 @@ void QuestMapScene::ssbpTutorialEndRemoveCallBack(fx::Player* player)
         return;
     }
     player->play(m_clearAnimePrefix + "_loop/anime_loop", 0, 0);
-    corvane::CommonSoundManager::getInstance()->setBgmVolume(m_savedBgmVolume);
+    restoreBgmVolume();
     ui::Button* cover = ui::Button::create(kWhiteDot);
     cover->addTouchEventListener(
         [this](eng::Ref* sender, ui::Widget::TouchEventType type) { onTutorialClearAnimLayerTouch(sender, type); });
@@ -916,7 +919,7 @@ void QuestMapScene::onTutorialClearAnimLayerTouch(eng::Ref*, ui::Widget::TouchEv
 
 void QuestMapScene::finishTutorialClear()
 {
-    corvane::CommonSoundManager::getInstance()->setBgmVolume(m_savedBgmVolume);
+    restoreBgmVolume();
     if (m_footerLayer != nullptr) {
         m_footerLayer->setFooterTouchEvent(true);
     }
@@ -949,6 +952,14 @@ eng::RenderTexture* QuestMapScene::resizeTexture(const std::string& path, const 
     }
     picture->release();
     return target;
+}
+
+void QuestMapScene::restoreBgmVolume()
+{
+    if (m_isBgmMuted) {
+        m_isBgmMuted = false;
+        corvane::CommonSoundManager::getInstance()->setBgmVolume(m_savedBgmVolume);
+    }
 }
 
 void QuestMapScene::releaseRewardTextures()

@@ -184,6 +184,8 @@ private:
     void finishMissionClear();
     void finishTutorialClear();
     void releaseRewardTextures();
+    // The volume the presentation saved, once; leaving mid-presentation too.
+    void restoreBgmVolume();
 
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
     eng::Vec2 m_touchLastPosition;
@@ -193,6 +195,7 @@ private:
     eng::Sprite* m_mapPointSprite = nullptr;
     VelkarisSprite* m_curtainSprite = nullptr;
     float m_savedBgmVolume = 1.0f;
+    bool m_isBgmMuted = false;
     bool m_isBusy = true;
     fx::Player* m_tutorialClearPlayer = nullptr;
     bool m_isMissionClear = false;

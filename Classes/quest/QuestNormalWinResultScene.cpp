@@ -62,10 +62,11 @@ fx::Player* slotBox(eng::Node* slot)
 
 int QuestNormalWinResultScene::ONE_PAGE_MAX_ITEM_COUNT = 28;
 
-eng::Scene* QuestNormalWinResultScene::createScene(const QuestBattleResultInput& battle,
+eng::Scene* QuestNormalWinResultScene::createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                                   QuestBattleModel* model,
                                                    HttpDataNewQuestResultSettingNormalResponse* result)
 {
-    QuestNormalWinResultScene* layer = create(battle, result);
+    QuestNormalWinResultScene* layer = create(delegate, dto, model, result);
     if (layer == nullptr) {
         return nullptr;
     }
@@ -74,10 +75,11 @@ eng::Scene* QuestNormalWinResultScene::createScene(const QuestBattleResultInput&
     return scene;
 }
 
-QuestNormalWinResultScene* QuestNormalWinResultScene::create(const QuestBattleResultInput& battle,
+QuestNormalWinResultScene* QuestNormalWinResultScene::create(KanvoSceneDelegate* delegate,
+                                                             QuestNormalBattleInputDto* dto, QuestBattleModel* model,
                                                              HttpDataNewQuestResultSettingNormalResponse* result)
 {
-    return eng::createObject<QuestNormalWinResultScene>(battle, result);
+    return eng::createObject<QuestNormalWinResultScene>(delegate, dto, model, result);
 }
 
 QuestNormalWinResultScene::QuestNormalWinResultScene() = default;
@@ -89,13 +91,13 @@ QuestNormalWinResultScene::~QuestNormalWinResultScene()
     }
 }
 
-bool QuestNormalWinResultScene::init(const QuestBattleResultInput& battle,
-                                     HttpDataNewQuestResultSettingNormalResponse* result)
+bool QuestNormalWinResultScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                     QuestBattleModel* model, HttpDataNewQuestResultSettingNormalResponse* result)
 {
     if (!corvane::CommonXTLayer::init()) {
         return false;
     }
-    m_battle = battle;
+    m_battle = QuestBattleResultInput::ofBattle(delegate, dto, model);
     m_resultResponse = result;
     m_ownsResultResponse = result != nullptr;
     const eng::Size& size = getContentSize();

@@ -38,9 +38,10 @@ public:
 
     // A new scene holding the page; result is taken over. Null when the page
     // cannot be made.
-    static eng::Scene* createScene(const QuestBattleResultInput& battle,
-                                   HttpDataNewQuestResultSettingNormalResponse* result);
-    static QuestNormalWinResultScene* create(const QuestBattleResultInput& battle,
+    static eng::Scene* createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                   QuestBattleModel* model, HttpDataNewQuestResultSettingNormalResponse* result);
+    static QuestNormalWinResultScene* create(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto,
+                                             QuestBattleModel* model,
                                              HttpDataNewQuestResultSettingNormalResponse* result);
 
     QuestNormalWinResultScene();
@@ -48,7 +49,8 @@ public:
     ~QuestNormalWinResultScene() override;
 
     using corvane::CommonXTLayer::init;
-    virtual bool init(const QuestBattleResultInput& battle, HttpDataNewQuestResultSettingNormalResponse* result);
+    virtual bool init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* dto, QuestBattleModel* model,
+                      HttpDataNewQuestResultSettingNormalResponse* result);
     // Draws the first page.
     void onEnter() override;
     void onExit() override;

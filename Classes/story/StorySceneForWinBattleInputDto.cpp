@@ -3,7 +3,6 @@
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
-#include "quest/QuestBattleResultInput.h"
 #include "quest/QuestBattleUserResultScene.h"
 
 namespace velkaris {
@@ -25,8 +24,7 @@ KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_del
 
 void StorySceneForWinBattleInputDto::replaceScene()
 {
-    eng::Scene* result = QuestBattleUserResultScene::createScene(
-        QuestBattleResultInput::ofBattle(m_delegate, m_battleInput, m_battleModel));
+    eng::Scene* result = QuestBattleUserResultScene::createScene(m_delegate, m_battleInput, m_battleModel);
     if (result != nullptr) {
         eng::Director::getInstance()->replaceScene(result);
     }

@@ -12,11 +12,13 @@
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
+#include "story/QuestStorySummary.h"
 #include "support/GameServerData.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,8 +47,7 @@ public:
     void onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
         std::string battleId, HttpDataNewQuestDeckArrayResponse* deck,
         HttpDataNewQuestFriendDeckArrayResponse* friendDeck, std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies,
-        HttpDataNewQuestStoryArrayResponse* storyBeforeBattle,
-        HttpDataNewQuestStoryArrayResponse* storyWinBattle) override
+        velkaris::QuestStorySummary* storyBeforeBattle, velkaris::QuestStorySummary* storyWinBattle) override
     {
         m_battleId = battleId;
         m_deck.reset(deck);
@@ -64,7 +65,7 @@ public:
         }
         ApiManagerFixture::events().push_back(
             "success battle " + battleId + " deck " + rows(deck) + " friend " + rows(friendDeck) + " enemies " + waves +
-            " stories " + rows(storyBeforeBattle) + "/" + rows(storyWinBattle) +
+            " stories " + commands(storyBeforeBattle) + "/" + commands(storyWinBattle) +
             (SingletonUserCache::getInstance()->isBattleStart() ? " started" : " not started"));
     }
     void onHttpJsonRequestFailed_QuestBattlePrepareInitNetworkManager(int statusCode) override
@@ -77,13 +78,17 @@ public:
     {
         return answer != nullptr ? std::to_string(answer->getDictsSize()) : "none";
     }
+    static std::string commands(const velkaris::QuestStorySummary* story)
+    {
+        return story != nullptr ? std::to_string(story->getStoryActionList().size()) : "none";
+    }
 
     std::string m_battleId;
     std::unique_ptr<HttpDataNewQuestDeckArrayResponse> m_deck;
     std::unique_ptr<HttpDataNewQuestFriendDeckArrayResponse> m_friendDeck;
     std::vector<std::unique_ptr<HttpDataNewQuestEnemyArrayResponse>> m_enemies;
-    std::unique_ptr<HttpDataNewQuestStoryArrayResponse> m_storyBeforeBattle;
-    std::unique_ptr<HttpDataNewQuestStoryArrayResponse> m_storyWinBattle;
+    std::unique_ptr<velkaris::QuestStorySummary> m_storyBeforeBattle;
+    std::unique_ptr<velkaris::QuestStorySummary> m_storyWinBattle;
     size_t m_sentAtSuccess = 0;
 };
 
@@ -220,7 +225,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, DefaultQuestWithFriendAndBothSt
               }));
     EXPECT_EQ(events(),
               (std::vector<std::string>{"removeLoadingWindow",
-                                        "success battle 1 deck 5 friend 1 enemies 3,2,1 stories 43/8 started"}));
+                                        "success battle 1 deck 5 friend 1 enemies 3,2,1 stories 37/5 started"}));
     EXPECT_FALSE(m_layer->isVisible());
     EXPECT_EQ(shownDialogs(), "");
 
@@ -231,9 +236,23 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, DefaultQuestWithFriendAndBothSt
     EXPECT_EQ(m_screen.m_enemies[2]->getCardName(0), "竜王");
     EXPECT_EQ(m_screen.m_enemies[2]->getDamageCut(0), 3000);
     EXPECT_EQ(m_screen.m_enemies[0]->getDropItemType(1), 2);
-    EXPECT_EQ(m_screen.m_storyBeforeBattle->getFuncName(0), "bgImgData");
-    EXPECT_EQ(m_screen.m_storyBeforeBattle->getCharaName(12), "謎の男１");
-    EXPECT_EQ(m_screen.m_storyWinBattle->getMessage(6), "やったね！");
+    // The stories as summaries of the rows of "newquest/story" 1001 and 1002.
+    EXPECT_EQ(QuestBattlePrepareInitNetworkManager::createStorySummary(nullptr), nullptr);
+    for (const auto& story : {std::make_pair(m_screen.m_storyBeforeBattle.get(), "1001"),
+                              std::make_pair(m_screen.m_storyWinBattle.get(), "1002")}) {
+        SCOPED_TRACE(story.second);
+        ASSERT_NE(story.first, nullptr);
+        HttpDataNewQuestStoryArrayResponse rows;
+        rows.init(dataFile(std::string("api/newquest/story/story_id/") + story.second + ".json"));
+        const std::unique_ptr<velkaris::QuestStorySummary> expected(
+            QuestBattlePrepareInitNetworkManager::createStorySummary(&rows));
+        EXPECT_EQ(story.first->getBgImgDataList(), expected->getBgImgDataList());
+        EXPECT_EQ(story.first->getCharaImgDataList(), expected->getCharaImgDataList());
+        EXPECT_EQ(story.first->getStoryActionList().size(), expected->getStoryActionList().size());
+        EXPECT_FALSE(story.first->getStoryActionList().empty());
+    }
+    EXPECT_EQ(m_screen.m_storyBeforeBattle->getBgImgDataList(),
+              (std::vector<std::string>{"bg/1_640x200.png", "images/ccs/BattleUi_1/battle_bg_01.png"}));
 
     // Every image was asked for before the success call, one fetch per row
     // even where rows share an image, and each is in the texture cache.
@@ -282,7 +301,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, TutorialBattleWithoutFriendOrSt
     EXPECT_EQ(manager().tags, (std::vector<std::string>{"newqueststorywinbattle", "newquestbattleid", "newquestdeck",
                                                         "newquestenemy1", "newquestbattlestart"}));
     EXPECT_EQ(apiRequests().front(), R"(newquest/story {"story_id":"1003"})");
-    EXPECT_EQ(events().back(), "success battle 1 deck 5 friend none enemies 3 stories none/3 started");
+    EXPECT_EQ(events().back(), "success battle 1 deck 5 friend none enemies 3 stories none/2 started");
     EXPECT_EQ(manager().getBattleRewardSettingsLovePt(), 1);
 }
 
@@ -384,7 +403,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, ReconnectStartsTheChainOver)
     server().setDataDir(documents);
     runToTheEnd(2, "7", "250");
     EXPECT_EQ(manager().tags.front(), "newqueststorybeforebattle");
-    EXPECT_EQ(events().back(), "success battle 1 deck 5 friend 1 enemies 3,2,1 stories 43/8 started");
+    EXPECT_EQ(events().back(), "success battle 1 deck 5 friend 1 enemies 3,2,1 stories 37/5 started");
     EXPECT_EQ(apiRequests().size(), 9u);
 }
 
@@ -412,7 +431,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, TheScreensSingletonRunsTheChain
     manager->setLoadingLayer(m_layer);
     manager->execute(1, 1, 1, "-1", "tutorial", true);
     ASSERT_TRUE(waitForEvents(2));
-    EXPECT_EQ(events()[1], "success battle 1 deck 3 friend none enemies 2,1 stories 43/8 started");
+    EXPECT_EQ(events()[1], "success battle 1 deck 3 friend none enemies 2,1 stories 37/5 started");
 }
 
 // Answers the chain does not await (another wave's tag, a request of a
@@ -446,7 +465,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, AnswersNotAwaitedAndAnswersForA
     ASSERT_TRUE(waitForClient());
     pumpFrames(2);
     EXPECT_EQ(events(), (std::vector<std::string>{"removeLoadingWindow",
-                                                  "success battle 1 deck 5 friend none enemies 3,2,1 stories 43/8 "
+                                                  "success battle 1 deck 5 friend none enemies 3,2,1 stories 37/5 "
                                                   "started"}));
     EXPECT_TRUE(server().getRecords("newquest/friend_deck").empty());
 

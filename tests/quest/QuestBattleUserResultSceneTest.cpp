@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,6 @@ class QuestNormalBattleInputDto;
 
 namespace {
 
-using velkaris::QuestBattleResultInput;
 using velkaris::QuestBattleUserResultScene;
 using velkaris::QuestNormalWinResultScene;
 
@@ -85,26 +85,15 @@ std::string sevenLovePoints(int gold = 250)
 
 class QuestBattleUserResultSceneTest : public QuestScreenFixture {
 protected:
-    QuestBattleResultInput battle(bool tutorial = false)
-    {
-        QuestBattleResultInput input;
-        input.sceneDelegate = &m_webView;
-        // The battle's objects are only handed on: any distinct address will do.
-        input.inputDto = reinterpret_cast<velkaris::QuestNormalBattleInputDto*>(&m_inputStandIn);
-        input.battleModel = reinterpret_cast<velkaris::QuestBattleModel*>(&m_modelStandIn);
-        input.battleId = "B1";
-        input.questId = 4;
-        input.friendUserId = "7";
-        input.isTutorial = tutorial;
-        input.waveResults = {{1, 1, 0, 2, 2, 2}};
-        return input;
-    }
+    // Battle B1 of quest 4 with friend 7: waves won, won, lost.
+    WonBattle battle(bool tutorial = false) { return wonBattle("B1", 4, "7", tutorial, {1, 1, 0}); }
     QuestBattleUserResultScene* openResult(const std::string& document, bool tutorial = false)
     {
         if (!document.empty()) {
             replaceDocuments({{"api/newquest/result_setting.json", document}});
         }
-        replaceWith(QuestBattleUserResultScene::createScene(battle(tutorial)));
+        m_battle = battle(tutorial);
+        replaceWith(QuestBattleUserResultScene::createScene(&m_webView, m_battle.input, m_battle.model));
         QuestBattleUserResultScene* page = running<QuestBattleUserResultScene>();
         EXPECT_NE(page, nullptr);
         EXPECT_TRUE(pumpUntil([page] { return page->getResultResponse() != nullptr; }));
@@ -124,8 +113,7 @@ protected:
         return label != nullptr ? label->getString() : "(none)";
     }
 
-    int m_inputStandIn = 0;
-    int m_modelStandIn = 0;
+    WonBattle m_battle;
 };
 
 // The battle records go first, then the result: battle id, quest result 1
@@ -246,7 +234,8 @@ TEST_F(QuestBattleUserResultSceneTest, EachTapFinishesTheRunningStep)
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getResultResponse(), answer);
     EXPECT_EQ(items->getBattle().battleId, "B1");
-    EXPECT_EQ(items->getBattle().inputDto, reinterpret_cast<velkaris::QuestNormalBattleInputDto*>(&m_inputStandIn));
+    EXPECT_EQ(items->getBattle().inputDto, m_battle.input);
+    EXPECT_EQ(items->getBattle().battleModel, m_battle.model);
 }
 
 // Without taps: the box pops, the bar fills ("se/details" per tick),
@@ -291,7 +280,10 @@ TEST_F(QuestBattleUserResultSceneTest, TheGoldCountUpSteps)
     const struct {
         int gain;
         const char* line;
-    } cases[] = {{250, "250(12up) 5"}, {7, "7(1up) 2"}, {1250, "1250(62up) 5"}};
+    } cases[] = {{250, "250(12up) 5"},
+                 {7, "7(1up) 2"},
+                 {1250, "1250(62up) 5"},
+                 {2147483647, "2147483647(107374182up) 5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gain);
         QuestBattleUserResultScene* page = openResult(sevenLovePoints(c.gain));
@@ -308,6 +300,64 @@ TEST_F(QuestBattleUserResultSceneTest, TheGoldCountUpSteps)
     runFor(3.0);
     EXPECT_EQ(page->getStep(), 4);
     EXPECT_EQ(page->getGoldText()->getString(), "0");
+}
+
+// Love points by the million ("plus_love_pt" and the cards' love from the
+// server): the hand-out still lasts about 0.75 s, costs no more than a
+// handful of rounds, and ends as handing them out one by one would: slots
+// served in turn from slot 1, a card that lost love taking its turns without
+// a point, the rest of the count dropped once every slot is served.
+TEST_F(QuestBattleUserResultSceneTest, MillionsOfLovePointsAreHandedOutInAFewRounds)
+{
+    const struct {
+        const char* name;
+        int plusLove;
+        std::vector<CardResult> cards;
+        std::vector<std::string> shown; // slots 1 to 3
+        std::vector<int> left;          // slots 1 to 3
+    } cases[] = {
+        {"more points than the cards take",
+         30000000,
+         {{"beast_40.png", 2000, 2000, 100, 103}, {"dragon_40.png", 2000, 2000, 100, 100},
+          {"beast_40.png", 2000, 2000, 200, 204}},
+         {"103", "(unchanged)", "204"},
+         {0, 0, 0}},
+        {"fewer points than the cards take",
+         1000001,
+         {{"beast_40.png", 2000, 2000, 0, 1000000}, {"dragon_40.png", 2000, 2000, 100, 90},
+          {"beast_40.png", 2000, 2000, 0, 1000000}},
+         {"333334", "(unchanged)", "333333"},
+         {666666, -10, 666667}},
+        {"the int maximum",
+         2147483647,
+         {{"beast_40.png", 2000, 2000, 0, 2000000000}, {"dragon_40.png", 2000, 2000, 0, 0},
+          {"beast_40.png", 2000, 2000, 5, 6}},
+         {"2000000000", "(unchanged)", "6"},
+         {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestBattleUserResultScene* page = openResult(result({expRow(0, 100, 55)}, 250, c.plusLove, c.cards));
+        ASSERT_NE(page, nullptr);
+        const std::string before = text(page, 2, "lovept");
+        ASSERT_TRUE(pumpUntil([page] { return page->getStep() == 6; }));
+        const auto started = std::chrono::steady_clock::now();
+        runFor(0.9);
+        const double spent =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_LT(spent, 5.0) << "seconds of work for 0.9 s of hand-out";
+        EXPECT_EQ(page->getStep(), 7);
+        EXPECT_EQ(page->getRemainingLovePt(), 0);
+        EXPECT_EQ(resultText(page, "lovept_plus"), "0");
+        for (int slot = 1; slot <= 3; ++slot) {
+            SCOPED_TRACE(slot);
+            const std::string shown = c.shown[static_cast<std::size_t>(slot - 1)];
+            EXPECT_EQ(text(page, slot, "lovept"), shown == "(unchanged)" ? before : shown);
+            EXPECT_EQ(page->getLovePtPerSlot(slot - 1), c.left[static_cast<std::size_t>(slot - 1)]);
+        }
+        ASSERT_TRUE(settle());
+        server().clearRecords();
+    }
 }
 
 // Three experience rows: the bar empties and refills twice with a level up
@@ -344,14 +394,9 @@ TEST_F(QuestBattleUserResultSceneTest, EachExperienceRowBeyondTheFirstIsALevelUp
 TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectEndsTheBattleAndOpensMyPage)
 {
     server().setFault("newquest/result_setting", gameserver::Fault::status(500));
-    QuestBattleResultInput won = battle();
-    won.inputDto = new velkaris::QuestNormalBattleInputDto();
-    velkaris::QuestBattleModel* model = velkaris::QuestBattleModel::create();
-    model->retain();
-    // The test's own, to ask the model afterwards.
-    model->retain();
-    won.battleModel = model;
-    push(QuestBattleUserResultScene::createScene(won));
+    const WonBattle won = battle();
+    velkaris::QuestBattleModel* model = won.model;
+    push(QuestBattleUserResultScene::createScene(&m_webView, won.input, won.model));
     QuestBattleUserResultScene* page = running<QuestBattleUserResultScene>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return requests("newquest/result_setting") == 1; }));
@@ -362,7 +407,6 @@ TEST_F(QuestBattleUserResultSceneTest, RefusingToReconnectEndsTheBattleAndOpensM
     EXPECT_TRUE(isBackOnWebView());
     EXPECT_EQ(m_webView.calls, (std::vector<std::string>{"2 "}));
     EXPECT_EQ(model->getReferenceCount(), 1u) << "the page let the battle go";
-    model->eng::Ref::release();
 }
 
 // The trace: the records the page sends first, then what the server

@@ -272,6 +272,44 @@ TEST_F(QuestDeckSceneTest, TheStartHandsTheDeckOnShowToTheBattlePreparation)
     EXPECT_EQ(requests("newquest/friend"), 0u);
 }
 
+// The deck sent is the one on show at the press: a start pressed while the
+// pages still move takes the deck on show before the swipe, and swipes or
+// double taps after the press change nothing.
+TEST_F(QuestDeckSceneTest, TheStartTakesTheDeckOnShowAtThePress)
+{
+    const struct {
+        const char* name;
+        bool swipeBefore;
+    } cases[] = {{"a swipe just before the press", true}, {"a swipe after the press", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        replaceDocuments({{"api/newquest/deck_scheme.json", threeDecks()}});
+        QuestDeckScene* screen = openDecks();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(pumpUntil([screen] { return screen->isOperation(); }));
+        ASSERT_EQ(order(screen), "ABC");
+        ui::Widget* start = deckStartButton(screen);
+        ASSERT_NE(start, nullptr);
+        if (c.swipeBefore) {
+            swipe(true);
+            runFor(0.2);
+            ASSERT_TRUE(screen->isPageMoving());
+        }
+        tap(centreOf(start));
+        ASSERT_NE(screen->getChildByTag(QuestDeckScene::kOverlayTag), nullptr);
+        if (!c.swipeBefore) {
+            swipe(true);
+            EXPECT_FALSE(screen->isPageMoving());
+            doubleTap(centreOf(ui::Helper::getChildWidgetByName(screen->getDeckPages().front(), "card1")));
+            EXPECT_EQ(popUpOf(screen), nullptr);
+        }
+        velkaris::QuestBattlePrepareScene* prepare = waitForScreen<velkaris::QuestBattlePrepareScene>();
+        ASSERT_NE(prepare, nullptr);
+        EXPECT_EQ(prepare->getDeckId(), "A");
+        ASSERT_TRUE(settle());
+    }
+}
+
 // Refusing to reconnect pops the screen and opens my page.
 TEST_F(QuestDeckSceneTest, RefusingToReconnectOpensMyPage)
 {

@@ -59,12 +59,10 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths({});
     }
 
-    velkaris::QuestBattleResultInput battle()
+    eng::Scene* resultPage(bool tutorial = false)
     {
-        velkaris::QuestBattleResultInput input;
-        input.sceneDelegate = &m_webView;
-        input.battleId = "B1";
-        return input;
+        const WonBattle battle = wonBattle("B1", 4, "7", tutorial, {1});
+        return QuestBattleUserResultScene::createScene(&m_webView, battle.input, battle.model);
     }
 };
 
@@ -73,7 +71,7 @@ protected:
 // 0.46 of the page's height.
 TEST_F(QuestDeviceClassTest, TheScreensFollowTheShortScreen)
 {
-    replaceWith(QuestBattleUserResultScene::createScene(battle()));
+    replaceWith(resultPage());
     QuestBattleUserResultScene* first = running<QuestBattleUserResultScene>();
     ASSERT_NE(first, nullptr);
     const eng::Size size = first->getContentSize();
@@ -91,7 +89,8 @@ TEST_F(QuestDeviceClassTest, TheScreensFollowTheShortScreen)
                  "{\"item_name\": \"i\", \"item_img_path\": \"box/\", \"item_img_file\": \"beast_40.png\"}";
     }
     result->init("{\"result_type\": \"1\", \"item_key\": [" + items + "]}");
-    replaceWith(QuestNormalWinResultScene::createScene(battle(), result));
+    const WonBattle battle = wonBattle("B1", 4, "7", false, {1});
+    replaceWith(QuestNormalWinResultScene::createScene(&m_webView, battle.input, battle.model, result));
     QuestNormalWinResultScene* page = running<QuestNormalWinResultScene>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(QuestNormalWinResultScene::ONE_PAGE_MAX_ITEM_COUNT, 16);
@@ -123,9 +122,7 @@ TEST_F(QuestDeviceClassTest, TheScreensFollowTheShortScreen)
 TEST_F(QuestDeviceClassTest, RefusingToReconnectInTheTutorialLeadsToTheTitle)
 {
     server().setFault("newquest/result_setting", gameserver::Fault::status(500));
-    velkaris::QuestBattleResultInput tutorial = battle();
-    tutorial.isTutorial = true;
-    push(QuestBattleUserResultScene::createScene(tutorial));
+    push(resultPage(true));
     QuestBattleUserResultScene* page = running<QuestBattleUserResultScene>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return requests("newquest/result_setting") == 1; }));

@@ -87,13 +87,8 @@ TEST_F(QuestFlowTest, TheHomeScreenReachesTheBattlePreparationThroughTheQuestScr
 // chain page and on to the quest map.
 TEST_F(QuestFlowTest, AWonBattleGoesThroughBothResultPages)
 {
-    velkaris::QuestBattleResultInput battle;
-    battle.sceneDelegate = &m_webView;
-    battle.battleId = "B7";
-    battle.questId = 1;
-    battle.friendUserId = "7";
-    battle.waveResults = {{1, 1, 2, 2, 2, 2}};
-    replaceWith(QuestBattleUserResultScene::createScene(battle));
+    const WonBattle battle = wonBattle("B7", 1, "7", false, {1, 1});
+    replaceWith(QuestBattleUserResultScene::createScene(&m_webView, battle.input, battle.model));
     QuestBattleUserResultScene* first = running<QuestBattleUserResultScene>();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(pumpUntil([first] { return first->isNextEnabled(); }));

@@ -192,6 +192,31 @@ TEST_F(QuestFriendSceneTest, TheSkillListAndTheChoiceOfACompanion)
     EXPECT_EQ(requests("newquest/deck_scheme"), 1u);
 }
 
+// A companion tapped while the switch fades out: the tap is ignored, the
+// skill list comes, and a choice, the switch and back still work after it.
+TEST_F(QuestFriendSceneTest, AChoiceDuringTheSwitchIsIgnored)
+{
+    replaceDocuments({{"api/newquest/friend.json", fiveFriends()}});
+    QuestFriendScene* screen = openFriends();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([screen] { return screen->isOperation(); }));
+    runFor(0.5);
+    tapSwitch(screen);
+    runFor(0.1);
+    tap(centreOf(screen->getStatusListView()->getItem(1)));
+    runFor(0.5);
+    ASSERT_EQ(running<QuestFriendScene>(), screen);
+    EXPECT_EQ(screen->getShownList(), 1);
+    tapSwitch(screen);
+    runFor(0.25);
+    EXPECT_EQ(screen->getShownList(), 0);
+    ASSERT_NE(screen->getStatusListView(), nullptr);
+    tap(centreOf(screen->getStatusListView()->getItem(1)));
+    QuestDeckScene* decks = waitForScreen<QuestDeckScene>();
+    ASSERT_NE(decks, nullptr);
+    EXPECT_EQ(decks->getFriendUserId(), "8");
+}
+
 // Nobody offered: the search-again dialog; "再試行" asks again, "戻る"
 // returns to the quest list with its map fading in.
 TEST_F(QuestFriendSceneTest, AnEmptyAnswerOffersToSearchAgain)

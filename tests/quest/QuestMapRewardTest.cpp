@@ -13,6 +13,7 @@
 #include "platform/engine/textures/Texture2D.h"
 #include "platform/ui/Helper.h"
 #include "quest/QuestMapScene.h"
+#include "tools/gameserver/Fault.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -186,6 +187,52 @@ TEST_F(QuestMapRewardTest, TheTutorialClearPresentationWaitsForATouch)
     tapWidget(map->getFooter()->getLayout(), "mypage");
     frame();
     EXPECT_EQ(m_webView.calls, (std::vector<std::string>{"2 "}));
+}
+
+// Leaving the map while the mission clear still plays, through the footer
+// (it works once "newquest/mission_progress" has answered) or by refusing to
+// reconnect: the music gets its volume back and the reward pictures go with
+// the map.
+TEST_F(QuestMapRewardTest, LeavingMidPresentationGivesTheMusicBack)
+{
+    const struct {
+        const char* name;
+        bool footer;
+    } exits[] = {{"the footer", true}, {"a refused reconnect", false}};
+    download("images/mission_clear/", "gem.png");
+    for (const auto& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        server().clearRecords();
+        if (!exit.footer) {
+            server().setFault("newquest/mission_progress", gameserver::Fault::status(500));
+        }
+        QuestMapScene* map = openMap(true, false, {Reward("gem", 1, "box/", "gem.png")});
+        ASSERT_NE(map, nullptr);
+        eng::Texture2D* picture = cell("battle_mission_clear", 0);
+        ASSERT_NE(picture, nullptr);
+        picture->retain();
+        const unsigned int held = picture->getReferenceCount();
+        ASSERT_TRUE(pumpUntil([this] { return requests("newquest/mission_progress") == 1; }));
+        ASSERT_TRUE(settle());
+        runFor(0.5);
+        ASSERT_TRUE(map->isBusy()) << "the presentation is under way";
+        EXPECT_EQ(musicVolume(), 0.0f);
+        m_webView.calls.clear();
+        if (exit.footer) {
+            tapWidget(map->getFooter()->getLayout(), "mypage");
+        } else {
+            answerReconnect(map, false);
+        }
+        frame();
+        EXPECT_TRUE(isBackOnWebView());
+        EXPECT_EQ(m_webView.calls, (std::vector<std::string>{"2 "}));
+        EXPECT_EQ(musicVolume(), 1.0f);
+        runFor(0.1);
+        EXPECT_EQ(picture->getReferenceCount(), held - 1);
+        picture->release();
+        server().clearFaults();
+        fx::ResourceManager::getInstance()->removeData("battle_mission_clear");
+    }
 }
 
 // Without the effect's file nothing would ever end the presentation: the map

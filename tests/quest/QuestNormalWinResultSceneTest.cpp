@@ -16,7 +16,6 @@
 
 namespace {
 
-using velkaris::QuestBattleResultInput;
 using velkaris::QuestNormalWinResultScene;
 
 velkaris::HttpDataNewQuestResultSettingNormalResponse* itemsWon(int count)
@@ -35,10 +34,8 @@ class QuestNormalWinResultSceneTest : public QuestScreenFixture {
 protected:
     QuestNormalWinResultScene* openItems(int count)
     {
-        QuestBattleResultInput battle;
-        battle.sceneDelegate = &m_webView;
-        battle.battleId = "B1";
-        replaceWith(QuestNormalWinResultScene::createScene(battle, itemsWon(count)));
+        const WonBattle battle = wonBattle("B1", 4, "7", false, {1});
+        replaceWith(QuestNormalWinResultScene::createScene(&m_webView, battle.input, battle.model, itemsWon(count)));
         return running<QuestNormalWinResultScene>();
     }
     static void tapPage() { tap(eng::Vec2(320.0f, 40.0f)); }

@@ -7,6 +7,9 @@
 #include "api/SingletonUserCache.h"
 #include "app/QuestInfoSettingManager.h"
 #include "app/QuestMissionSettingManager.h"
+#include "battle/model/QuestBattleModel.h"
+#include "battle/model/QuestNormalBattleInputDto.h"
+#include "battle/model/QuestWaveModel.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
@@ -65,11 +68,54 @@ void QuestScreenFixture::SetUp()
     server().clearRecords();
 }
 
+namespace {
+
+// A wave whose end the test sets.
+class EndedWave : public velkaris::QuestWaveModel {
+public:
+    using velkaris::QuestWaveModel::setWaveBattleState;
+};
+
+} // namespace
+
+QuestScreenFixture::WonBattle QuestScreenFixture::wonBattle(const std::string& battleId, int questId,
+                                                            const std::string& friendUserId, bool tutorial,
+                                                            const std::vector<int>& waveResults)
+{
+    WonBattle battle;
+    battle.input = new velkaris::QuestNormalBattleInputDto();
+    battle.input->setBattleId(battleId);
+    battle.input->setQuestId(questId);
+    battle.input->setFriendUserId(friendUserId);
+    battle.input->setIsTutorialFlag(tutorial);
+    battle.model = velkaris::QuestBattleModel::create();
+    // The reference that travels with the battle, and the fixture's own.
+    battle.model->retain();
+    battle.model->retain();
+    for (std::size_t i = 0; i < waveResults.size(); ++i) {
+        EndedWave* wave = eng::createObject<EndedWave>();
+        wave->setWaveNo(static_cast<int>(i) + 1);
+        wave->setWaveBattleState(waveResults[i] == 1 ? velkaris::QuestWaveModel::WAVE_WON : 0);
+        battle.model->addQuestWaveModel(wave);
+    }
+    m_battles.push_back(battle);
+    return battle;
+}
+
 void QuestScreenFixture::TearDown()
 {
     // No completion may outlive the test's screens and server.
     EXPECT_TRUE(settle());
     screentest::tearDownStage();
+    for (const WonBattle& battle : m_battles) {
+        // Freed by the game, the input went with the model's travelling reference.
+        if (battle.model->getReferenceCount() > 1) {
+            delete battle.input;
+            battle.model->eng::Ref::release();
+        }
+        battle.model->eng::Ref::release();
+    }
+    m_battles.clear();
     restoreResources();
     velkaris::QuestMapScene::releaseCutMapRectTexture();
     ServerFixture::TearDown();

@@ -19,8 +19,10 @@ class Widget;
 }
 
 namespace velkaris {
+class QuestBattleModel;
+class QuestNormalBattleInputDto;
 class QuestSelectScene;
-}
+} // namespace velkaris
 
 // The web view scene's side of the quest screens: each hand-back as
 // "<load type> <query>".
@@ -94,9 +96,21 @@ protected:
     // an earlier download.
     static void cacheMediaPicture(const std::string& name);
 
+    // A won battle as the after-win story hands it to the result pages: an
+    // input with these ids and a model of one wave per result (1 won, 0
+    // not). What the game has not freed by the end of the test, the fixture
+    // frees.
+    struct WonBattle {
+        velkaris::QuestNormalBattleInputDto* input = nullptr;
+        velkaris::QuestBattleModel* model = nullptr;
+    };
+    WonBattle wonBattle(const std::string& battleId, int questId, const std::string& friendUserId, bool tutorial,
+                        const std::vector<int>& waveResults);
+
     RecordingSceneDelegate m_webView;
 
 private:
+    std::vector<WonBattle> m_battles;
     eng::Scene* m_webViewScene = nullptr;
     std::string m_resourceCopy;
 };

@@ -260,15 +260,29 @@ void QuestBattlePrepareInitNetworkManager::sendBattleStart()
     sendInChain<HttpJsonNewQuestBattleStart>(kBattleStartTag, m_battleId, m_questId, m_friendUserId, m_deckId);
 }
 
-void QuestBattlePrepareInitNetworkManager::onStory(const std::string& json, HttpDataNewQuestStoryArrayResponse** kept)
+void QuestBattlePrepareInitNetworkManager::onStory(const std::string& json, QuestStorySummary** kept)
 {
-    std::unique_ptr<HttpDataNewQuestStoryArrayResponse> story(new HttpDataNewQuestStoryArrayResponse());
-    story->init(json);
+    HttpDataNewQuestStoryArrayResponse story;
+    story.init(json);
     // No rows: the quest tells no such story, which is no failure.
-    if (story->getDictsSize() > 0) {
+    if (story.getDictsSize() > 0) {
         delete *kept;
-        *kept = story.release();
+        *kept = createStorySummary(&story);
     }
+}
+
+QuestStorySummary* QuestBattlePrepareInitNetworkManager::createStorySummary(
+    const HttpDataNewQuestStoryArrayResponse* story)
+{
+    if (story == nullptr) {
+        return nullptr;
+    }
+    QuestStorySummary* summary = new QuestStorySummary();
+    for (int i = 0; i < story->getDictsSize(); ++i) {
+        summary->addStory(story->getFuncName(i), story->getSettingName(i), story->getCharaId(i),
+                          story->getCharaName(i), story->getMessage(i));
+    }
+    return summary;
 }
 
 void QuestBattlePrepareInitNetworkManager::finishChain()
@@ -278,8 +292,8 @@ void QuestBattlePrepareInitNetworkManager::finishChain()
     HttpDataNewQuestDeckArrayResponse* deck = m_deck;
     HttpDataNewQuestFriendDeckArrayResponse* friendDeck = m_friendDeck;
     const std::vector<HttpDataNewQuestEnemyArrayResponse*> enemies = m_enemies;
-    HttpDataNewQuestStoryArrayResponse* storyBeforeBattle = m_storyBeforeBattle;
-    HttpDataNewQuestStoryArrayResponse* storyWinBattle = m_storyWinBattle;
+    QuestStorySummary* storyBeforeBattle = m_storyBeforeBattle;
+    QuestStorySummary* storyWinBattle = m_storyWinBattle;
     // Handed over: the screen owns them now.
     m_deck = nullptr;
     m_friendDeck = nullptr;

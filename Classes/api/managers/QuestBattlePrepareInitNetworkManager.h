@@ -29,7 +29,8 @@ class HttpDataNewQuestStoryArrayResponse;
 // with a non-zero enemy id, and the battle start. Then the battle start is
 // marked in the user cache, every card and chain image not yet cached is
 // fetched into the texture cache (neither counted nor awaited), the loading
-// layer goes and the screen gets every answer in one success call. Any
+// layer goes and the screen gets every answer (the stories made into their
+// summaries) in one success call. Any
 // failure ends the chain with the reconnect dialog and one failure call; a
 // reconnect runs execute again from the first step.
 //
@@ -59,6 +60,10 @@ public:
     // unless it is cached already.
     void downloadCardImage(const std::string& path, const std::string& file);
 
+    // The answer's rows as a story: one addStory per row, in order; null for
+    // no answer. The caller owns it.
+    static QuestStorySummary* createStorySummary(const HttpDataNewQuestStoryArrayResponse* story);
+
 #if VELKARIS_DEVELOPER
     // The developer build's fixed sample story, fed row by row as the
     // server's rows are; the caller owns it. The preparation never calls them.
@@ -84,7 +89,7 @@ private:
     void sendStoryOrBattleId(bool afterBeforeStory);
     void sendEnemies();
     void sendBattleStart();
-    void onStory(const std::string& json, HttpDataNewQuestStoryArrayResponse** kept);
+    void onStory(const std::string& json, QuestStorySummary** kept);
     void finishChain();
     void failChain(int statusCode);
     // Frees the answers of this run that were not handed over.
@@ -102,8 +107,8 @@ private:
     HttpDataNewQuestDeckArrayResponse* m_deck = nullptr;
     HttpDataNewQuestFriendDeckArrayResponse* m_friendDeck = nullptr;
     std::vector<HttpDataNewQuestEnemyArrayResponse*> m_enemies;
-    HttpDataNewQuestStoryArrayResponse* m_storyBeforeBattle = nullptr;
-    HttpDataNewQuestStoryArrayResponse* m_storyWinBattle = nullptr;
+    QuestStorySummary* m_storyBeforeBattle = nullptr;
+    QuestStorySummary* m_storyWinBattle = nullptr;
     // The request node whose answer the chain waits for (null between runs)
     // and its tag.
     const eng::Ref* m_awaited = nullptr;

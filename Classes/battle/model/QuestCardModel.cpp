@@ -245,7 +245,8 @@ void QuestCardModel::sortSeqAttack()
         if (lrand48() % 2 == 1) {
             offset = lrand48() % 2 == 1 ? -1 : 1;
         }
-        card->setCardSpeedForSort(card->getCurCardSpeed() + offset);
+        const long long key = static_cast<long long>(card->getCurCardSpeed()) + offset;
+        card->setCardSpeedForSort(QuestCardSprite::clampToInt(key));
     }
     std::stable_sort(m_questCardSpriteList.begin(), m_questCardSpriteList.end(), compareQuestCardSpritePredicate);
 }

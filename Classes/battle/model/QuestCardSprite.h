@@ -157,8 +157,10 @@ public:
     void setBuffCardSpeed(int speed);
     void setDeBuffCardSpeed(int speed);
     void clearVarCardSpeed();
-    // CardSpeed + buff - debuff; not clamped.
+    // CardSpeed + buff - debuff, clamped to the int limits.
     int getCurCardSpeed() const;
+    // A sum worked in 64 bits, held to the int limits.
+    static int clampToInt(long long value);
 
     // --- skills ---------------------------------------------------------------
     // Takes ownership; a quest-usable turn skill also goes to the turn list,
@@ -294,7 +296,6 @@ private:
     // the square), null when there is none.
     eng::Node* getSquareNode(int massNo) const;
     eng::Size getCardSize() const;
-    static int clampToInt(long long value);
 
     int m_isMoving = 0;
     int m_isOperated = 0;

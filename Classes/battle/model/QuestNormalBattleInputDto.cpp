@@ -97,9 +97,12 @@ std::vector<HttpDataNewQuestEnemyArrayResponse*> QuestNormalBattleInputDto::getQ
 
 void QuestNormalBattleInputDto::setQuestEnemyArrayList(std::vector<HttpDataNewQuestEnemyArrayResponse*> value)
 {
-    for (HttpDataNewQuestEnemyArrayResponse* held : m_questEnemyArrayList) {
-        if (std::find(value.begin(), value.end(), held) == value.end()) {
-            delete held;
+    // An answer may stand for several waves: each is freed once.
+    for (auto held = m_questEnemyArrayList.begin(); held != m_questEnemyArrayList.end(); ++held) {
+        const bool keptOrFreed = std::find(value.begin(), value.end(), *held) != value.end() ||
+                                 std::find(m_questEnemyArrayList.begin(), held, *held) != held;
+        if (!keptOrFreed) {
+            delete *held;
         }
     }
     m_questEnemyArrayList = std::move(value);

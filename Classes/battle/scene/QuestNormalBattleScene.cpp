@@ -281,16 +281,10 @@ bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormal
     addChild(m_selfCardModel, kCardOrder);
     m_isResume = isResume;
     if (m_inputDto != nullptr && m_inputDto->getQuestDeckArray() != nullptr) {
-        const HttpDataNewQuestDeckArrayResponse* deck = m_inputDto->getQuestDeckArray();
-        for (int i = 0; i < deck->getDictsSize(); ++i) {
-            buildCard(*deck, i, CARD_ROW_SELF, m_selfCardModel);
-        }
+        buildCards(*m_inputDto->getQuestDeckArray(), CARD_ROW_SELF, m_selfCardModel);
     }
     if (m_inputDto != nullptr && m_inputDto->getQuestFriendDeckArray() != nullptr) {
-        const HttpDataNewQuestFriendDeckArrayResponse* friendDeck = m_inputDto->getQuestFriendDeckArray();
-        for (int i = 0; i < friendDeck->getDictsSize(); ++i) {
-            buildCard(*friendDeck, i, CARD_ROW_FRIEND, m_selfCardModel);
-        }
+        buildCards(*m_inputDto->getQuestFriendDeckArray(), CARD_ROW_FRIEND, m_selfCardModel);
     }
     if (m_waveModel != nullptr) {
         m_waveModel->setQuestCardSelfModel(m_selfCardModel);
@@ -301,10 +295,7 @@ bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormal
         m_inputDto != nullptr ? m_inputDto->getQuestEnemyArrayList()
                               : std::vector<HttpDataNewQuestEnemyArrayResponse*>();
     if (waveNo >= 1 && waveNo <= static_cast<int>(enemies.size()) && enemies[waveNo - 1] != nullptr) {
-        const HttpDataNewQuestEnemyArrayResponse* wave = enemies[waveNo - 1];
-        for (int i = 0; i < wave->getDictsSize(); ++i) {
-            buildCard(*wave, i, CARD_ROW_ENEMY, m_enemyCardModel);
-        }
+        buildCards(*enemies[waveNo - 1], CARD_ROW_ENEMY, m_enemyCardModel);
     } else {
         eng::log("QuestNormalBattleScene::init no enemy answer for wave %d", waveNo);
     }
@@ -327,6 +318,24 @@ void QuestNormalBattleScene::installBattleServices()
     QuestBattleScriptBridge::setInstance(LuaBattleManager::getInstance());
     QuestBattlePlayback::setInstance(QuestBattleAnimationPlayback::getInstance());
     QuestTutorialNarrationPlayer::setInstance(QuestBattleTutorialNarrationPlayer::getInstance());
+}
+
+void QuestNormalBattleScene::buildCards(const VelkarisCardRowArrayResponse& rows, CardRowKind kind,
+                                        QuestCardModel* side)
+{
+    // A side holds no more cards than the board has squares; so its sprite
+    // ids, which are the cards' tags, stay clear of the screen's own tags.
+    int refused = 0;
+    for (int i = 0; i < rows.getDictsSize(); ++i) {
+        if (side->getQuestCardSpriteCnt() >= QuestMassNormalModel::MASS_COUNT) {
+            ++refused;
+            continue;
+        }
+        buildCard(rows, i, kind, side);
+    }
+    if (refused > 0) {
+        eng::log("QuestNormalBattleScene::init card rows beyond the board refused: %d", refused);
+    }
 }
 
 void QuestNormalBattleScene::buildCard(const VelkarisCardRowArrayResponse& rows, int i, CardRowKind kind,

@@ -242,6 +242,8 @@ private:
     enum CardRowKind { CARD_ROW_SELF, CARD_ROW_FRIEND, CARD_ROW_ENEMY };
 
     void installBattleServices();
+    // Every row of the answer as a card of the side, up to one card a square.
+    void buildCards(const VelkarisCardRowArrayResponse& rows, CardRowKind kind, QuestCardModel* side);
     void buildCard(const VelkarisCardRowArrayResponse& rows, int i, CardRowKind kind, QuestCardModel* side);
     void shadeBackground();
     void bindTreasure(const char* panelName, ui::Widget*& box, ui::Text*& num);

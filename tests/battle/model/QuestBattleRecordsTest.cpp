@@ -212,6 +212,22 @@ TEST(QuestNormalBattleInputDtoTest, FreesWhatItCarries)
     EXPECT_EQ(freedStories(), 3);
 }
 
+// An enemy answer listed twice (two waves of one answer) is freed once,
+// whether the list is replaced or goes with the record.
+TEST(QuestNormalBattleInputDtoTest, AnAnswerListedTwiceIsFreedOnce)
+{
+    using Answer = velkaris::HttpDataNewQuestEnemyArrayResponse;
+    auto* input = new QuestNormalBattleInputDto();
+    auto* twice = new Answer();
+    auto* other = new Answer();
+    input->setQuestEnemyArrayList({twice, other, twice});
+    input->setQuestEnemyArrayList({other});
+    EXPECT_EQ(input->getQuestEnemyArrayList(), std::vector<Answer*>{other});
+    auto* again = new Answer();
+    input->setQuestEnemyArrayList({again, again, other, again});
+    delete input;
+}
+
 class BattleNumberLabelTest : public ::testing::Test {
 protected:
     void SetUp() override { screentest::setUpStage(); }

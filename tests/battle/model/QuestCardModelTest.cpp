@@ -4,11 +4,13 @@
 #include "battle/script/EnemyMoveLogSummary.h"
 #include "common/util/ProbUtils.h"
 #include "platform/engine/base/BlendFunc.h"
+#include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/textures/Label.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -161,6 +163,45 @@ TEST_F(QuestCardModelTest, DrawsWithinOneSecondRepeat)
     EXPECT_EQ(first, second) << "reseeded with the same second";
     for (int offset : first) {
         EXPECT_TRUE(offset >= -1 && offset <= 1);
+    }
+}
+
+// Speeds at the int limits (a "card_speed" of 2147483647, a debuff far
+// below 0): the random offset never wraps the key, so the fastest stay first
+// and the slowest last, whatever the second's draws.
+TEST_F(QuestCardModelTest, TheAttackOrderKeyHoldsAtTheIntLimits)
+{
+    const int kMax = std::numeric_limits<int>::max();
+    const int kMin = std::numeric_limits<int>::min();
+    QuestCardModel* own = addSide(kSelf);
+    const struct {
+        int speed;
+        int buff;
+        int debuff;
+    } cards[] = {{kMax, 0, 0}, {0, 0, 0},    {kMax, kMax, 0}, {kMin, 0, 0}, {kMax, 0, 0},
+                 {0, 0, kMax}, {kMax, 0, 0}, {kMin, 0, kMax}, {kMax, 0, 0}, {kMax, 0, 0}};
+    int massNo = 26;
+    for (const auto& c : cards) {
+        QuestCardSprite* card = addCard(own, kSelf, massNo++);
+        card->setCardSpeed(c.speed);
+        card->setBuffCardSpeed(c.buff);
+        card->setDeBuffCardSpeed(c.debuff);
+    }
+    for (int second = 0; second < 8; ++second) {
+        SCOPED_TRACE(second);
+        eng::Clock::getInstance()->advance(1.0);
+        own->sortSeqAttack();
+        const std::vector<QuestCardSprite*> order = own->getQuestCardSpriteList();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const long long key = order[i]->getCardSpeedForSort();
+            if (i < 6) {
+                EXPECT_GE(key, kMax - 1LL) << i;
+            } else if (i == 6) {
+                EXPECT_TRUE(key >= -1 && key <= 1) << i;
+            } else {
+                EXPECT_LE(key, kMin + 2LL) << i;
+            }
+        }
     }
 }
 

@@ -178,6 +178,52 @@ TEST_F(QuestNormalBattleSceneTouchTest, APickShowsRangesAndADropLandsTheCardForT
     EXPECT_EQ(card->getCurrentMassNo(), 26);
 }
 
+// Answers of more cards than the board holds (40 own rows, 825 enemy rows):
+// each side holds the first 35 and refuses the rest with one log line, and
+// no card's tag meets a tag of the screen's own nodes, so the first drag
+// shows and takes away its attack marks with every card still on the screen.
+TEST_F(QuestNormalBattleSceneTouchTest, ASideHoldsNoMoreCardsThanTheBoard)
+{
+    std::vector<StageCard> deck = {{31, 5100, 1, 2}, {33, 5102, 2, 1}, {35, 5103, 3, 1}};
+    for (int i = 3; i < 40; ++i) {
+        deck.push_back({0, 5100 + i});
+    }
+    std::vector<StageCard> enemies;
+    for (int i = 0; i < 825; ++i) {
+        enemies.push_back({1 + i % 10, 6000 + i});
+    }
+    makeBattle(deck, {}, {enemies});
+    QuestNormalBattleScene* screen = openBattle();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(logged("QuestNormalBattleScene::init card rows beyond the board refused: 5"));
+    EXPECT_TRUE(logged("QuestNormalBattleScene::init card rows beyond the board refused: 790"));
+    const std::vector<QuestCardSprite*> own = screen->getQuestCardSelfModel()->getQuestCardSpriteList();
+    const std::vector<QuestCardSprite*> theirs = screen->getQuestCardEnemyModel()->getQuestCardSpriteList();
+    EXPECT_EQ(own.size(), 35u);
+    EXPECT_EQ(theirs.size(), 35u);
+    const int screenTags[] = {QuestNormalBattleScene::kOriginCopyTag,      QuestNormalBattleScene::kMoveCursorTag,
+                              QuestNormalBattleScene::kMoveRangeFrameTag, QuestNormalBattleScene::kAttackRangeTag,
+                              QuestNormalBattleScene::kCardStatusLayerTag, QuestNormalBattleScene::kLayoutRootTag};
+    std::vector<QuestCardSprite*> cards = own;
+    cards.insert(cards.end(), theirs.begin(), theirs.end());
+    for (const QuestCardSprite* card : cards) {
+        EXPECT_GT(card->getTag(), 35) << "a square's tag";
+        EXPECT_EQ(std::count(std::begin(screenTags), std::end(screenTags), card->getTag()), 0) << card->getTag();
+    }
+
+    ASSERT_TRUE(runUntilState(QuestWaveModel::SELF_MOVE));
+    QuestCardSprite* card = screen->getQuestCardSelfModel()->getQuestCardSpriteWithSpriteId(100);
+    ASSERT_NE(card, nullptr);
+    down(card->getPosition());
+    move(at(screen, 26));
+    up(at(screen, 26));
+    EXPECT_EQ(card->getCurrentMassNo(), 26);
+    EXPECT_EQ(childrenTagged(screen, QuestNormalBattleScene::kAttackRangeTag), 0);
+    for (const QuestCardSprite* held : cards) {
+        EXPECT_EQ(held->getParent(), screen) << held->getTag();
+    }
+}
+
 TEST_F(QuestNormalBattleSceneTouchTest, ADragStaysNearTheNearestFreeReachableSquare)
 {
     // An enemy straight above the card and a friend beside it.

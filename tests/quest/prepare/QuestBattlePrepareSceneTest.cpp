@@ -7,6 +7,8 @@
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
 #include "api/requests/HttpJsonNewQuestStory.h"
 #include "app/QuestInfoSettingManager.h"
+#include "app/S2LogUploadNetworkManager.h"
+#include "app/S2LogUploadNetworkManagerDelegate.h"
 #include "app/S2logModel.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
@@ -392,8 +394,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
     // Answers that come now are the screen's to free, and build nothing.
     screen->onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
         "2", new velkaris::HttpDataNewQuestDeckArrayResponse(), nullptr,
-        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, new velkaris::HttpDataNewQuestStoryArrayResponse(),
-        nullptr);
+        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, new velkaris::QuestStorySummary(), nullptr);
     EXPECT_EQ(screen->getBattleInput(), input);
     EXPECT_EQ(seen.loads.size(), 1u);
     ASSERT_GE(runUntil([] { return !seen.battles.empty(); }, 0.5), 0.0);
@@ -516,17 +517,10 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithAStoryBeforeTheBattleOpensTheStory
     const velkaris::QuestStorySummary* win = input->getQuestStorySummaryForWinBattle();
     ASSERT_NE(before, nullptr);
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(velkaris::QuestBattlePrepareScene::createStorySummary(nullptr), nullptr);
-    velkaris::HttpDataNewQuestStoryArrayResponse rows;
-    rows.init(dataFile("api/newquest/story/story_id/1001.json"));
-    ASSERT_EQ(rows.getDictsSize(), 43);
-    velkaris::QuestStorySummary* expected = velkaris::QuestBattlePrepareScene::createStorySummary(&rows);
     EXPECT_EQ(before->getBgImgDataList(),
               (std::vector<std::string>{"bg/1_640x200.png", "images/ccs/BattleUi_1/battle_bg_01.png"}));
-    EXPECT_EQ(before->getStoryActionList().size(), expected->getStoryActionList().size());
     EXPECT_GT(before->getStoryActionList().size(), 10u);
     EXPECT_FALSE(win->getStoryActionList().empty());
-    delete expected;
 
     const QuestBattleModel* battle = screen->getBattleModel();
     ASSERT_EQ(battle->getMaxWaveNo(), 3);
@@ -602,6 +596,76 @@ TEST_F(QuestBattlePrepareSceneTest, WavesFromTheFirstMatchingRowOrMyPageWithoutO
     }
 }
 
+// A battle's record upload fails (the server refuses); the records stay. The
+// next battle's preparation sends what the folder holds before its chain,
+// through the same upload, and deletes nothing the server has not taken:
+// refused again, the records stay and the battle is still prepared; taken,
+// they are gone. The tutorial battle's own records are never sent.
+TEST_F(QuestBattlePrepareSceneTest, RecordsLeftByAFailedUploadGoBeforeTheNextBattle)
+{
+    const std::string left = velkaris::S2logModel::getS2logFullPath("1", 2, 3, 4);
+    velkaris::S2logModel::saveS2Log(left, "1", 1, 3, "left", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    const char kUpload[] = "s2log/quest/battle/set_data";
+    server().setFault(kUpload, gameserver::Fault::status(500));
+    struct Outcome : velkaris::S2LogUploadNetworkManagerDelegate {
+        void onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int) override { heard = "taken"; }
+        void onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate(int) override { heard = "failed"; }
+        std::string heard;
+    } battleUpload;
+    velkaris::S2LogUploadNetworkManager* upload = velkaris::S2LogUploadNetworkManager::getInstance();
+    upload->init();
+    upload->setDelegate(&battleUpload);
+    upload->execute();
+    ASSERT_TRUE(pumpUntil([&battleUpload] { return !battleUpload.heard.empty(); }));
+    upload->setDelegate(nullptr);
+    ASSERT_EQ(battleUpload.heard, "failed");
+    ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist(left));
+
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {{"refused again", false}, {"taken", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screentest::tearDownStage();
+        screentest::setUpStage();
+        if (c.taken) {
+            server().clearFault(kUpload);
+        }
+        server().clearRecords();
+        ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(master({questRow(40, "3", {11})})));
+        const std::size_t battles = seen.battles.size();
+        QuestBattlePrepareScene* screen = open(1, 3, 40, 2, "-1", "250", false);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(waitForOutcome(screen));
+        ASSERT_NE(screen->getBattleInput(), nullptr) << "the battle is prepared either way";
+        const std::vector<std::string> paths = apiPaths();
+        ASSERT_FALSE(paths.empty());
+        EXPECT_EQ(paths.front(), kUpload) << "sent before the chain";
+        const std::vector<gameserver::RequestRecord> sent = server().getRecords(kUpload);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent.front().getField("mp").find("\"left\""), std::string::npos) << sent.front().getField("mp");
+        EXPECT_EQ(eng::FileUtils::getInstance()->isFileExist(left), !c.taken);
+        runFor(0.25);
+        EXPECT_EQ(seen.battles.size(), battles + 1);
+    }
+
+    // Tutorial records left on the device go without being sent.
+    screentest::tearDownStage();
+    screentest::setUpStage();
+    server().clearRecords();
+    velkaris::S2logModel::saveS2Log(left, "1", 1, 3, "tutorial", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(questMasterWithoutStories("1")));
+    QuestBattlePrepareScene* tutorial = openTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(left));
+    ASSERT_TRUE(waitForOutcome(tutorial));
+    EXPECT_TRUE(server().getRecords(kUpload).empty());
+    runFor(0.25);
+}
+
 // A quest that has no master row by the time the answers come (the rows were
 // replaced meanwhile) leads to my page too, the answers freed with the rest.
 TEST_F(QuestBattlePrepareSceneTest, AQuestWithoutAMasterRowAtTheSuccessGoesToMyPage)
@@ -613,8 +677,7 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithoutAMasterRowAtTheSuccessGoesToMyP
     ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(master({questRow(41, "4", {1})})));
     screen->onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(
         "9", new velkaris::HttpDataNewQuestDeckArrayResponse(), new velkaris::HttpDataNewQuestFriendDeckArrayResponse(),
-        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, nullptr,
-        new velkaris::HttpDataNewQuestStoryArrayResponse());
+        {new velkaris::HttpDataNewQuestEnemyArrayResponse()}, nullptr, new velkaris::QuestStorySummary());
     EXPECT_TRUE(logged("wave not found."));
     EXPECT_EQ(m_webView.calls, std::vector<std::string>{"2 "});
     EXPECT_EQ(linesOf("QuestStorySummary destructor"), 1) << "the win story's summary";
