@@ -92,6 +92,22 @@ TEST_F(CommonHttpJsonTest, PostsTheSignedFormWithItsHeadersAndHandsOverTheAnswer
     EXPECT_TRUE(log->contains("Http Response Json: " + done.json + " (" + std::to_string(done.json.size()) + " bytes)"));
 }
 
+// A large request goes whole to the server; the log keeps an excerpt.
+TEST_F(CommonHttpJsonTest, ALargeRequestIsSentWholeAndLoggedAsABoundedExcerpt)
+{
+    const std::string json = "{\"log\":\"" + std::string(300000, 'x') + "\"}";
+    eng::Log::getInstance()->clear();
+    const Completion done = postAndWait("setting/get_info", json);
+    ASSERT_TRUE(done.succeeded);
+    const std::vector<gameserver::RequestRecord> records = server().getRecords("setting/get_info");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].getField("json_data"), json);
+    for (const std::string& line : eng::Log::getInstance()->getLines()) {
+        EXPECT_LE(line.size(), 600u) << line.substr(0, 60);
+    }
+    EXPECT_TRUE(eng::Log::getInstance()->contains("... (" + std::to_string(json.size()) + " bytes)"));
+}
+
 // The delegate gets every byte of a large answer; the log only its length
 // and its start, cut before a character and never inside one.
 TEST_F(CommonHttpJsonTest, ALargeAnswerIsLoggedAsItsLengthAndABoundedExcerpt)
