@@ -5,6 +5,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/http/HttpClient.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,31 @@ TEST_F(CommonHttpJsonTest, AnAnswerThatNeverComesFailsAtTheReadTimeOut)
     // Within a frame or two, give or take a busy machine.
     EXPECT_LT(elapsed, CommonHttpJson::kReadTimeout + 0.25);
     EXPECT_EQ(server().getRecords("tutorial/get_info").size(), 1u);
+}
+
+// A server that sends a byte now and then never lets the silence limit run
+// out: the whole transfer's limit ends it as a time-out. Shortened here; the
+// client's own is three minutes.
+TEST_F(CommonHttpJsonTest, AnAnswerThatTricklesFailsAtTheTransferLimit)
+{
+    eng::HttpClient* client = eng::HttpClient::getInstance();
+    server().setFault("tutorial/get_info", Fault::trickle(250));
+    client->setTimeoutForTransfer(2);
+    const auto start = std::chrono::steady_clock::now();
+    post("tutorial/get_info", "", "{\"user_id\":\"-1\"}", "trickled", &m_delegate);
+    const bool called = pumpUntil([this] { return !m_delegate.calls.empty(); }, 20.0);
+    client->setTimeoutForTransfer(eng::HttpClient::kDefaultTransferTimeout);
+    server().clearFaults();
+    ASSERT_TRUE(called);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Completion& done = m_delegate.calls.at(0);
+    EXPECT_FALSE(done.succeeded);
+    EXPECT_EQ(done.tag, "trickled");
+    EXPECT_GE(elapsed, 2.0);
+    EXPECT_LT(elapsed, 2.0 + 1.0);
+    const std::vector<std::string> trace = eng::Trace::getInstance()->getTexts("request");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(trace.back().find("timed out"), std::string::npos) << trace.back();
 }
 
 TEST_F(CommonHttpJsonTest, AnAcceptedAnswerOfAnyShapeIsHandedOverWithItsTree)
