@@ -284,6 +284,37 @@ TEST_F(StoryCommandPlayerTest, AShakeOfManyStepsBuildsAtMostTheBoundAndShakesFor
     }
 }
 
+// Durations from the row size nothing: the longest and the negative ones
+// each build one animation and the story goes on.
+TEST_F(StoryCommandPlayerTest, ExtremeDurationsFromTheRowEachBuildOneAnimationAndTheStoryGoesOn)
+{
+    const struct {
+        const char* command;
+        const char* setting;
+    } cases[] = {
+        {"fadeIn", "right,1e39"}, {"fadeOut", "left,-1e30"}, {"moveBy", "center,3.4e38"}, {"scaleBy", "1e39,2"},
+        {"scaleBy", "-1e30,2"},   {"shake", "1e39,5"},       {"shake", "-1e30,5"},        {"wait", "-1e30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.setting);
+        restartStage();
+        StoryScene* scene = openPlaying(withResources({
+            {"charaDisp", "1", "0", "", ""},
+            {c.command, c.setting, "0", "", ""},
+            {"talk", "right", "", "", "after"},
+        }));
+        ASSERT_NE(scene, nullptr);
+        frame();
+        EXPECT_EQ(scene->getMessageLog().size(), 1u);
+        const eng::Node* node = character(scene, 0).node;
+        const eng::Node* sprite = character(scene, 0).sprite;
+        EXPECT_LE(node->getNumberOfRunningActions() + sprite->getNumberOfRunningActions(), 1);
+        runFor(1.0);
+        EXPECT_TRUE(std::isfinite(node->getPositionX()) && std::isfinite(sprite->getPositionX()));
+        EXPECT_TRUE(std::isfinite(sprite->getScaleX()));
+    }
+}
+
 TEST_F(StoryCommandPlayerTest, AWaitHoldsTheStoryAndTapsMeanwhileDoNothing)
 {
     StoryScene* scene = openPlaying(withResources({{"wait", "2.0", "", "", ""}, {"talk", "right", "", "", "late"}}));
