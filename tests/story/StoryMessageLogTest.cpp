@@ -1,6 +1,7 @@
 #include "StorySceneFixture.h"
 
 #include "platform/engine/input/Touch.h"
+#include "platform/engine/scheduling/Clock.h"
 #include "ui/VelkarisSprite.h"
 
 #include <gtest/gtest.h>
@@ -289,13 +290,18 @@ TEST_F(StoryMessageLogTest, AQuickFlickRunsOnDampedAndComesToRestOnAMessage)
     StoryScene* scene = openTalks(6, 6);
     ASSERT_NE(scene, nullptr);
     eng::InputDriver* input = eng::InputDriver::getInstance();
+    const int64_t began = eng::Clock::getInstance()->epochMilliseconds();
     input->touchBegan(1, 320.0f, 300.0f);
     frame();
     input->touchMoved(1, 320.0f, 340.0f);
     frame();
     input->touchEnded(1, 320.0f, 340.0f);
-    // 40 points in 33 ms, times 30.
-    EXPECT_NEAR(scene->getFlickSpeed(), 40.0f / 33.0f * 30.0f, 0.01f);
+    // 40 points in two frames (33 or 34 whole milliseconds, as the clock
+    // stands), times 30.
+    const int64_t elapsed = eng::Clock::getInstance()->epochMilliseconds() - began;
+    ASSERT_GE(elapsed, 33);
+    ASSERT_LE(elapsed, 34);
+    EXPECT_NEAR(scene->getFlickSpeed(), 40.0f / static_cast<float>(elapsed) * 30.0f, 0.01f);
     EXPECT_EQ(scene->getScrollDirection(), -1);
     const float first = scene->getFlickSpeed();
     const float back = scene->getBackDistance();

@@ -192,7 +192,8 @@ bool CommonBaseHttp::readForceUpdateUrl(const std::string& body, std::string* ur
     if (isWebUrl(named)) {
         *url = named;
     } else {
-        eng::log("Http network force update url is not a web address, dropped: %s", named.c_str());
+        eng::log("Http network force update url is not a web address, dropped: %s",
+                 StringUtils::getLogExcerpt(named).c_str());
     }
     return true;
 }
