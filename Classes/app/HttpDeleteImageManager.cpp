@@ -3,6 +3,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
+#include "common/util/StringUtils.h"
 #include "platform/engine/base/Log.h"
 
 namespace velkaris {
@@ -46,7 +47,8 @@ void HttpDeleteImageManager::onHttpJsonRequestCompleted(eng::HttpRequest*, eng::
         }
         corvane::FileUtils::removeImageCache(url);
         const int rowVersion = response.getLastVersionNo(i);
-        eng::log("Charater image cache delete : File name = %s, Ver = %d", url.c_str(), rowVersion);
+        eng::log("Charater image cache delete : File name = %s, Ver = %d", corvane::StringUtils::getLogExcerpt(url).c_str(),
+                 rowVersion);
         if (rowVersion > version) {
             version = rowVersion;
         }

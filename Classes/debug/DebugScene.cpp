@@ -7,6 +7,7 @@
 #include "common/ui/CommonSoundManager.h"
 #include "common/util/CryptoUtils.h"
 #include "common/util/ImageUtils.h"
+#include "common/util/StringUtils.h"
 #include "debug/Debug1Scene.h"
 #include "debug/Debug2Scene.h"
 #include "debug/DebugKanvostudio1Scene.h"
@@ -451,7 +452,8 @@ void DebugScene::onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::Http
         }
     } else if (tag == "tagtest002") {
         if (succeeded) {
-            eng::log("DebugScene onHttpJsonRequestCompleted tagtest002 json=%s", json.c_str());
+            eng::log("DebugScene onHttpJsonRequestCompleted tagtest002 json=%s",
+                     corvane::StringUtils::getLogExcerpt(json).c_str());
         } else {
             eng::log("DebugScene onHttpJsonRequestCompleted tagtest002 is error");
         }

@@ -11,13 +11,17 @@
 #include "debug/DebugKanvostudio1Scene.h"
 #include "debug/DebugLuaScene.h"
 #include "debug/DebugMap1Scene.h"
+#include "debug/DebugPageUtils.h"
 #include "debug/DebugQuestMap1Scene.h"
 #include "debug/DebugScene.h"
 #include "debug/DebugTopScene.h"
 #include "debug/DebugUploadManager.h"
 #include "debug/DebugUrlDirectScene.h"
+#include "debug/LuaRun.h"
+#include "debug/Singleton.h"
 #include "debug/WebTestViewScene.h"
 #include "platform/engine/director/Director.h"
+#include "platform/engine/nodes/Layer.h"
 #include "platform/engine/nodes/Scene.h"
 
 namespace velkaris {
@@ -40,6 +44,18 @@ eng::Scene* runUploadManager()
     manager->init();
     manager->createAll();
     return eng::Scene::create();
+}
+
+// The script harness's calling order on a layer of an empty scene: the test
+// script run by name, then the holder's main and main2 with the layer.
+eng::Scene* runLuaHarness()
+{
+    eng::Layer* layer = eng::Layer::create();
+    study::LuaRun(layer, "test01");
+    study::Singleton::create(layer);
+    study::Singleton::showImage(layer);
+    study::Singleton::destroyInstance();
+    return DebugPageUtils::sceneWith(layer);
 }
 
 eng::Scene* runDownloadManager()
@@ -65,6 +81,7 @@ const Entry kEntries[] = {
     {"WebTestViewScene", openWebTestView},
     {"DebugUploadManager", runUploadManager},
     {"DebugDownloadManager", runDownloadManager},
+    {"LuaRun", runLuaHarness},
 };
 
 } // namespace

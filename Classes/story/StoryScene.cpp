@@ -765,7 +765,11 @@ void StoryScene::playShake(StoryActionBase* action)
     }
     float duration = action->getShakeDuration();
     if (character != nullptr && duration != 0.0f) {
-        const float steps = std::max(action->getShakeCnt(), 1.0f);
+        float steps = std::max(action->getShakeCnt(), 1.0f);
+        if (steps > static_cast<float>(kMaxShakeSteps)) {
+            eng::log("StoryScene::playShake %.0f steps cut to %d", steps, kMaxShakeSteps);
+            steps = static_cast<float>(kMaxShakeSteps);
+        }
         const bool endless = duration < 0.0f;
         if (endless) {
             character->endlessShake = true;
@@ -1139,7 +1143,9 @@ bool StoryScene::onTouchWindow(eng::Touch* touch, eng::Event*)
 
 void StoryScene::onTouchMove(eng::Touch* touch, eng::Event*)
 {
-    if (!touchFlag || !m_tapWaitSprite->isVisible()) {
+    // Before the first message there is nothing to scroll: the snap would
+    // line up a view that shows none and leave the story off its head.
+    if (!touchFlag || !m_tapWaitSprite->isVisible() || m_messageLog.empty()) {
         return;
     }
     const float y = touch->getLocation().y;
@@ -1169,7 +1175,9 @@ void StoryScene::onTouchNext(eng::Touch* touch, eng::Event*)
     const float travel = touch->getLocation().y - touch->getStartLocation().y;
     m_touching = false;
     if (m_backDistance < -kHeadTolerance || m_backDistance > kHeadTolerance || std::fabs(travel) > kTapTravel) {
-        setLogFlickReverberation(travel);
+        if (!m_messageLog.empty()) {
+            setLogFlickReverberation(travel);
+        }
         return;
     }
     if (m_flickSpeed != 0.0f) {

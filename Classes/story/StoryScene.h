@@ -108,6 +108,9 @@ public:
     static constexpr int kSnapActionTag = 1001;
     // Distance between two stacked messages.
     static constexpr float kBalloonStep = 220.0f;
+    // The most steps one shake builds: a row asking for more shakes over its
+    // whole time in this many steps.
+    static constexpr int kMaxShakeSteps = 1000;
 
     // A new scene holding create(nextType, input).
     static eng::Scene* createScene(StorySceneNextType nextType, StorySceneInputDto* input);

@@ -187,7 +187,10 @@ void TutorialNarrationLayer::update(float)
     if (group == nullptr || m_narrationStep < group->firstStep || m_narrationStep > group->lastStep) {
         return;
     }
-    (this->*kPanels[m_narrationStep - 1].play)();
+    // The panel taken first: GCC 12's bounds check of an indexed member
+    // function call in a class with virtual bases checks a garbage index.
+    const Panel& panel = kPanels[m_narrationStep - 1];
+    (this->*panel.play)();
     if (m_narrationStep == group->lastStep) {
         m_narrationStep = 0;
         m_isNarrationEnd = true;

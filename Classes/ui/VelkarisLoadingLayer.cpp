@@ -4,6 +4,7 @@
 #include "common/native/CommonBrowserManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonAnimationManager.h"
+#include "common/util/StringUtils.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLayerUtils.h"
@@ -146,7 +147,8 @@ void VelkarisLoadingLayer::onVelkarisDialogOneBtnLeftButton()
     if (corvane::CommonBaseHttp::isWebUrl(m_forceUpdateUrl)) {
         corvane::CommonBrowserManager::getInstance()->launchUrl(m_forceUpdateUrl.c_str());
     } else {
-        eng::log("VelkarisLoadingLayer force update address refused: %s", m_forceUpdateUrl.c_str());
+        eng::log("VelkarisLoadingLayer force update address refused: %s",
+                 corvane::StringUtils::getLogExcerpt(m_forceUpdateUrl).c_str());
     }
     m_forceUpdateUrl.clear();
     m_oneBtnAction = kOneBtnActionEnd;

@@ -5,6 +5,7 @@
 #include "app/TitleScene.h"
 #include "common/native/CommonBrowserManager.h"
 #include "common/store/CommonConfigManager.h"
+#include "common/util/StringUtils.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/engine/actions/ActionManager.h"
 #include "platform/engine/actions/CallFunc.h"
@@ -48,6 +49,9 @@ std::string webViewUrl(int type, const std::string& query)
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// What a page sent or named, as the log keeps it.
+std::string excerpt(const std::string& text) { return corvane::StringUtils::getLogExcerpt(text); }
 
 } // namespace
 
@@ -214,10 +218,12 @@ void WebViewScene::loadBlankWebView() { loadLocalWebView(kBlankPage); }
 
 bool WebViewScene::shouldStartLoading(web::WebView*, std::string url)
 {
-    // A call of a page is not a page.
-    if (url.compare(0, kInterfacePrefix.size(), kInterfacePrefix) != 0) {
-        m_loadingUrl = url;
+    // A call of a page is not a page: it neither loads nor puts away the
+    // question of a failed one.
+    if (url.compare(0, kInterfacePrefix.size(), kInterfacePrefix) == 0) {
+        return true;
     }
+    m_loadingUrl = url;
     if (m_loadingLayer != nullptr && m_loadingLayer->isVisible()) {
         // A failed page left with the back key: its question goes, the
         // spinner shows the way back.
@@ -237,14 +243,16 @@ bool WebViewScene::shouldStartLoading(web::WebView*, std::string url)
 
 void WebViewScene::didFinishLoading(web::WebView*, std::string url)
 {
-    m_shownUrl = url;
     m_loadingUrl.clear();
     if (isBlankPage(url)) {
+        // Our own page, which calls nothing: no page is shown.
+        m_shownUrl.clear();
         saveCurrentSceneUrlInStack(kBlankPage);
         return;
     }
+    m_shownUrl = url;
     m_finishedUrl = url;
-    eng::log("webview finish url=%s", url.c_str());
+    eng::log("webview finish url=%s", excerpt(url).c_str());
     if (m_loadingLayer != nullptr) {
         m_loadingLayer->hideWebReconnectDialog();
         m_loadingLayer->loadingLayerShow(false);
@@ -265,7 +273,7 @@ void WebViewScene::didFailLoading(web::WebView*, std::string url)
     if (isBlankPage(url)) {
         return;
     }
-    eng::log("webview finish url=%s", url.c_str());
+    eng::log("webview finish url=%s", excerpt(url).c_str());
     updateNativeHelper();
     EAGLViewIF::setTouchEvent(false);
     if (m_loadingLayer != nullptr) {
@@ -480,16 +488,18 @@ void WebViewScene::onReconnectCancelled() { loadRemoteWebView(webViewUrl(2, ""))
 
 void WebViewScene::onJsCallback(web::WebView*, std::string message)
 {
-    eng::log("javascript message=%s", message.c_str());
+    eng::log("javascript message=%s", excerpt(message).c_str());
     // Both the page shown and the one on its way must be ours: a foreign
-    // page stays shown until the load that replaces it has finished.
+    // page stays shown until the load that replaces it has finished. Over
+    // the blank page only the page on its way can call.
     const std::string root = corvane::CommonConfigManager::getInstance()->getWebViewRootUrl();
-    if (!WebViewPageGuard::isSameOrigin(root, m_shownUrl)) {
-        eng::log("javascript message dropped: the page %s is not under %s", m_shownUrl.c_str(), root.c_str());
+    const std::string& caller = m_shownUrl.empty() ? m_loadingUrl : m_shownUrl;
+    if (!WebViewPageGuard::isSameOrigin(root, caller)) {
+        eng::log("javascript message dropped: the page %s is not under %s", excerpt(caller).c_str(), root.c_str());
         return;
     }
     if (!m_loadingUrl.empty() && !WebViewPageGuard::isSameOrigin(root, m_loadingUrl)) {
-        eng::log("javascript message dropped: the page loading %s is not under %s", m_loadingUrl.c_str(),
+        eng::log("javascript message dropped: the page loading %s is not under %s", excerpt(m_loadingUrl).c_str(),
                  root.c_str());
         return;
     }
@@ -499,13 +509,14 @@ void WebViewScene::onJsCallback(web::WebView*, std::string message)
     }
     std::printf("%s\n", call.getMatchedText().c_str());
     std::fflush(stdout);
-    eng::log("json method:=%s parameter:%s", call.getMethod().c_str(), call.getParameterText().c_str());
+    eng::log("json method:=%s parameter:%s", excerpt(call.getMethod()).c_str(),
+             excerpt(call.getParameterText()).c_str());
     std::string error;
     if (!call.readParameter(&error)) {
         if (!error.empty()) {
-            eng::log("javascript parameter refused: %s", error.c_str());
+            eng::log("javascript parameter refused: %s", excerpt(error).c_str());
         } else {
-            eng::log("javascript parameter is not a JSON object: %s", call.getParameterText().c_str());
+            eng::log("javascript parameter is not a JSON object: %s", excerpt(call.getParameterText()).c_str());
         }
         return;
     }
@@ -528,7 +539,7 @@ void WebViewScene::runBridgeCall(const WebViewBridgeMessage& call)
             return;
         }
         if (!WebViewPageGuard::isOutsideAddress(url)) {
-            eng::log("javascript %s refused, not a web address: %s", method.c_str(), url.c_str());
+            eng::log("javascript %s refused, not a web address: %s", method.c_str(), excerpt(url).c_str());
             return;
         }
         runBridgeAction(0.8f, eng::CallFunc::create(
@@ -564,7 +575,7 @@ void WebViewScene::runBridgeCall(const WebViewBridgeMessage& call)
     } else if (method == "start_bgm_sound" || method == "start_effect_sound" || method == "start_voice_sound") {
         const std::string name = call.getString("sound_name", "");
         if (!WebViewPageGuard::isPlainSoundName(name)) {
-            eng::log("javascript %s refused, not a plain sound name: %s", method.c_str(), name.c_str());
+            eng::log("javascript %s refused, not a plain sound name: %s", method.c_str(), excerpt(name).c_str());
             return;
         }
         corvane::CommonSoundManager* sound = corvane::CommonSoundManager::getInstance();
@@ -589,7 +600,7 @@ void WebViewScene::runBridgeCall(const WebViewBridgeMessage& call)
             runBridgeAction(0.5f, eng::CallFunc::create([this] { androidMachineBackButton(); }));
         }
     } else {
-        eng::log("javascript method unknown: %s", method.c_str());
+        eng::log("javascript method unknown: %s", excerpt(method).c_str());
     }
 }
 

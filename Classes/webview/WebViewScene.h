@@ -84,11 +84,13 @@ public:
     virtual bool init(std::string url, bool flag);
     // A page's call (see WebViewBridgeMessage). Acted on only while the page
     // shown (the last address that finished, never the blank page) and the
-    // page loading, if any, both lie on the web view root's origin.
+    // page loading, if any, both lie on the web view root's origin; over the
+    // blank page, the page loading alone must. What the page sent is logged
+    // as an excerpt with its length.
     virtual void onJsCallback(web::WebView* view, std::string message);
     // Shows the loading layer for a page's own navigation (putting away the
-    // reconnect question of a failed page left with the back key); always
-    // true.
+    // reconnect question of a failed page left with the back key); a page's
+    // call ("android:") changes nothing. Always true.
     virtual bool shouldStartLoading(web::WebView* view, std::string url);
     virtual void didFinishLoading(web::WebView* view, std::string url);
     // Asks the reconnect question for a remote page.
@@ -175,8 +177,9 @@ private:
     WebViewLoadingLayer* m_loadingLayer = nullptr;
     std::vector<std::string> m_sceneUrlStack;
     std::string m_finishedUrl;
-    // The last address that finished, blank page included; the address
-    // allowed to start and not yet finished or failed ("" when none).
+    // The last address that finished ("" when it was the blank page); the
+    // address allowed to start and not yet finished or failed ("" when
+    // none).
     std::string m_shownUrl;
     std::string m_loadingUrl;
     bool m_sceneChangePending = false;

@@ -29,6 +29,7 @@ struct HttpClient::Transfer {
     std::vector<char> body;
     int connectTimeout = 0;
     int readTimeout = 0;
+    int transferTimeout = 0;
 
     long code = 0;
     bool completed = false;
@@ -183,6 +184,7 @@ HttpClient* HttpClient::getInstance()
 HttpClient::HttpClient()
     : m_connectTimeout(30),
       m_readTimeout(60),
+      m_transferTimeout(kDefaultTransferTimeout),
       m_sentCount(0),
       m_pendingCount(0),
       m_stopping(false),
@@ -215,6 +217,7 @@ void HttpClient::send(HttpRequest* request)
     }
     transfer->connectTimeout = m_connectTimeout;
     transfer->readTimeout = m_readTimeout;
+    transfer->transferTimeout = m_transferTimeout;
     ++m_sentCount;
     ++m_pendingCount;
     {
@@ -231,6 +234,10 @@ int HttpClient::getTimeoutForConnect() const { return m_connectTimeout; }
 void HttpClient::setTimeoutForRead(int seconds) { m_readTimeout = seconds; }
 
 int HttpClient::getTimeoutForRead() const { return m_readTimeout; }
+
+void HttpClient::setTimeoutForTransfer(int seconds) { m_transferTimeout = seconds; }
+
+int HttpClient::getTimeoutForTransfer() const { return m_transferTimeout; }
 
 size_t HttpClient::getSentCount() const { return m_sentCount; }
 
@@ -293,6 +300,10 @@ void HttpClient::perform(Transfer& transfer)
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     if (transfer.connectTimeout > 0) {
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(transfer.connectTimeout));
+    }
+    // A server that trickles keeps the silence limit from ever running out.
+    if (transfer.transferTimeout > 0) {
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(transfer.transferTimeout));
     }
     if (transfer.post) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);

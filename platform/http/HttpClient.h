@@ -49,6 +49,14 @@ public:
     int getTimeoutForConnect() const;
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const;
+    // Transfer: the limit on the whole transfer from its start, connection
+    // included, however the bytes trickle (CURLOPT_TIMEOUT); past it the
+    // transfer fails as a read time-out does. 0 or less: none. Default
+    // kDefaultTransferTimeout, 180 s: a 2 MB answer on a slow phone link
+    // of 100 kbit/s (12.5 KB/s) takes about 170 s.
+    void setTimeoutForTransfer(int seconds);
+    int getTimeoutForTransfer() const;
+    static constexpr int kDefaultTransferTimeout = 180;
 
     // Requests accepted by send() since start.
     size_t getSentCount() const;
@@ -72,6 +80,7 @@ private:
 
     int m_connectTimeout;
     int m_readTimeout;
+    int m_transferTimeout;
     size_t m_sentCount;
     size_t m_pendingCount;
 

@@ -25,6 +25,9 @@ using tinyxml2::XMLElement;
 // Bounds that keep a damaged or hostile file from asking for huge memory.
 const unsigned int kMaxTilesPerSide = 4096;
 const std::size_t kMaxTilesPerLayer = std::size_t(1) << 22;
+// Over all layers: a small file of many compressed layers must not cost
+// gigabytes (16 MB of tile ids at most).
+const std::size_t kMaxTilesPerMap = kMaxTilesPerLayer;
 const unsigned int kMaxTilePixels = 4096;
 
 struct LayerData {
@@ -286,6 +289,11 @@ private:
             fail(where + ": too many tiles");
             return layer;
         }
+        if (tiles > kMaxTilesPerMap - m_mapTiles) {
+            fail(where + ": the layers hold more than " + std::to_string(kMaxTilesPerMap) + " tiles in all");
+            return layer;
+        }
+        m_mapTiles += tiles;
         const XMLElement* data = element->FirstChildElement("data");
         if (!data) {
             fail(where + ": no data");
@@ -383,6 +391,8 @@ private:
 
     std::string m_folder;
     std::string m_error;
+    // Tiles of the layers read so far.
+    std::size_t m_mapTiles = 0;
 };
 
 } // namespace

@@ -131,11 +131,11 @@ TEST_F(Debug2SceneTest, ThePicturesPlayTheSameNameAsASoundEffectAndAsAVoice)
 {
     screentest::tap(node(Debug2Scene::kSeTag)->getPosition());
     EXPECT_EQ(eng::AudioEngine::getInstance()->getCalls(),
-              (std::vector<std::string>{"setEffectsVolume 0.50", "playEffect se/damage.ogg 0.50"}));
+              (std::vector<std::string>{"playEffect se/damage.ogg 0.50"}));
     eng::AudioEngine::getInstance()->clearCalls();
     screentest::tap(node(Debug2Scene::kVoiceTag)->getPosition());
     EXPECT_EQ(eng::AudioEngine::getInstance()->getCalls(),
-              (std::vector<std::string>{"setEffectsVolume 0.25", "playEffect se/damage.ogg 0.25"}));
+              (std::vector<std::string>{"playEffect se/damage.ogg 0.25"}));
     EXPECT_FALSE(Debug2Scene::isDragging());
 }
 

@@ -43,9 +43,10 @@ protected:
         }
     }
 
-    static std::string fixture(const std::string& name)
+    // A script the developer build ships.
+    static std::string shipped(const std::string& name)
     {
-        return eng::FileUtils::getInstance()->getStringFromFile(debugtest::fixturePath(name));
+        return eng::FileUtils::getInstance()->getStringFromFile(testsupport::sourcePath("Resources/debug/" + name));
     }
 };
 
@@ -72,7 +73,7 @@ TEST_F(DebugLuaSceneTest, TheScriptIsCompiledRunAndTheCallLogsItsResult)
 
 TEST_F(DebugLuaSceneTest, WithoutTheCallScriptOnlyTheMissingFileIsLogged)
 {
-    onlyWritableFiles({{DebugLuaScene::kSourceScript, fixture(DebugLuaScene::kSourceScript)}});
+    onlyWritableFiles({{DebugLuaScene::kSourceScript, shipped(DebugLuaScene::kSourceScript)}});
     ASSERT_NE(debugtest::openPage<DebugLuaScene>(DebugLuaScene::createScene()), nullptr);
     EXPECT_EQ(scriptLines(), std::vector<std::string>{"file is not found"});
 }
@@ -91,7 +92,7 @@ TEST_F(DebugLuaSceneTest, OnlyTheBytecodeJustWrittenIsEverRun)
         },
         &stale);
     lua_close(L);
-    onlyWritableFiles({{"test1.luac", stale}, {DebugLuaScene::kCallScript, fixture(DebugLuaScene::kCallScript)}});
+    onlyWritableFiles({{"test1.luac", stale}, {DebugLuaScene::kCallScript, shipped(DebugLuaScene::kCallScript)}});
     const std::vector<std::string> notCompiled = {
         "DebugLuaScene: lua/src/skill/test/before/test.lua was not compiled, nothing is run"};
     ASSERT_NE(debugtest::openPage<DebugLuaScene>(DebugLuaScene::createScene()), nullptr);
@@ -100,7 +101,7 @@ TEST_F(DebugLuaSceneTest, OnlyTheBytecodeJustWrittenIsEverRun)
     // A source that does not compile leaves an empty file, and nothing runs.
     eng::Log::getInstance()->clear();
     onlyWritableFiles({{DebugLuaScene::kSourceScript, "function broken(\n"},
-                       {DebugLuaScene::kCallScript, fixture(DebugLuaScene::kCallScript)}});
+                       {DebugLuaScene::kCallScript, shipped(DebugLuaScene::kCallScript)}});
     EXPECT_EQ(study::make_bin_lua(), "");
     EXPECT_EQ(eng::FileUtils::getInstance()->getFileSize(bytecodePath()), 0);
     ASSERT_NE(debugtest::openPage<DebugLuaScene>(DebugLuaScene::createScene()), nullptr);

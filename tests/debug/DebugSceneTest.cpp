@@ -82,6 +82,25 @@ TEST_F(DebugSceneTest, TheFirstPageWritesItsPictureAndLaterPagesFindIt)
     EXPECT_FALSE(screentest::logged("存在しないので書きます"));
 }
 
+TEST_F(DebugSceneTest, APictureThatCanNeitherBeFoundNorWrittenIsLoggedAndNotPlaced)
+{
+    // A folder of the picture's name: the file is missing and cannot be saved.
+    const std::string file = writablePath() + DebugScene::kTestFileName;
+    ASSERT_TRUE(eng::FileUtils::getInstance()->createDirectory(file));
+    DebugScene* page = openAnswered();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(screentest::logged("存在しないので書きます"));
+    EXPECT_TRUE(screentest::logged(std::string("DebugScene: no picture ") + DebugScene::kTestFileName + " to show"));
+    for (const eng::Node* child : page->getChildren()) {
+        const auto* picture = dynamic_cast<const eng::Sprite*>(child);
+        EXPECT_FALSE(picture != nullptr && picture->getPosition() == eng::Vec2(320.0f, 568.0f))
+            << "nothing placed in the middle";
+    }
+    // The rest of the page is there and works.
+    EXPECT_NE(sprite(page), nullptr);
+    EXPECT_TRUE(screentest::logged("node is tag=2"));
+}
+
 TEST_F(DebugSceneTest, TheSeriesLogsTheSignatureTheDigestsTheEncodingsAndTheNodeMap)
 {
     testing::internal::CaptureStdout();

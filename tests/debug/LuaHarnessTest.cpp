@@ -37,7 +37,7 @@ TEST_F(LuaHarnessTest, PathsAndTextsAreMadeAsTheHarnessNeedsThem)
     EXPECT_EQ(study::strsprintf2("%s", ""), "");
     EXPECT_EQ(study::strsprintf2("%d-%s", 3, "x"), "3-x");
     const std::string path = study::LuaEffectPath2("test01");
-    EXPECT_EQ(path, debugtest::fixturePath("LuaFile/test01/src/main.lua"));
+    EXPECT_EQ(path, testsupport::sourcePath("Resources/debug/LuaFile/test01/src/main.lua"));
     EXPECT_EQ(linesWith("fullPath"), std::vector<std::string>{"■■■■■　fullPath : " + path});
     EXPECT_EQ(study::LuaEffectPath2("nothing"), "");
 
@@ -137,8 +137,10 @@ TEST_F(LuaHarnessTest, TheHolderCallsMainAndMain2WithTheLayer)
     EXPECT_EQ(layer->getTag(), 202);
     EXPECT_EQ(linesWith("★みっしょんこんぷりーと").size(), 2u);
 
-    // A script that does not load: one line, and main2 then fails in the new state.
+    // A script that does not load: one line, and main2 then fails in the new
+    // state. The shipped one comes first: only the writable folder is searched.
     eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({writablePath()});
     ASSERT_TRUE(files->createDirectory(writablePath() + "LuaFile/test01/src"));
     ASSERT_TRUE(files->writeStringToFile("function main(\n", writablePath() + "LuaFile/test01/src/main.lua"));
     eng::Log::getInstance()->clear();

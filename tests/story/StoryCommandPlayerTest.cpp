@@ -1,5 +1,6 @@
 #include "StorySceneFixture.h"
 
+#include "platform/engine/actions/Sequence.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/Log.h"
 #include "ui/VelkarisSprite.h"
@@ -243,6 +244,75 @@ TEST_F(StoryCommandPlayerTest, AShakeWithoutEndHoldsItsFirstOffsetUntilTheNextSh
     EXPECT_EQ(chara.sprite->getActionByTag(StoryScene::kShakeActionTag), nullptr) << "this one runs once";
     EXPECT_TRUE(isAt(chara.sprite, 0.0f, 0.0f));
     EXPECT_TRUE(chara.endlessShake) << "never cleared";
+}
+
+TEST_F(StoryCommandPlayerTest, AShakeOfManyStepsBuildsAtMostTheBoundAndShakesForItsWholeTime)
+{
+    // Moves in the tagged shake: the instant one, the steps, the one back.
+    const auto movesBuilt = [](const eng::Action* played) {
+        const auto* outer = dynamic_cast<const eng::Sequence*>(played);
+        if (outer == nullptr || outer->getActions().size() != 3) {
+            return std::size_t(0);
+        }
+        const auto* steps = dynamic_cast<const eng::Sequence*>(outer->getActions()[1]);
+        return steps == nullptr ? std::size_t(0) : steps->getActions().size();
+    };
+    struct Case {
+        const char* setting;
+        bool cut;
+    };
+    const Case cases[] = {{"2,1000", false}, {"2,3000000", true}, {"2,2147483647", true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.setting);
+        restartStage();
+        StoryScene* scene = openPlaying(withResources({
+            {"shake", each.setting, "0", "", ""},
+            {"talk", "right", "", "", "after"},
+        }));
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->getMessageLog().size(), 1u) << "the story went on";
+        eng::Node* sprite = character(scene, 0).sprite;
+        const std::size_t moves = movesBuilt(sprite->getActionByTag(StoryScene::kShakeActionTag));
+        EXPECT_GT(moves, 0u);
+        EXPECT_LE(moves, static_cast<std::size_t>(StoryScene::kMaxShakeSteps));
+        EXPECT_EQ(logged("steps cut to 1000"), each.cut);
+        runFor(1.5);
+        EXPECT_NE(sprite->getActionByTag(StoryScene::kShakeActionTag), nullptr) << "still shaking";
+        runFor(0.6);
+        EXPECT_EQ(sprite->getActionByTag(StoryScene::kShakeActionTag), nullptr);
+        EXPECT_TRUE(isAt(sprite, 0.0f, 0.0f));
+    }
+}
+
+// Durations from the row size nothing: the longest and the negative ones
+// each build one animation and the story goes on.
+TEST_F(StoryCommandPlayerTest, ExtremeDurationsFromTheRowEachBuildOneAnimationAndTheStoryGoesOn)
+{
+    const struct {
+        const char* command;
+        const char* setting;
+    } cases[] = {
+        {"fadeIn", "right,1e39"}, {"fadeOut", "left,-1e30"}, {"moveBy", "center,3.4e38"}, {"scaleBy", "1e39,2"},
+        {"scaleBy", "-1e30,2"},   {"shake", "1e39,5"},       {"shake", "-1e30,5"},        {"wait", "-1e30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.setting);
+        restartStage();
+        StoryScene* scene = openPlaying(withResources({
+            {"charaDisp", "1", "0", "", ""},
+            {c.command, c.setting, "0", "", ""},
+            {"talk", "right", "", "", "after"},
+        }));
+        ASSERT_NE(scene, nullptr);
+        frame();
+        EXPECT_EQ(scene->getMessageLog().size(), 1u);
+        const eng::Node* node = character(scene, 0).node;
+        const eng::Node* sprite = character(scene, 0).sprite;
+        EXPECT_LE(node->getNumberOfRunningActions() + sprite->getNumberOfRunningActions(), 1);
+        runFor(1.0);
+        EXPECT_TRUE(std::isfinite(node->getPositionX()) && std::isfinite(sprite->getPositionX()));
+        EXPECT_TRUE(std::isfinite(sprite->getScaleX()));
+    }
 }
 
 TEST_F(StoryCommandPlayerTest, AWaitHoldsTheStoryAndTapsMeanwhileDoNothing)

@@ -1,6 +1,7 @@
 #include "StorySceneFixture.h"
 
 #include "platform/engine/input/Touch.h"
+#include "platform/engine/scheduling/Clock.h"
 #include "ui/VelkarisSprite.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,44 @@ TEST_F(StoryMessageLogTest, PulledDownAtTheHeadTheStackMovesFiftyAndSnapsBack)
     EXPECT_EQ(scene->getMessageLog().size(), 2u) << "taps advance again";
 }
 
+TEST_F(StoryMessageLogTest, ADragOrFlickOfTheEmptyLogLeavesTheStoryAtItsHead)
+{
+    // The skip dialog cancelled during the wait before the first talk lets
+    // touches through while no message has been shown yet.
+    struct Case {
+        const char* name;
+        float fromY;
+        float toY;
+        int moves;
+        double seconds;
+    };
+    const Case cases[] = {{"slowly down", 600.0f, 400.0f, 20, 1.0},
+                          {"slowly up", 300.0f, 700.0f, 20, 1.0},
+                          {"flicked up", 300.0f, 340.0f, 1, 1.0 / 30.0},
+                          {"flicked down", 340.0f, 300.0f, 1, 1.0 / 30.0}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        restartStage();
+        StoryScene* scene =
+            openPlaying(withResources({{"wait", "2.0", "", "", ""}, {"talk", "right", "", "", "first"}}));
+        ASSERT_NE(scene, nullptr);
+        const eng::Vec2 skip = skipButtonCentre(scene);
+        eng::InputDriver::getInstance()->tap(skip.x, skip.y);
+        ASSERT_EQ(skipDialogs(scene).size(), 1u);
+        answer(skipDialogs(scene)[0], "button1");
+        ASSERT_TRUE(scene->getTapWaitSprite()->isVisible());
+
+        drag(each.fromY, each.toY, each.moves, each.seconds);
+        runFor(0.5);
+        EXPECT_FLOAT_EQ(scene->getBackDistance(), 0.0f);
+        ASSERT_GE(runUntil([scene] { return !scene->getMessageLog().empty(); }, 3.0), 0.0) << "the talk shows";
+        runFor(0.4);
+        const StoryScene::MessageBalloonObject* first = viewShowing(scene, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_NEAR(first->container->getPositionY(), place(scene), 0.01f);
+    }
+}
+
 TEST_F(StoryMessageLogTest, WithTwoMessagesTheStackRisesFiftyAtMost)
 {
     StoryScene* scene = openTalks(3, 2);
@@ -251,13 +290,18 @@ TEST_F(StoryMessageLogTest, AQuickFlickRunsOnDampedAndComesToRestOnAMessage)
     StoryScene* scene = openTalks(6, 6);
     ASSERT_NE(scene, nullptr);
     eng::InputDriver* input = eng::InputDriver::getInstance();
+    const int64_t began = eng::Clock::getInstance()->epochMilliseconds();
     input->touchBegan(1, 320.0f, 300.0f);
     frame();
     input->touchMoved(1, 320.0f, 340.0f);
     frame();
     input->touchEnded(1, 320.0f, 340.0f);
-    // 40 points in 33 ms, times 30.
-    EXPECT_NEAR(scene->getFlickSpeed(), 40.0f / 33.0f * 30.0f, 0.01f);
+    // 40 points in two frames (33 or 34 whole milliseconds, as the clock
+    // stands), times 30.
+    const int64_t elapsed = eng::Clock::getInstance()->epochMilliseconds() - began;
+    ASSERT_GE(elapsed, 33);
+    ASSERT_LE(elapsed, 34);
+    EXPECT_NEAR(scene->getFlickSpeed(), 40.0f / static_cast<float>(elapsed) * 30.0f, 0.01f);
     EXPECT_EQ(scene->getScrollDirection(), -1);
     const float first = scene->getFlickSpeed();
     const float back = scene->getBackDistance();

@@ -326,6 +326,69 @@ TEST_F(WebViewSceneBridgeTest, AForeignPageShownIsNotHeardWhileTheRootsPageIsOnI
     EXPECT_EQ(launched(), Calls({{"launchUrl", shop}}));
 }
 
+TEST_F(WebViewSceneBridgeTest, MyPageOnItsWayIsHeardAlikeAfterAPageAndAfterANativeScreen)
+{
+    const std::string call = "android://start_effect_sound({\"sound_name\":\"hit\"})";
+    const struct {
+        const char* name;
+        std::function<void()> before;
+    } cases[] = {
+        {"after a page", [this] { showPage(webRoot() + "gacha"); }},
+        {"after a native screen",
+         [this] {
+             showPage(webRoot() + "gacha");
+             home()->onFooterQuest();
+             frame();
+             EXPECT_EQ(eng::Director::getInstance()->getSceneStackDescription(), "[WebViewScene, QuestMapScene]");
+             EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }));
+             eng::Director::getInstance()->popScene();
+             frame();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        home()->onFooterMypage();
+        ASSERT_EQ(loading(), webRoot() + "mypage");
+        eng::AudioEngine::getInstance()->reset();
+        eng::Log::getInstance()->clear();
+        send(call);
+        EXPECT_EQ(sounds().size(), 1u);
+        EXPECT_FALSE(logged("javascript message dropped"));
+        ASSERT_TRUE(view()->finishLoading());
+        frame();
+    }
+}
+
+TEST_F(WebViewSceneBridgeTest, WhatPagesSendIsLoggedAsABoundedExcerptWithItsLength)
+{
+    const std::string big(256 * 1024, 'x');
+    const std::string messages[] = {
+        "android://" + big,
+        "android://start_effect_sound({\"sound_name\":\"" + big + "\"})",
+        "android://browser_execute({\"url\":\"" + big + "\"})",
+        "android://" + big + "({\"a\":\"1\"})",
+        "android://update_user_info(" + big + ")",
+    };
+    for (const std::string& page : {webRoot() + "gacha?" + big, "http://evil.example/" + big}) {
+        SCOPED_TRACE(page.substr(0, 30));
+        eng::Log::getInstance()->clear();
+        view()->followLink(page);
+        ASSERT_TRUE(view()->finishLoading());
+        frame();
+        for (const std::string& message : messages) {
+            send(message);
+        }
+        const std::vector<std::string> lines = eng::Log::getInstance()->getLines();
+        EXPECT_GE(lines.size(), 5u);
+        for (const std::string& line : lines) {
+            EXPECT_LE(line.size(), 1200u) << line.substr(0, 80);
+        }
+        EXPECT_TRUE(logged("javascript message=android://xxx"));
+        EXPECT_TRUE(logged("... (" + std::to_string(messages[0].size()) + " bytes)"));
+    }
+}
+
 TEST_F(WebViewSceneBridgeTest, AParameterTheJsonReaderRefusesIsLoggedAndDoesNothing)
 {
     std::string deep;

@@ -365,6 +365,31 @@ TEST_F(WebViewSceneTest, AFailedPageLeftWithTheBackKeyTakesItsQuestionAlong)
     EXPECT_TRUE(dialog->isVisibleInTree());
 }
 
+TEST_F(WebViewSceneTest, APagesCallIsNotAPageItLeavesTheQuestionAndTheTouchesAsTheyWere)
+{
+    const std::string call = "android://update_user_info({})";
+    handBack(2);
+    // Over a page shown: no spinner, touches kept.
+    EXPECT_TRUE(home()->shouldStartLoading(view(), call));
+    EXPECT_FALSE(loadingLayer()->isVisible());
+    EXPECT_TRUE(webTakesTouches());
+
+    // Over the question of a failed page: the question stays.
+    home()->onFooterGacha();
+    ASSERT_TRUE(view()->failLoading());
+    runFor(0.2);
+    velkaris::VelkarisDialogTwoBtnLayer* dialog = loadingLayer()->getDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisibleInTree());
+    EXPECT_TRUE(home()->shouldStartLoading(view(), call));
+    runFor(0.2);
+    EXPECT_TRUE(dialog->isVisibleInTree());
+    EXPECT_FALSE(spinnerShown());
+    tapWidget(dialog, "button1");
+    runFor(0.2);
+    EXPECT_EQ(loading(), webRoot() + "gacha") << "its retry still answers";
+}
+
 TEST_F(WebViewSceneTest, RetryAfterAPagesOwnLinkFailedLoadsThePageItCameFrom)
 {
     handBack(2);

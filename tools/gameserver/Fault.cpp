@@ -66,6 +66,14 @@ Fault Fault::delay(int milliseconds)
     return fault;
 }
 
+Fault Fault::trickle(int milliseconds)
+{
+    Fault fault;
+    fault.m_kind = FAULT_TRICKLE;
+    fault.m_delayMilliseconds = milliseconds;
+    return fault;
+}
+
 Fault Fault::closeConnection()
 {
     Fault fault;
@@ -130,6 +138,12 @@ bool Fault::parse(const std::string& text, Fault* out, std::string* error)
             return false;
         }
         fault = delay(number);
+    } else if (kind.compare(0, 8, "trickle:") == 0) {
+        if (!readPositive(kind.substr(8), &number)) {
+            *error = "fault \"" + text + "\": the pause must be a positive number of milliseconds";
+            return false;
+        }
+        fault = trickle(number);
     } else if (kind == "close") {
         fault = closeConnection();
     } else if (kind == "notjson") {
@@ -142,7 +156,8 @@ bool Fault::parse(const std::string& text, Fault* out, std::string* error)
         fault = resultType(kind.substr(7));
     } else {
         *error = "fault \"" + text
-            + "\": expected a status, \"delay\", \"delay:MS\", \"close\", \"notjson\", \"number\", \"empty\" or "
+            + "\": expected a status, \"delay\", \"delay:MS\", \"trickle:MS\", \"close\", \"notjson\", \"number\", "
+              "\"empty\" or "
               "\"result:TEXT\"";
         return false;
     }
@@ -191,6 +206,8 @@ std::string Fault::describe() const
         return std::to_string(m_status);
     case FAULT_DELAY:
         return "delay:" + std::to_string(m_delayMilliseconds);
+    case FAULT_TRICKLE:
+        return "trickle:" + std::to_string(m_delayMilliseconds);
     case FAULT_CLOSE:
         return "close";
     case FAULT_NOT_JSON:

@@ -143,6 +143,8 @@ struct GameServer::Impl {
     void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
     void store(const RequestRecord& record);
     void wait(int milliseconds);
+    // The answer's body sent one byte at a time, each after the pause.
+    void trickle(int milliseconds, httplib::Response& response);
 };
 
 GameServer::GameServer()
@@ -445,6 +447,24 @@ bool GameServer::Impl::takeFault(const std::string& path, Fault* fault)
     return true;
 }
 
+void GameServer::Impl::trickle(int milliseconds, httplib::Response& response)
+{
+    const std::string bytes = response.body;
+    const std::string contentType = response.get_header_value("Content-Type");
+    response.body.clear();
+    response.set_content_provider(bytes.size(), contentType.c_str(),
+        [this, bytes, milliseconds](size_t offset, size_t, httplib::DataSink& sink) {
+            wait(milliseconds);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (stopping) {
+                    return false;
+                }
+            }
+            return sink.write(bytes.data() + offset, 1);
+        });
+}
+
 void GameServer::Impl::wait(int milliseconds)
 {
     std::unique_lock<std::mutex> lock(mutex);
@@ -547,6 +567,9 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
         dropConnection(port, request.remote_port);
         return;
     case Fault::FAULT_DELAY:
+        break;
+    case Fault::FAULT_TRICKLE:
+        trickle(fault.getDelayMilliseconds(), response);
         break;
     default:
         if (response.status == 200) {

@@ -31,7 +31,7 @@ const char* const kUsage =
     "  --record FILE     one JSON line per request\n"
     "  --fail PATH=FAULT make PATH (below the root, e.g. newquest/quest) fail; may be repeated\n"
     "  -h, --help        this text\n"
-    "FAULT: a status (412, 500, 503, ...), delay, delay:MS, close, notjson, number, empty;\n"
+    "FAULT: a status (412, 500, 503, ...), delay, delay:MS, trickle:MS, close, notjson, number, empty;\n"
     "       \"*N\" after it fails only the next N requests of PATH.\n"
     "Exit codes: 0 after a stop signal, 1 when it cannot listen or write its files,\n"
     "2 for a bad option, fault or settings file.\n";

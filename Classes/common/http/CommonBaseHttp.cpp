@@ -6,6 +6,7 @@
 #include "common/util/CryptoUtils.h"
 #include "common/util/ImageUtils.h"
 #include "common/util/JsonUtils.h"
+#include "common/util/StringUtils.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/http/HttpClient.h"
@@ -16,8 +17,6 @@
 #include <utility>
 
 namespace corvane {
-
-const std::size_t CommonBaseHttp::kLoggedBodyBytes = 512;
 
 CommonBaseHttp::CommonBaseHttp() = default;
 
@@ -131,21 +130,9 @@ std::string CommonBaseHttp::getResponseBody(eng::HttpResponse* response)
 std::string CommonBaseHttp::getLoggedResponseJson(eng::HttpResponse* response)
 {
     const std::string json = getResponseBody(response);
-    eng::log("Http Response Json: %s (%zu bytes)", getBodyExcerpt(json).c_str(), json.size());
+    eng::log("Http Response Json: %s (%zu bytes)", StringUtils::getExcerpt(json, StringUtils::kLoggedBytes).c_str(),
+             json.size());
     return json;
-}
-
-std::string CommonBaseHttp::getBodyExcerpt(const std::string& body)
-{
-    if (body.size() <= kLoggedBodyBytes) {
-        return body;
-    }
-    // Cut before a character, not inside one.
-    std::size_t length = kLoggedBodyBytes;
-    while (length > 0 && (static_cast<unsigned char>(body[length]) & 0xc0) == 0x80) {
-        --length;
-    }
-    return body.substr(0, length) + "...";
 }
 
 void CommonBaseHttp::completeJsonRequest(eng::HttpResponse* response,
@@ -205,7 +192,8 @@ bool CommonBaseHttp::readForceUpdateUrl(const std::string& body, std::string* ur
     if (isWebUrl(named)) {
         *url = named;
     } else {
-        eng::log("Http network force update url is not a web address, dropped: %s", named.c_str());
+        eng::log("Http network force update url is not a web address, dropped: %s",
+                 StringUtils::getLogExcerpt(named).c_str());
     }
     return true;
 }

@@ -75,14 +75,9 @@ protected:
     // a response).
     static std::string getResponseBody(eng::HttpResponse* response);
     // getResponseBody, logged as "Http Response Json: %s (%zu bytes)" with
-    // getBodyExcerpt of it and its length: answers can be large and the log
-    // is no place to keep them.
+    // StringUtils::getExcerpt of it and its length: answers can be large and
+    // the log is no place to keep them.
     static std::string getLoggedResponseJson(eng::HttpResponse* response);
-    // The body when it is at most kLoggedBodyBytes long; else its first
-    // kLoggedBodyBytes bytes or fewer (never half a UTF-8 character)
-    // followed by "...".
-    static std::string getBodyExcerpt(const std::string& body);
-    static const std::size_t kLoggedBodyBytes;
 
     // A delegate's completion call: request, response, status code,
     // succeeded, then the answer (JSON text and its engine tree, or bytes

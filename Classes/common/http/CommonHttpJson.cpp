@@ -2,6 +2,7 @@
 
 #include "common/http/CommonHttpJsonDelegate.h"
 #include "common/store/SingletonCommonCache.h"
+#include "common/util/StringUtils.h"
 #include "platform/engine/base/Log.h"
 
 namespace corvane {
@@ -34,7 +35,7 @@ void CommonHttpJson::execute(const std::string& url, const std::string& key, con
                              const std::string& tag)
 {
     eng::log("Http Request URL: %s", url.c_str());
-    eng::log("Http Request Json: %s", json.c_str());
+    eng::log("Http Request Json: %s", StringUtils::getLogExcerpt(json).c_str());
     const std::string body = getRequestData(json, key);
     sendRequest(url, tag, getRequestHeaders(), body, kConnectTimeout, kReadTimeout,
                 [this](eng::HttpClient* client, eng::HttpResponse* response) {

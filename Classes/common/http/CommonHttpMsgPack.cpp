@@ -3,6 +3,7 @@
 #include "common/http/CommonHttpMsgPackDelegate.h"
 #include "common/native/CommonBrowserManager.h"
 #include "common/util/CryptoUtils.h"
+#include "common/util/StringUtils.h"
 #include "platform/engine/base/Log.h"
 
 namespace corvane {
@@ -35,7 +36,7 @@ void CommonHttpMsgPack::execute(const std::string& url, const std::string& /*key
                                 const std::string& tag)
 {
     eng::log("Http Request URL: %s", url.c_str());
-    eng::log("Http Request Json: %s", json.c_str());
+    eng::log("Http Request Json: %s", StringUtils::getLogExcerpt(json).c_str());
     const std::string body = getRequestData("", "") + "&mp=" + CryptoUtils::urlEncode(json);
     sendRequest(url, tag, getRequestHeaders(), body, kConnectTimeout, kReadTimeout,
                 [this](eng::HttpClient* client, eng::HttpResponse* response) {

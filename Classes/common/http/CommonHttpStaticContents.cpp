@@ -3,6 +3,7 @@
 #include "common/http/CommonHttpStaticContentsDelegate.h"
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/CommonConfigManager.h"
+#include "common/util/StringUtils.h"
 #include "platform/engine/base/Log.h"
 
 namespace corvane {
@@ -57,7 +58,7 @@ void CommonHttpStaticContents::setDelegate(CommonHttpStaticContentsDelegate* del
 void CommonHttpStaticContents::execute(std::string url, std::string /*key*/, std::string json, std::string tag)
 {
     eng::log("Http Request URL: %s", url.c_str());
-    eng::log("Http Request Json: %s", json.c_str());
+    eng::log("Http Request Json: %s", StringUtils::getLogExcerpt(json).c_str());
     sendRequest(url, tag, getRequestHeaders(), std::string(), kConnectTimeout, kReadTimeout,
                 [this](eng::HttpClient* client, eng::HttpResponse* response) {
                     onHttpRequestHandler(client, response);

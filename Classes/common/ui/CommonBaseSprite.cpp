@@ -3,6 +3,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonBaseSpriteDelegate.h"
 #include "common/util/FileUtils.h"
+#include "common/util/StringUtils.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/base/Log.h"
 #include "platform/http/HttpRequest.h"
@@ -60,7 +61,8 @@ void CommonBaseSprite::onHttpBinaryRequestCompleted(eng::HttpRequest* request, e
             setTexture(texture);
             action = m_onLoadFinished;
         } else {
-            eng::log("CommonBaseSprite onHttpBinaryRequestCompleted not an image: %s", request->getUrl());
+            eng::log("CommonBaseSprite onHttpBinaryRequestCompleted not an image: %s",
+                     StringUtils::getLogExcerpt(request->getUrl()).c_str());
         }
     }
     // Last: the action may destroy this sprite.

@@ -2,6 +2,7 @@
 
 #include "common/store/CommonConfigManager.h"
 #include "common/util/FileUtils.h"
+#include "common/util/StringUtils.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/base/Log.h"
 #include "platform/http/HttpRequest.h"
@@ -59,7 +60,8 @@ void CommonImageViewProxy::onHttpBinaryRequestCompleted(eng::HttpRequest* reques
             }
             action = m_onLoadFinished;
         } else {
-            eng::log("CommonImageViewProxy onHttpBinaryRequestCompleted not an image: %s", url.c_str());
+            eng::log("CommonImageViewProxy onHttpBinaryRequestCompleted not an image: %s",
+                     StringUtils::getLogExcerpt(url).c_str());
         }
     }
     // Last: the action may destroy this proxy.

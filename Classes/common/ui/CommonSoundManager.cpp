@@ -59,13 +59,11 @@ void CommonSoundManager::stopBgm()
     eng::AudioEngine::getInstance()->stopBackgroundMusic(true);
 }
 
-// The audio engine plays an effect at the effect volume in force, so that
-// volume is set to the gain of this one play first.
+// The gain of this one play: the engine-wide effects volume would change the
+// effects already sounding too.
 void CommonSoundManager::playEffectAt(const std::string& fileName, float volume)
 {
-    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
-    audio->setEffectsVolume(volume);
-    audio->playEffect(fileName, false);
+    eng::AudioEngine::getInstance()->playEffect(fileName, false, 1.0f, 0.0f, volume);
 }
 
 void CommonSoundManager::playSe(std::string name, bool appendExtension)

@@ -58,6 +58,27 @@ float StringUtils::toFloat(const std::string& text)
     return value;
 }
 
+std::string StringUtils::getExcerpt(const std::string& text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) {
+        return text;
+    }
+    // Cut before a character, not inside one.
+    std::size_t length = maxBytes;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) {
+        --length;
+    }
+    return text.substr(0, length) + "...";
+}
+
+std::string StringUtils::getLogExcerpt(const std::string& text)
+{
+    if (text.size() <= kLoggedBytes) {
+        return text;
+    }
+    return getExcerpt(text, kLoggedBytes) + " (" + std::to_string(text.size()) + " bytes)";
+}
+
 bool StringUtils::isInteger(const std::string& text)
 {
     return text.find_first_not_of("-0123456789 \t") == std::string::npos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ public:
     // "a", "", "b"). The empty text gives no piece; an empty delimiter gives
     // text alone.
     static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
+    // Text from outside as a log line shows it: the text itself when it is
+    // at most kLoggedBytes long, else getExcerpt of it and " (N bytes)" with
+    // its whole length. Pages and bodies can be large; the log keeps lines,
+    // not bytes.
+    static std::string getLogExcerpt(const std::string& text);
+    // The text when it is at most maxBytes long; else its first maxBytes
+    // bytes or fewer (never half a UTF-8 character) and "...".
+    static std::string getExcerpt(const std::string& text, std::size_t maxBytes);
+    static constexpr std::size_t kLoggedBytes = 512;
     // The game's current time as decimal whole seconds since the Unix epoch.
     // The format does not change the result (callers pass "%Y%m%d").
     static std::string getUnixTime(const char* format);

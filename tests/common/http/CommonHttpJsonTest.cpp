@@ -5,6 +5,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/http/HttpClient.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,22 @@ TEST_F(CommonHttpJsonTest, PostsTheSignedFormWithItsHeadersAndHandsOverTheAnswer
     EXPECT_TRUE(log->contains("Http Request Json: " + json));
     EXPECT_TRUE(log->contains("Http Request Url: " + rootUrl() + "setting/get_info status code: 200 tag: download setting"));
     EXPECT_TRUE(log->contains("Http Response Json: " + done.json + " (" + std::to_string(done.json.size()) + " bytes)"));
+}
+
+// A large request goes whole to the server; the log keeps an excerpt.
+TEST_F(CommonHttpJsonTest, ALargeRequestIsSentWholeAndLoggedAsABoundedExcerpt)
+{
+    const std::string json = "{\"log\":\"" + std::string(300000, 'x') + "\"}";
+    eng::Log::getInstance()->clear();
+    const Completion done = postAndWait("setting/get_info", json);
+    ASSERT_TRUE(done.succeeded);
+    const std::vector<gameserver::RequestRecord> records = server().getRecords("setting/get_info");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].getField("json_data"), json);
+    for (const std::string& line : eng::Log::getInstance()->getLines()) {
+        EXPECT_LE(line.size(), 600u) << line.substr(0, 60);
+    }
+    EXPECT_TRUE(eng::Log::getInstance()->contains("... (" + std::to_string(json.size()) + " bytes)"));
 }
 
 // The delegate gets every byte of a large answer; the log only its length
@@ -211,6 +228,31 @@ TEST_F(CommonHttpJsonTest, AnAnswerThatNeverComesFailsAtTheReadTimeOut)
     // Within a frame or two, give or take a busy machine.
     EXPECT_LT(elapsed, CommonHttpJson::kReadTimeout + 0.25);
     EXPECT_EQ(server().getRecords("tutorial/get_info").size(), 1u);
+}
+
+// A server that sends a byte now and then never lets the silence limit run
+// out: the whole transfer's limit ends it as a time-out. Shortened here; the
+// client's own is three minutes.
+TEST_F(CommonHttpJsonTest, AnAnswerThatTricklesFailsAtTheTransferLimit)
+{
+    eng::HttpClient* client = eng::HttpClient::getInstance();
+    server().setFault("tutorial/get_info", Fault::trickle(250));
+    client->setTimeoutForTransfer(2);
+    const auto start = std::chrono::steady_clock::now();
+    post("tutorial/get_info", "", "{\"user_id\":\"-1\"}", "trickled", &m_delegate);
+    const bool called = pumpUntil([this] { return !m_delegate.calls.empty(); }, 20.0);
+    client->setTimeoutForTransfer(eng::HttpClient::kDefaultTransferTimeout);
+    server().clearFaults();
+    ASSERT_TRUE(called);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Completion& done = m_delegate.calls.at(0);
+    EXPECT_FALSE(done.succeeded);
+    EXPECT_EQ(done.tag, "trickled");
+    EXPECT_GE(elapsed, 2.0);
+    EXPECT_LT(elapsed, 2.0 + 1.0);
+    const std::vector<std::string> trace = eng::Trace::getInstance()->getTexts("request");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(trace.back().find("timed out"), std::string::npos) << trace.back();
 }
 
 TEST_F(CommonHttpJsonTest, AnAcceptedAnswerOfAnyShapeIsHandedOverWithItsTree)

@@ -117,6 +117,20 @@ TEST_F(CommonSoundManagerTest, EffectsAndVoicesPlayOnceAtTheirOwnVolumes)
     EXPECT_FLOAT_EQ(sound()->getVoiceVolume(), 0.8f);
 }
 
+// Each play has its own gain: a voice still sounding keeps its volume when
+// an effect at another volume starts.
+TEST_F(CommonSoundManagerTest, APlaySetsItsOwnGainAndLeavesTheEffectsSoundingAlone)
+{
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    sound()->setVoiceVolume(0.8f);
+    sound()->setSeVolume(0.2f);
+    sound()->playVoice("voice/levelup", true);
+    sound()->playSe("se/click", true);
+    EXPECT_EQ(audio->getCalls(),
+              (std::vector<std::string>{"playEffect voice/levelup.ogg 0.80", "playEffect se/click.ogg 0.20"}));
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 1.0f);
+}
+
 TEST_F(CommonSoundManagerTest, MusicVolumeReachesThePlayingMusicAtOnce)
 {
     sound()->playBgm("bgm/menu", true);

@@ -131,6 +131,17 @@ TEST(StringUtilsTest, SplitKeepsEmptyPieces)
     }
 }
 
+TEST(StringUtilsTest, LogExcerptsKeepShortTextsAndCutLongOnesBeforeACharacterWithTheirLength)
+{
+    const std::string edge(512, 'a');
+    EXPECT_EQ(StringUtils::getLogExcerpt(""), "");
+    EXPECT_EQ(StringUtils::getLogExcerpt(edge), edge);
+    EXPECT_EQ(StringUtils::getLogExcerpt(edge + "b"), edge + "... (513 bytes)");
+    // "あ" is three bytes: 511 'a' and one of them cross the bound.
+    EXPECT_EQ(StringUtils::getLogExcerpt(std::string(511, 'a') + "あ"), std::string(511, 'a') + "... (514 bytes)");
+    EXPECT_EQ(StringUtils::getExcerpt("abcdef", 3), "abc...");
+}
+
 TEST(StringUtilsTest, UnixTimeIsTheGameClockInWholeSeconds)
 {
     eng::Clock* clock = eng::Clock::getInstance();

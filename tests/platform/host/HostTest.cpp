@@ -422,4 +422,27 @@ TEST_F(HostRoadTest, OpenStartsAtADeveloperSceneAndTheBuilderPostsEveryDocument)
     EXPECT_NE(unknown.err.find("host: no developer scene NoSuchScene"), std::string::npos) << unknown.err;
 }
 
+// The script pages run the scripts the developer build ships.
+TEST_F(HostRoadTest, TheScriptPagesRunTheScriptsTheDeveloperBuildShips)
+{
+    const std::string roots = "--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl();
+    const HostRun compiled = run(roots + " --seconds 1 --open DebugLuaScene");
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
+    EXPECT_NE(compiled.err.find("result return:90\n"), std::string::npos) << compiled.err;
+    EXPECT_EQ(compiled.err.find("was not compiled"), std::string::npos) << compiled.err;
+
+    const HostRun harness = run(roots + " --seconds 1 --open LuaRun");
+    EXPECT_EQ(harness.exitCode, 0) << harness.err;
+    EXPECT_NE(harness.err.find("Resources/debug/LuaFile/test01/src/main.lua\n"), std::string::npos) << harness.err;
+    std::size_t done = 0;
+    for (std::size_t at = harness.err.find("★みっしょんこんぷりーと"); at != std::string::npos;
+         at = harness.err.find("★みっしょんこんぷりーと", at + 1)) {
+        ++done;
+    }
+    EXPECT_EQ(done, 2u) << "main and main2: " << harness.err;
+    EXPECT_NE(harness.err.find("\nみっしょんこんぷりーと\n"), std::string::npos) << harness.err;
+    EXPECT_EQ(harness.err.find("読み込み失敗"), std::string::npos) << harness.err;
+    EXPECT_NE(harness.out.find("== scene stack ==\n[Layer]\n"), std::string::npos) << harness.out;
+}
+
 } // namespace

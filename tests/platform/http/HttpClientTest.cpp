@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -58,6 +59,7 @@ protected:
         client = eng::HttpClient::getInstance();
         client->setTimeoutForConnect(5);
         client->setTimeoutForRead(5);
+        client->setTimeoutForTransfer(eng::HttpClient::kDefaultTransferTimeout);
         eng::Trace::getInstance()->clear();
 
         server.Get("/echo", [this](const httplib::Request& request, httplib::Response& response) { echo(request, response); });
@@ -74,6 +76,24 @@ protected:
             response.set_content("late", "text/plain");
         };
         server.Get(R"(/slow/(\d+))", slow);
+        // BYTES of 'z' in chunks of CHUNK, a pause of MS before each.
+        server.Get(R"(/trickle/(\d+)/(\d+)/(\d+))", [this](const httplib::Request& request,
+                                                           httplib::Response& response) {
+            const std::size_t bytes = std::stoul(request.matches[1]);
+            const std::size_t chunk = std::stoul(request.matches[2]);
+            const int pause = std::stoi(request.matches[3]);
+            response.set_content_provider(bytes, "application/octet-stream",
+                                          [this, bytes, chunk, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                                              std::unique_lock<std::mutex> lock(mutex);
+                                              if (released.wait_for(lock, std::chrono::milliseconds(pause),
+                                                                    [this] { return closing; })) {
+                                                  return false;
+                                              }
+                                              lock.unlock();
+                                              const std::string part(std::min(chunk, bytes - offset), 'z');
+                                              return sink.write(part.data(), part.size());
+                                          });
+        });
         server.Post(R"(/slow/(\d+))", slow);
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
@@ -370,6 +390,41 @@ TEST_F(HttpClientTest, ReadTimeOutEndsASilentAnswerWhenItIsDue)
     const std::vector<std::string> lines = eng::Trace::getInstance()->getTexts("request");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(GET /slow/6000 0 \d+\.\d\ds timed out)"))) << lines[0];
+}
+
+// The transfer limit ends an answer whose bytes keep the silence limit from
+// running out; an answer that arrives slowly but within it comes whole.
+TEST_F(HttpClientTest, TheTransferLimitEndsATrickleButLetsASlowLargeAnswerThrough)
+{
+    client->setTimeoutForRead(1);
+    client->setTimeoutForTransfer(3);
+    const struct {
+        const char* what;
+        std::string path;
+        bool whole;
+    } cases[] = {
+        {"a byte every 0.4 s", "/trickle/100/1/400", false},
+        {"2 MB in 1.3 s", "/trickle/2097152/65536/40", true},
+    };
+    for (const auto& c : cases) {
+        const Clock::time_point start = Clock::now();
+        Outcome outcome;
+        send(url(c.path), &outcome);
+        ASSERT_TRUE(runFramesUntilCalled(outcome, 15.0)) << c.what;
+        const double elapsed = secondsSince(start, outcome.at);
+        EXPECT_EQ(outcome.succeed, c.whole) << c.what << ": " << outcome.error;
+        if (c.whole) {
+            EXPECT_EQ(outcome.body.size(), 2097152u) << c.what;
+            EXPECT_LT(elapsed, 3.0) << c.what;
+        } else {
+            EXPECT_NE(outcome.error.find("timed out"), std::string::npos) << c.what << ": " << outcome.error;
+            EXPECT_GE(elapsed, 3.0) << c.what;
+            EXPECT_LT(elapsed, 3.25) << c.what;
+        }
+    }
+    const std::vector<std::string> lines = eng::Trace::getInstance()->getTexts("request");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(GET /trickle/100/1/400 \d+ \d+\.\d\ds timed out)"))) << lines[0];
 }
 
 TEST_F(HttpClientTest, ConnectTimeOutEndsAConnectionThatIsNeverAccepted)

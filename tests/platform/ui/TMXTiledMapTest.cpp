@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -126,6 +128,34 @@ TEST_F(TMXTiledMapTest, TheDeveloperPagesDesertMapHasItsGroundTiles)
     EXPECT_EQ(ground->getPositionAt(eng::Vec2(0, 13)), eng::Vec2(0, (40 - 13 - 1) * 32));
 }
 
+// A map of `layers` layers of 2048x512 empty tiles, each as zlib data:
+// a few kilobytes that hold 4 MB of tile ids.
+std::string manyLayers(int layers)
+{
+    const std::vector<unsigned char> ids(std::size_t(2048) * 512 * 4, 0);
+    std::vector<unsigned char> packed(compressBound(ids.size()));
+    uLongf packedSize = packed.size();
+    compress2(packed.data(), &packedSize, ids.data(), ids.size(), Z_BEST_COMPRESSION);
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string base64;
+    for (uLongf i = 0; i < packedSize; i += 3) {
+        const unsigned long left = packedSize - i;
+        const unsigned long group = (unsigned long)packed[i] << 16 | (left > 1 ? packed[i + 1] << 8 : 0) |
+                                    (left > 2 ? packed[i + 2] : 0);
+        base64 += digits[group >> 18 & 63];
+        base64 += digits[group >> 12 & 63];
+        base64 += left > 1 ? digits[group >> 6 & 63] : '=';
+        base64 += left > 2 ? digits[group & 63] : '=';
+    }
+    std::string text = R"(<?xml version="1.0"?><map orientation="orthogonal" width="2048" height="512" )"
+                       R"(tilewidth="8" tileheight="8">)";
+    for (int i = 0; i < layers; ++i) {
+        text += "<layer name=\"L" + std::to_string(i) + R"("><data encoding="base64" compression="zlib">)" + base64 +
+                "</data></layer>";
+    }
+    return text + "</map>";
+}
+
 TEST_F(TMXTiledMapTest, MapsThisReaderDoesNotTakeGiveNullAndALogLine)
 {
     const std::string dir = testing::TempDir() + "tmx-" + std::to_string(getpid()) + "/";
@@ -163,6 +193,7 @@ TEST_F(TMXTiledMapTest, MapsThisReaderDoesNotTakeGiveNullAndALogLine)
         {"missing tsx", head + R"(<tileset firstgid="1" source="none.tsx"/></map>)", "none.tsx cannot be read"},
         {"tileset without picture", head + R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8"/></map>)",
          "no image"},
+        {"layers beyond the map's tiles", manyLayers(100), "layer L4: the layers hold more than 4194304 tiles in all"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +206,12 @@ TEST_F(TMXTiledMapTest, MapsThisReaderDoesNotTakeGiveNullAndALogLine)
         EXPECT_EQ(line.rfind("TMXTiledMap: cannot read " + path + ": ", 0), 0u) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
     }
+    // Up to the bound, layers of any number load.
+    std::ofstream(dir + "four.tmx") << manyLayers(4);
+    ui::TMXTiledMap* four = ui::TMXTiledMap::create(dir + "four.tmx");
+    ASSERT_NE(four, nullptr);
+    EXPECT_NE(four->getLayer("L3"), nullptr);
+
     eng::Log::getInstance()->clear();
     EXPECT_EQ(ui::TMXTiledMap::create("map/none.tmx"), nullptr);
     EXPECT_TRUE(eng::Log::getInstance()->contains("TMXTiledMap: cannot read map/none.tmx: file not found"));

@@ -23,6 +23,7 @@ TEST(FaultTest, ParsesTheOptionForms)
         { "500*2", Fault::FAULT_STATUS, 500, 0, 2 },
         { "delay", Fault::FAULT_DELAY, 0, Fault::kDefaultDelayMilliseconds, 0 },
         { "delay:1500", Fault::FAULT_DELAY, 0, 1500, 0 },
+        { "trickle:500", Fault::FAULT_TRICKLE, 0, 500, 0 },
         { "close*1", Fault::FAULT_CLOSE, 0, 0, 1 },
         { "notjson", Fault::FAULT_NOT_JSON, 0, 0, 0 },
         { "number", Fault::FAULT_NON_STRING_SCALAR, 0, 0, 0 },
@@ -49,7 +50,7 @@ TEST(FaultTest, ParsesTheOptionForms)
 
 TEST(FaultTest, RefusesWhatItDoesNotKnow)
 {
-    for (const char* text : { "", "99", "600", "abc", "delay:", "delay:x", "503*", "503*0", "503*-1", "close*x", "result:", "result" }) {
+    for (const char* text : { "", "99", "600", "abc", "delay:", "delay:x", "trickle:", "trickle:0", "503*", "503*0", "503*-1", "close*x", "result:", "result" }) {
         Fault fault;
         std::string error;
         EXPECT_FALSE(Fault::parse(text, &fault, &error)) << text;
@@ -82,6 +83,7 @@ TEST(FaultTest, BodyFaultsAndTheirDescriptions)
     EXPECT_TRUE(Fault::emptyArray().altersBody());
     EXPECT_EQ("503", Fault::status(503).describe());
     EXPECT_EQ("delay:200", Fault::delay(200).describe());
+    EXPECT_EQ("trickle:40", Fault::trickle(40).describe());
     EXPECT_EQ("close", Fault::closeConnection().describe());
 
     // Another result type in an answer object; anything else stays as it is.
