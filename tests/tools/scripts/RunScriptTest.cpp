@@ -21,7 +21,8 @@ TEST_F(RunScriptTest, FaultsAndASettingsFileThatIsNotJsonAreRefusedBeforeTheBuil
     const char* const faults[] = {"503",     "503*1",   "503*0",   "abc",      "delay",         "delay:0",
                                   "delay:15", "close",  "notjson", "number",   "empty",         "result:0",
                                   "result:",  "99",     "600",     "0500",     "00",            "500*x",
-                                  "delay*2",  "close*", "*3",      "result:a*b", "500*1234567890"};
+                                  "delay*2",  "close*", "*3",      "result:a*b", "500*1234567890",
+                                  "trickle:50", "trickle:0", "trickle"};
     for (const char* text : faults) {
         SCOPED_TRACE(text);
         gameserver::Fault fault;
