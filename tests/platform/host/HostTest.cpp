@@ -162,6 +162,7 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
         {"--road battle --until TitleScene", "--road ends where its road does"},
         {"--road battle --open DebugTopScene", "--open cannot be given with it"},
         {"--dump-screens '" + m_folder + "/screens.txt'", "--dump-screens needs --road"},
+        {"--quiet sound,nothing", "--quiet: no kind of line \"nothing\""},
         {"--settings '" + write("device.json", deviceWithout("uiid")) + "'", "missing key \"device\" \"uiid\""},
     };
     for (const Case& c : cases) {
@@ -357,6 +358,11 @@ TEST_F(HostRoadTest, PageCallsTheJsonReaderRefusesAreLoggedAndTheRunGoesOn)
     EXPECT_NE(log.find("javascript parameter refused: syntax error at line 1, column 15"), std::string::npos);
     // The call after them is heard.
     EXPECT_NE(result.out.find("sound    playEffect se/hit"), std::string::npos) << result.out;
+    // The game prints each call it matched on stdout: a trace line of its
+    // own, never before the trace's header.
+    EXPECT_EQ(result.out.compare(0, 12, "== trace ==\n"), 0) << result.out.substr(0, 200);
+    const std::regex printed(R"(\n {3}2[01]\.\d{3} stdout   android://start_effect_sound\(\{"sound_name":"hit"\}\)\n)");
+    EXPECT_TRUE(std::regex_search(result.out, printed)) << result.out;
 }
 
 TEST_F(HostRoadTest, AMaintenanceAnswerShowsItsDialogAndTheRunFails)
