@@ -20,7 +20,8 @@ class TransitionFade;
 // Plays the Android platform layer: sets up files, settings and the view,
 // calls the app-init hook, reports launch finished, runs the frame loop on
 // the virtual clock with the tap script and the road's player, and prints
-// the run trace. A test runs a road in process as the host does:
+// the run trace as it goes (TracePrinter). A test runs a road in process as
+// the host does:
 //   HostOptions options; options.roadName = "battle"; ... HostRunner().run(options)
 // (one run per process: the application launches once).
 class HostRunner {
