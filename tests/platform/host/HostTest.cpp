@@ -1,5 +1,7 @@
 #include "HostFixture.h"
 
+#include "platform/host/TracePrinter.h"
+
 #include "tools/gameserver/Fault.h"
 #include "support/SourceTree.h"
 
@@ -89,6 +91,18 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
         const HostRun result = run("--seconds 1 " + c.options);
         EXPECT_EQ(result.exitCode, 2) << c.options;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << c.options << ": " << result.err;
+    }
+}
+
+TEST_F(HostTest, HelpNamesEveryKindOfLineQuietTakes)
+{
+    const HostRun help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    const std::size_t quiet = help.out.find("--quiet KINDS");
+    ASSERT_NE(quiet, std::string::npos) << help.out;
+    const std::string text = help.out.substr(quiet, help.out.find("\n  --", quiet + 1) - quiet);
+    for (const std::string& kind : TracePrinter::kinds()) {
+        EXPECT_TRUE(std::regex_search(text, std::regex("[ ,]" + kind + "[,;]"))) << kind << " in " << text;
     }
 }
 
