@@ -1,8 +1,7 @@
-#include "HostFixture.h"
-
 #include "support/RoadWorld.h"
 #include "support/SourceTree.h"
 #include "tools/gameserver/Fault.h"
+#include "tools/gameserver/GameServer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // The docs quote runs of the host. Each quote is a code block under a line
@@ -25,9 +26,18 @@
 // anew from a run (VELKARIS_DOCS_WRITE=1).
 namespace {
 
-using hosttest::HostRoadTest;
-using hosttest::HostRun;
-using hosttest::readFile;
+struct HostRun {
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 const char* const kDocs[] = {"README.md", "platform/host/README.md", "tools/gameserver/README.md"};
 const char* const kMarker = "<!-- quote: ";
@@ -186,9 +196,31 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-class DocsQuoteTest : public HostRoadTest {
+// The built host (beside this program) against a stand-in of this process.
+class DocsQuoteTest : public ::testing::Test {
 protected:
-    // The host run with the quote's options, once per set of options.
+    void SetUp() override
+    {
+        char self[4096] = {};
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+        ASSERT_GT(length, 0);
+        const std::string exe(self, static_cast<std::size_t>(length));
+        m_host = exe.substr(0, exe.rfind('/') + 1) + "host";
+        ASSERT_EQ(access(m_host.c_str(), X_OK), 0) << m_host << " is not built";
+        char folder[] = "/tmp/velkaris-docs-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+        std::string error;
+        ASSERT_TRUE(m_server.start(0, &error)) << error;
+    }
+    void TearDown() override
+    {
+        m_server.stop();
+        std::system(("rm -rf '" + m_folder + "'").c_str());
+    }
+
+    // The host run with the quote's options, once per set of options, on a
+    // new device.
     const HostRun& runFor(const std::string& options)
     {
         const auto found = m_runs.find(options);
@@ -225,14 +257,24 @@ protected:
         }
         std::string error;
         EXPECT_TRUE(testsupport::prepareServerForRoad(&m_server, road, &error)) << error;
-        EXPECT_TRUE(m_server.setRecordFile(m_records));
+        const std::string records = m_folder + "/requests.jsonl";
+        EXPECT_TRUE(m_server.setRecordFile(records));
         std::system(("rm -rf '" + m_folder + "/writable'").c_str());
-        HostRun run = this->run("--server-root " + m_server.getRootUrl() + " --media-root " +
-                                m_server.getMediaRootUrl() + " --server-records '" + m_records + "' --log '" +
-                                m_folder + "/host.log'" + hostOptions);
-        return m_runs[options] = run;
+        const std::string command = "exec '" + m_host + "' --writable '" + m_folder + "/writable' --server-root " +
+                                    m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl() +
+                                    " --server-records '" + records + "' --log '" + m_folder + "/host.log'" +
+                                    hostOptions + " >'" + m_folder + "/out.txt' 2>'" + m_folder + "/err.txt'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status)) << command;
+        HostRun& run = m_runs[options];
+        run.out = readFile(m_folder + "/out.txt");
+        run.err = readFile(m_folder + "/err.txt");
+        return run;
     }
 
+    std::string m_host;
+    std::string m_folder;
+    gameserver::GameServer m_server;
     std::map<std::string, HostRun> m_runs;
 };
 
