@@ -62,7 +62,7 @@ void flatten(const picojson::object& object, const std::string& prefix, std::map
     }
 }
 
-// The host prints its trace on stdout at the end of a run; the test keeps
+// The host prints its trace on stdout as the run goes; the test keeps
 // the trace in memory instead.
 class QuietStdout {
 public:
