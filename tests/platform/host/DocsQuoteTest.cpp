@@ -1,3 +1,4 @@
+#include "support/BuiltProgram.h"
 #include "support/RoadWorld.h"
 #include "support/SourceTree.h"
 #include "tools/gameserver/Fault.h"
@@ -201,11 +202,7 @@ class DocsQuoteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char self[4096] = {};
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        ASSERT_GT(length, 0);
-        const std::string exe(self, static_cast<std::size_t>(length));
-        m_host = exe.substr(0, exe.rfind('/') + 1) + "host";
+        m_host = testsupport::builtProgramPath("host");
         ASSERT_EQ(access(m_host.c_str(), X_OK), 0) << m_host << " is not built";
         char folder[] = "/tmp/velkaris-docs-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);

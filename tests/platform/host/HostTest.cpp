@@ -6,6 +6,7 @@
 #include <picojson.h>
 
 #include "platform/host/TracePrinter.h"
+#include "support/BuiltProgram.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -45,12 +46,7 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The host lies beside this program in the build tree.
-        char self[4096] = {};
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        ASSERT_GT(length, 0);
-        const std::string exe(self, static_cast<std::size_t>(length));
-        m_host = exe.substr(0, exe.rfind('/') + 1) + "host";
+        m_host = testsupport::builtProgramPath("host");
         ASSERT_EQ(access(m_host.c_str(), X_OK), 0) << m_host << " is not built";
         char folder[] = "/tmp/velkaris-host-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
