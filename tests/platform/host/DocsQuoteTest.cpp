@@ -1,4 +1,5 @@
 #include "support/BuiltProgram.h"
+#include "support/TextFile.h"
 #include "support/RoadWorld.h"
 #include "support/SourceTree.h"
 #include "tools/gameserver/Fault.h"
@@ -32,13 +33,7 @@ struct HostRun {
     std::string err;
 };
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string readFile(const std::string& path) { return testsupport::readTextFile(path); }
 
 const char* const kDocs[] = {"README.md", "platform/host/README.md", "tools/gameserver/README.md"};
 const char* const kMarker = "<!-- quote: ";

@@ -7,6 +7,7 @@
 
 #include "platform/host/TracePrinter.h"
 #include "support/BuiltProgram.h"
+#include "support/TextFile.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -32,13 +33,7 @@ struct HostRun {
     std::string err;
 };
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string readFile(const std::string& path) { return testsupport::readTextFile(path); }
 
 // Runs the built host with the given options and a writable folder of its
 // own under a temporary folder.
