@@ -185,7 +185,9 @@ void FloorTable::print(std::FILE* out)
         } else if (!judged) {
             cells[5] = "-";
         } else if (over > 0.0) {
-            cells[5] = format("MISSED by %.0f %%", std::ceil(over * 100.0));
+            // "17.5× over the target"; never shown as the target itself.
+            const double times = std::max(over + 1.0, 1.01);
+            cells[5] = format(times < 10.0 ? "%.2f× over the target" : "%.1f× over the target", times);
         } else {
             cells[5] = "ok";
         }

@@ -10,6 +10,7 @@
 #include "platform/engine/actions/Spawn.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Color4B.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/input/EventListenerTouchOneByOne.h"
@@ -205,6 +206,7 @@ void TutorialNarrationLayer::showPanel(int step)
         return;
     }
     const Panel& panel = kPanels[step - 1];
+    eng::Trace::getInstance()->record("tutorial", std::string("narration: ") + panel.text);
     switch (panel.kind) {
     case PanelKind::TITLE:
         showTitlePanel(panel.text);

@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include "RoadPlayer.h"
+#include "TracePrinter.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +60,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
         static const char* const withValue[] = {"--settings", "--server-root", "--media-root",     "--writable",
                                                 "--frame",    "--taps",        "--until",          "--until-page",
                                                 "--seconds",  "--speed",       "--server-records", "--log",
-                                                "--open",     "--road",        "--dump-screens"};
+                                                "--open",     "--road",        "--dump-screens",   "--quiet"};
         bool known = false;
         for (const char* option : withValue) {
             known = known || name == option;
@@ -99,6 +100,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string* error)
             openName = value;
         } else if (name == "--dump-screens") {
             dumpScreensPath = value;
+        } else if (name == "--quiet") {
+            if (!TracePrinter::parseKinds(value, &quietKinds, error)) {
+                return false;
+            }
         } else if (name == "--road") {
             roadName = value;
             RoadPlayer::Road road;
@@ -154,7 +159,7 @@ const char* HostOptions::usage()
 {
     return "usage: host [options]\n"
            "Runs the game from its app-init hook, frame by frame on the virtual clock, and\n"
-           "prints the trace at the end.\n"
+           "prints the trace as it goes, then the scene stack and the page shown.\n"
            "  --settings FILE        the settings file (default config/settings.json, also\n"
            "                         looked up under the source tree)\n"
            "  --server-root URL      the game server root in place of \"game_server_root\"\n"
@@ -186,6 +191,11 @@ const char* HostOptions::usage()
            "                         error dialog, the records sent, the quest map),\n"
            "                         tutorial (a new player's tutorial battle, the\n"
            "                         tutorial clear screen, the quest map)\n"
+           "  --quiet KINDS          leave out these kinds of trace lines, a comma-separated\n"
+           "                         list of scene, fade, request, files, dialog, input,\n"
+           "                         sound, battle, continue, result, records, tutorial,\n"
+           "                         stdout; files: the downloads without a fault, one line\n"
+           "                         per burst instead of one each\n"
            "  --dump-screens FILE    with --road: the scene graph of each screen the player\n"
            "                         waits on is appended to FILE (what a tap script can\n"
            "                         name)\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ public:
     std::string untilName;
     // Addresses below the game server root ("mypage"); any of them will do.
     std::vector<std::string> untilPages;
-    // The game-server stand-in's record file (its --record), read at the end.
+    // The game-server stand-in's record file (its --record), read as it grows.
     std::string serverRecordsPath;
     // Where the engine log goes instead of stderr.
     std::string logPath;
@@ -26,6 +27,8 @@ public:
     std::string roadName;
     // Where the road's player dumps the screens it waits on.
     std::string dumpScreensPath;
+    // The kinds of trace lines left out (TracePrinter::kinds()).
+    std::set<std::string> quietKinds;
     int frameWidth = 1080;
     int frameHeight = 1920;
     double seconds = 120.0;

@@ -2,6 +2,7 @@
 
 #include "HostNatives.h"
 #include "SceneReader.h"
+#include "TracePrinter.h"
 
 #include "platform/engine/director/Application.h"
 #include "platform/engine/director/ApplicationDelegate.h"
@@ -90,47 +91,6 @@ bool isSourceRoot(const std::string& dir)
     return isDirectory(dir + "/Resources") && isDirectory(dir + "/platform/host");
 }
 
-// The JSON texts that the stand-in's record file says each API path received
-// (POST requests, in arrival order); empty when there is no such file. A
-// line that is not JSON is named on stderr and skipped.
-std::map<std::string, std::vector<std::string>> readSentJson(const std::string& path)
-{
-    std::map<std::string, std::vector<std::string>> sent;
-    std::ifstream in(path);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty()) {
-            continue;
-        }
-        picojson::value record;
-        std::string unread;
-        if (!json::JsonReader::parse(line, &record, &unread)) {
-            std::fprintf(stderr, "host: %s:%d: record skipped, %s\n", path.c_str(), number, unread.c_str());
-            continue;
-        }
-        if (!record.is<picojson::object>()) {
-            continue;
-        }
-        const picojson::value& method = record.get("method");
-        const picojson::value& fields = record.get("fields");
-        if (!method.is<std::string>() || method.get<std::string>() != "POST" || !record.get("path").is<std::string>()) {
-            continue;
-        }
-        std::string json;
-        if (fields.is<picojson::object>() && fields.get("json_data").is<std::string>()) {
-            json = fields.get("json_data").get<std::string>();
-        }
-        const picojson::value& error = record.get("error");
-        if (error.is<std::string>() && !error.get<std::string>().empty()) {
-            json += "  refused: " + error.get<std::string>();
-        }
-        sent["/" + record.get("path").get<std::string>()].push_back(json);
-    }
-    return sent;
-}
-
 // Set by the stop handlers, read by the frame loop; nothing else happens
 // inside a handler.
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -140,34 +100,6 @@ void noteStopSignal(int signal) { g_stopSignal = signal; }
 const char* signalName(int signal)
 {
     return signal == SIGINT ? "Ctrl-C (SIGINT)" : signal == SIGTERM ? "SIGTERM" : "a signal";
-}
-
-// A request entry of the trace: "POST /path 200 0.01s", with a few words of
-// why after the time when no answer came.
-struct TracedRequest {
-    std::string method;
-    std::string path;
-    long status = 0;
-    std::string seconds;
-    std::string reason;
-};
-
-bool parseTracedRequest(const std::string& text, TracedRequest* request)
-{
-    std::istringstream words(text);
-    std::string status;
-    if (!(words >> request->method >> request->path >> status >> request->seconds)) {
-        return false;
-    }
-    char* end = nullptr;
-    request->status = std::strtol(status.c_str(), &end, 10);
-    if (end == status.c_str() || *end != '\0') {
-        return false;
-    }
-    std::getline(words, request->reason);
-    const std::size_t first = request->reason.find_first_not_of(' ');
-    request->reason = first == std::string::npos ? std::string() : request->reason.substr(first);
-    return true;
 }
 
 std::string atTime(double time)
@@ -187,10 +119,10 @@ std::vector<std::string> explainEnd(const std::string& howItEnded, const std::ve
     std::string lastFailure;
     int failed = 0;
     for (const eng::Trace::Entry& entry : trace) {
-        TracedRequest request;
+        TracePrinter::Request request;
         if (entry.category == "dialog") {
             dialog = &entry;
-        } else if (entry.category == "request" && parseTracedRequest(entry.text, &request)
+        } else if (entry.category == "request" && TracePrinter::parseRequest(entry.text, &request)
                    && (request.status < 200 || request.status > 299)) {
             ++failed;
             lastFailed = &entry;
@@ -200,7 +132,7 @@ std::vector<std::string> explainEnd(const std::string& howItEnded, const std::ve
         }
     }
     if (dialog != nullptr) {
-        lines.push_back("the last dialog, shown at " + atTime(dialog->time) + ": " + dialog->text);
+        lines.push_back("the last dialog, shown at " + atTime(dialog->time) + ": " + TracePrinter::oneLine(dialog->text));
     }
     if (failed == 1) {
         lines.push_back("a transfer failed at " + atTime(lastFailed->time) + ": " + lastFailure);
@@ -236,8 +168,11 @@ int HostRunner::run(const HostOptions& options)
         }
     }
     eng::Log::getInstance()->setEcho(m_log == nullptr);
+    // What the game prints on stdout joins the trace as its own lines.
+    m_capture.start();
     if (!setUp(options)) {
         writeNewLogLines();
+        giveBackStdout();
         return kExitBadSetup;
     }
     if (!options.roadName.empty()) {
@@ -249,8 +184,13 @@ int HostRunner::run(const HostOptions& options)
     startApplication();
     if (!options.openName.empty() && !openDeveloperScene(options.openName)) {
         writeNewLogLines();
+        giveBackStdout();
         return kExitBadSetup;
     }
+    m_printer.reset(new TracePrinter(m_capture.getOut(), options.quietKinds, options.serverRecordsPath,
+                                     eng::FileUtils::getInstance()->getResourceRoot()));
+    m_printer->begin();
+    printNewTrace();
     const double start = eng::Clock::getInstance()->now();
     const End end = loop(options);
     const double ended = eng::Clock::getInstance()->now() - start;
@@ -259,7 +199,11 @@ int HostRunner::run(const HostOptions& options)
         m_road->stop();
     }
     writeNewLogLines();
-    printTrace(options);
+    printNewTrace();
+    const web::WebView* view = web::WebView::getCurrent();
+    const std::string page = view != nullptr ? view->getCurrentUrl() : std::string();
+    m_printer->end(eng::Director::getInstance()->getSceneStackDescription(), view != nullptr ? &page : nullptr);
+    m_capture.stop();
     const bool hasCondition = !options.untilName.empty() || !options.untilPages.empty() || m_road;
     if (end == End::Met || (!hasCondition && end != End::Stopped)) {
         return kExitOk;
@@ -419,6 +363,7 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
         noteFade();
         noteEvents(start);
         writeNewLogLines();
+        printNewTrace();
         if (hasCondition && untilMet(options)) {
             return End::Met;
         }
@@ -663,56 +608,22 @@ void HostRunner::writeNewLogLines()
     m_loggedLines = log->getWrittenCount();
 }
 
-std::string HostRunner::formatRequest(const std::string& traced, const std::string& sentJson)
+void HostRunner::giveBackStdout()
 {
-    // "POST /path 200 0.01s", then why when no answer came: the time in
-    // milliseconds and the reason in brackets.
-    std::string line = traced;
-    TracedRequest request;
-    if (parseTracedRequest(traced, &request) && request.seconds.size() > 1 && request.seconds.back() == 's') {
-        const std::string seconds = request.seconds.substr(0, request.seconds.size() - 1);
-        char* end = nullptr;
-        const double value = std::strtod(seconds.c_str(), &end);
-        if (end != seconds.c_str() && *end == '\0') {
-            line = request.method + " " + request.path + " " + std::to_string(request.status) + " "
-                   + std::to_string(std::lround(value * 1000.0)) + " ms"
-                   + (request.reason.empty() ? "" : " (" + request.reason + ")");
-        }
+    for (const std::string& line : m_capture.takeLines()) {
+        std::fprintf(m_capture.getOut(), "%s\n", line.c_str());
     }
-    return sentJson.empty() ? line : line + "  " + sentJson;
+    m_capture.stop();
 }
 
-void HostRunner::printTrace(const HostOptions& options) const
+void HostRunner::printNewTrace()
 {
-    std::map<std::string, std::vector<std::string>> sent;
-    if (!options.serverRecordsPath.empty()) {
-        sent = readSentJson(options.serverRecordsPath);
+    for (const std::string& line : m_capture.takeLines()) {
+        eng::Trace::getInstance()->record("stdout", line);
     }
-    std::map<std::string, std::size_t> posted;
-    std::printf("== trace ==\n");
-    for (const eng::Trace::Entry& entry : eng::Trace::getInstance()->getEntries()) {
-        std::string text = entry.text;
-        if (entry.category == "request") {
-            // The k-th POST of a path is the k-th one the server recorded.
-            std::string json;
-            if (text.compare(0, 5, "POST ") == 0) {
-                const std::string path = text.substr(5, text.find(' ', 5) - 5);
-                const std::size_t index = posted[path]++;
-                const auto found = sent.find(path);
-                if (found != sent.end() && index < found->second.size()) {
-                    json = found->second[index];
-                }
-            }
-            text = formatRequest(text, json);
-        }
-        std::printf("%9.3f %-8s %s\n", entry.time, entry.category.c_str(), text.c_str());
+    if (m_printer) {
+        m_printer->printNew(eng::Clock::getInstance()->now());
     }
-    std::printf("== scene stack ==\n%s\n", eng::Director::getInstance()->getSceneStackDescription().c_str());
-    const web::WebView* view = web::WebView::getCurrent();
-    if (view != nullptr) {
-        std::printf("== page ==\n%s\n", view->getCurrentUrl().c_str());
-    }
-    std::fflush(stdout);
 }
 
 std::string HostRunner::findSourceRoot()

@@ -3,7 +3,9 @@
 #include "platform/host/GesturePlayer.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/RoadPlayer.h"
+#include "platform/host/StdoutCapture.h"
 #include "platform/host/TapScript.h"
+#include "platform/host/TracePrinter.h"
 
 #include <cstdio>
 #include <functional>
@@ -18,7 +20,8 @@ class TransitionFade;
 // Plays the Android platform layer: sets up files, settings and the view,
 // calls the app-init hook, reports launch finished, runs the frame loop on
 // the virtual clock with the tap script and the road's player, and prints
-// the run trace. A test runs a road in process as the host does:
+// the run trace as it goes (TracePrinter). A test runs a road in process as
+// the host does:
 //   HostOptions options; options.roadName = "battle"; ... HostRunner().run(options)
 // (one run per process: the application launches once).
 class HostRunner {
@@ -40,9 +43,6 @@ public:
     // one). Unset: each message is logged and dropped.
     void setPageMessageHandler(std::function<void(const std::string&)> handler);
 
-    // The request trace line as printed: the time taken in milliseconds, and
-    // the JSON text the server received when it is known ("" otherwise).
-    static std::string formatRequest(const std::string& traced, const std::string& sentJson);
 
 private:
     enum class End { Met, TimeUp, ApplicationEnded, Stopped, Stuck };
@@ -76,7 +76,10 @@ private:
     // finished loading, "" otherwise.
     static std::string shownPage();
     void writeNewLogLines();
-    void printTrace(const HostOptions& options) const;
+    // The game's printed lines into the trace, then what is new of it.
+    void printNewTrace();
+    // A run that ends before its trace: what was printed goes out as it was.
+    void giveBackStdout();
 
     // The folder holding Resources/ and config/, found from the executable
     // or the current directory ("" when neither leads there).
@@ -93,6 +96,8 @@ private:
     std::size_t m_tracedEvents = 0;
     // The fade seen last; only compared, never used.
     const eng::TransitionFade* m_lastFade = nullptr;
+    StdoutCapture m_capture;
+    std::unique_ptr<TracePrinter> m_printer;
     std::FILE* m_log = nullptr;
     std::size_t m_loggedLines = 0;
 };

@@ -1,5 +1,6 @@
 #include "e2e/BattleRoadFixture.h"
 
+#include "support/RoadWorld.h"
 #include "support/SourceTree.h"
 
 #include "platform/engine/base/Log.h"
@@ -61,7 +62,7 @@ void flatten(const picojson::object& object, const std::string& prefix, std::map
     }
 }
 
-// The host prints its trace on stdout at the end of a run; the test keeps
+// The host prints its trace on stdout as the run goes; the test keeps
 // the trace in memory instead.
 class QuietStdout {
 public:
@@ -94,20 +95,6 @@ private:
 
 } // namespace
 
-std::string BattleRoadFixture::worldOf(const std::string& road)
-{
-    if (road == "defeat-item" || road == "defeat-coin" || road == "give-up") {
-        return "defeat";
-    }
-    if (road == "script-error") {
-        return "script-error";
-    }
-    if (road == "tutorial") {
-        return "new-player";
-    }
-    return "battle";
-}
-
 const std::vector<std::string>& BattleRoadFixture::recordKeys()
 {
     static const std::vector<std::string> keys = {
@@ -135,18 +122,11 @@ void BattleRoadFixture::TearDown()
 
 bool BattleRoadFixture::walk(const std::string& road)
 {
-    m_world = worldOf(road);
+    m_world = testsupport::worldOfRoad(road);
     std::string error;
-    if (!server().setWorld(m_world, &error)) {
+    if (!testsupport::prepareServerForRoad(&server(), road, &error)) {
         ADD_FAILURE() << error;
         return false;
-    }
-    if (road == "defeat-coin") {
-        // One answer per request: the item continue is refused once, so
-        // that the premium currency buys the item.
-        gameserver::Fault refused = gameserver::Fault::resultType("0");
-        refused.setTimes(1);
-        server().setFault("newquest/recovery_battle", refused);
     }
     // What tools/run gives the host, the engine log kept in memory only.
     HostOptions options;

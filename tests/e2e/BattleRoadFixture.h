@@ -23,9 +23,6 @@
 // with the JVM's JNI checks (runScenario).
 class BattleRoadFixture : public StartUpRoadFixture {
 public:
-    // The stand-in's world each road is walked in, as tools/run picks it.
-    static std::string worldOf(const std::string& road);
-
     // The keys every battle record carries.
     static const std::vector<std::string>& recordKeys();
 

@@ -2,6 +2,7 @@
 
 #include "support/CheckedRun.h"
 
+#include "platform/engine/base/Trace.h"
 #include "tools/gameserver/Fault.h"
 #include "platform/engine/base/Trace.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -570,6 +572,10 @@ TEST_F(BattleRoadTest, ScriptError)
     EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
               std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
     expectInput("tap 戻る ");
+    // The dialog shows in the trace as every other dialog does.
+    EXPECT_TRUE(contains(eng::Trace::getInstance()->getTexts("dialog"),
+                         "ご不便おかけして申し訳ありません\nエラーが発生しましたのでバトルを終了します"))
+        << testing::PrintToString(eng::Trace::getInstance()->getTexts("dialog"));
     EXPECT_LT(indexOf(postedPaths(), kUpload), indexOf(postedPaths(), kMissionProgress, 1));
 }
 
@@ -623,6 +629,21 @@ TEST_F(BattleRoadTest, Tutorial)
     EXPECT_EQ(storedHistory(kSavePointKey), std::vector<std::string>({"0", "1", "2", "0"}));
     EXPECT_EQ(storedHistory(kCompleteFlagKey), std::vector<std::string>({"0", "1"}));
     EXPECT_EQ(fileValue(kCompleteFlagKey), "1");
+
+    // The trace shows what the guide showed and the narrations said, the
+    // guide's five moves, then the long press that ends the phase.
+    const std::vector<std::string> tutorial = eng::Trace::getInstance()->getTexts("tutorial");
+    const std::vector<std::string> guide = {
+        "guide: swipe from square 34 to square 24", "guide: swipe from square 23 to square 13",
+        "guide: swipe from square 32 to square 22", "guide: swipe from square 24 to square 19",
+        "guide: swipe from square 22 to square 17", "guide: long press on square 28"};
+    std::vector<std::string> guided;
+    std::copy_if(tutorial.begin(), tutorial.end(), std::back_inserter(guided),
+                 [](const std::string& text) { return text.compare(0, 7, "guide: ") == 0; });
+    EXPECT_EQ(guided, guide);
+    ASSERT_FALSE(tutorial.empty());
+    EXPECT_EQ(tutorial.front(), "narration: バトル操作説明");
+    EXPECT_TRUE(contains(tutorial, "narration: 誰もいないマスを長押ししましょう")) << testing::PrintToString(tutorial);
 }
 
 // Each road launches the one application of a process: a child each. The

@@ -303,4 +303,12 @@ void QuestBattleTrace::recordWaveResult(int waveNo, int waveCount, const std::st
                                                      std::to_string(waveCount) + " " + result);
 }
 
+void QuestBattleTrace::recordGuide(int handMassNo, int selectMassNo)
+{
+    eng::Trace::getInstance()->record("tutorial", selectMassNo == 0
+                                                      ? "guide: long press on square " + std::to_string(handMassNo)
+                                                      : "guide: swipe from square " + std::to_string(handMassNo) +
+                                                            " to square " + std::to_string(selectMassNo));
+}
+
 } // namespace velkaris

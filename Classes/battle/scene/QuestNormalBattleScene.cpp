@@ -738,6 +738,7 @@ void QuestNormalBattleScene::putUpGuide(const char* animation, int handMassNo, i
     const eng::Node* select = square(selectMassNo);
     m_guideSelectBox->setPosition(select != nullptr ? select->getPosition() : eng::Vec2());
     addChild(m_guideSelectBox, kGuideSelectBoxOrder);
+    QuestBattleTrace::recordGuide(handMassNo, selectMassNo);
 }
 
 void QuestNormalBattleScene::removeGuidePlayer()
@@ -1811,6 +1812,7 @@ void QuestNormalBattleScene::narrationEndCallBack()
                                        eng::Vec2(0.0f, kGuideHandRise));
             m_guidePlayer->play("tutorial_operation/long_tap", 0);
             addChild(m_guidePlayer, kGuideHandOrder);
+            QuestBattleTrace::recordGuide(kLongTapGuideMassNo, 0);
         }
         m_guideStep = kLongTapGuideStep;
     }

@@ -3,6 +3,7 @@
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
@@ -41,6 +42,7 @@ bool SkillClassErrorDialogLayer::init(std::string message, std::string buttonTex
     }
     VelkarisLayerUtils::addCentredLayout(this, root, m_visibleSize);
     label->setString(message);
+    m_message = message;
     button->setTitleText(buttonText);
     VelkarisLayerUtils::bindTouch(button, this, &SkillClassErrorDialogLayer::onClickLeftButton);
     VelkarisLayerUtils::claimTouches(this, kTouchPriority);
@@ -50,6 +52,7 @@ bool SkillClassErrorDialogLayer::init(std::string message, std::string buttonTex
 void SkillClassErrorDialogLayer::onEnter()
 {
     corvane::CommonBaseLayer::onEnter();
+    eng::Trace::getInstance()->record("dialog", m_message);
     corvane::CommonAnimationManager::getInstance()->playActionByName(kUiFile, "dialog2Open");
 }
 

@@ -26,7 +26,7 @@ public:
     SkillClassErrorDialogLayer();
     ~SkillClassErrorDialogLayer() override;
 
-    // Plays "dialog2Open".
+    // Plays "dialog2Open"; the run trace shows the message as a dialog.
     void onEnter() override;
     void onExit() override;
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
@@ -50,6 +50,7 @@ public:
 
 private:
     SkillClassErrorDialogLayerDelegate* m_delegate = nullptr;
+    std::string m_message;
     // The owner leaves once: later presses do nothing.
     bool m_pressed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/app/CommonAppManager.h"
 #include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/Log.h"
 
 #include <utility>
 
@@ -40,8 +41,23 @@ void CommonSoundManager::addPreloadVoice(std::string name, bool appendExtension)
     eng::AudioEngine::getInstance()->preloadEffect(chooseFileName(name, appendExtension));
 }
 
+bool CommonSoundManager::isPlayable(const std::string& name)
+{
+    if (!name.empty()) {
+        return true;
+    }
+    if (!m_namelessLogged) {
+        m_namelessLogged = true;
+        eng::log("CommonSoundManager: a sound without a name is not played");
+    }
+    return false;
+}
+
 void CommonSoundManager::playBgm(std::string name, bool appendExtension)
 {
+    if (!isPlayable(name)) {
+        return;
+    }
     if (eng::AudioEngine::getInstance()->isBackgroundMusicPlaying()) {
         if (name == m_playingBgmName) {
             return;
@@ -68,11 +84,17 @@ void CommonSoundManager::playEffectAt(const std::string& fileName, float volume)
 
 void CommonSoundManager::playSe(std::string name, bool appendExtension)
 {
+    if (!isPlayable(name)) {
+        return;
+    }
     playEffectAt(chooseFileName(name, appendExtension), m_seVolume);
 }
 
 void CommonSoundManager::playVoice(std::string name, bool appendExtension)
 {
+    if (!isPlayable(name)) {
+        return;
+    }
     playEffectAt(chooseFileName(name, appendExtension), m_voiceVolume);
 }
 

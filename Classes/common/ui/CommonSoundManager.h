@@ -8,7 +8,8 @@ namespace corvane {
 // "se/click", "voice/levelup") and no extension; the platform's extension is
 // appended when the caller asks (appendExtension, which never means looping).
 // Music that already plays under the same name is not restarted; effects and
-// voices play at the volumes held here. Main thread only.
+// voices play at the volumes held here. A sound without a name is not played
+// (the first such call is logged). Main thread only.
 class CommonSoundManager {
 public:
     // The process-wide instance, created on first use.
@@ -50,9 +51,12 @@ private:
 
     std::string chooseFileName(const std::string& name, bool appendExtension) const;
     void playEffectAt(const std::string& fileName, float volume);
+    // False for an empty name, which the data of a skill may leave.
+    bool isPlayable(const std::string& name);
 
     std::string m_extension;
     std::string m_playingBgmName;
+    bool m_namelessLogged = false;
     // Start-up sets all three before any sound plays.
     float m_bgmVolume = 1.0f;
     float m_seVolume = 1.0f;

@@ -1,6 +1,7 @@
 #include "common/ui/CommonSoundManager.h"
 
 #include "platform/engine/audio/AudioEngine.h"
+#include "platform/engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,29 @@ TEST_F(CommonSoundManagerTest, FileNamesGetTheExtensionOnlyWhenAsked)
         EXPECT_EQ(playsAndStops(), std::vector<std::string>{c.call}) << c.name << " " << c.appendExtension;
     }
     EXPECT_EQ(sound()->getSoundFileName("se/click"), "se/click.ogg");
+}
+
+// A skill's data may leave its sound's name empty: nothing plays, neither
+// ".ogg" nor a stop of the music, and the log says so once.
+TEST_F(CommonSoundManagerTest, ASoundWithoutANameIsNotPlayedAndLoggedOnce)
+{
+    sound()->playBgm("bgm/menu", true);
+    eng::AudioEngine::getInstance()->clearCalls();
+    eng::Log::getInstance()->clear();
+    for (int i = 0; i < 2; ++i) {
+        sound()->playSe("", true);
+        sound()->playVoice("", true);
+        sound()->playBgm("", true);
+    }
+    EXPECT_EQ(playsAndStops(), std::vector<std::string>{});
+    EXPECT_TRUE(eng::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+    int said = 0;
+    for (const std::string& line : eng::Log::getInstance()->getLines()) {
+        said += line == "CommonSoundManager: a sound without a name is not played" ? 1 : 0;
+    }
+    EXPECT_EQ(said, 1) << "once per process";
+    sound()->playSe("se/click", true);
+    EXPECT_EQ(playsAndStops(), std::vector<std::string>{"playEffect se/click.ogg 1.00"});
 }
 
 // Needs a process in which nothing has set the extension yet.

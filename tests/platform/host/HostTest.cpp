@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <picojson.h>
 
+#include "platform/host/TracePrinter.h"
+#include "support/BuiltProgram.h"
+#include "support/TextFile.h"
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
@@ -30,13 +34,7 @@ struct HostRun {
     std::string err;
 };
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string readFile(const std::string& path) { return testsupport::readTextFile(path); }
 
 // Runs the built host with the given options and a writable folder of its
 // own under a temporary folder.
@@ -44,12 +42,7 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The host lies beside this program in the build tree.
-        char self[4096] = {};
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        ASSERT_GT(length, 0);
-        const std::string exe(self, static_cast<std::size_t>(length));
-        m_host = exe.substr(0, exe.rfind('/') + 1) + "host";
+        m_host = testsupport::builtProgramPath("host");
         ASSERT_EQ(access(m_host.c_str(), X_OK), 0) << m_host << " is not built";
         char folder[] = "/tmp/velkaris-host-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
@@ -155,12 +148,25 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
         {"--road battle --until TitleScene", "--road ends where its road does"},
         {"--road battle --open DebugTopScene", "--open cannot be given with it"},
         {"--dump-screens '" + m_folder + "/screens.txt'", "--dump-screens needs --road"},
+        {"--quiet sound,nothing", "--quiet: no kind of line \"nothing\""},
         {"--settings '" + write("device.json", deviceWithout("uiid")) + "'", "missing key \"device\" \"uiid\""},
     };
     for (const Case& c : cases) {
         const HostRun result = run("--seconds 1 " + c.options);
         EXPECT_EQ(result.exitCode, 2) << c.options;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << c.options << ": " << result.err;
+    }
+}
+
+TEST_F(HostTest, HelpNamesEveryKindOfLineQuietTakes)
+{
+    const HostRun help = run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    const std::size_t quiet = help.out.find("--quiet KINDS");
+    ASSERT_NE(quiet, std::string::npos) << help.out;
+    const std::string text = help.out.substr(quiet, help.out.find("\n  --", quiet + 1) - quiet);
+    for (const std::string& kind : TracePrinter::kinds()) {
+        EXPECT_TRUE(std::regex_search(text, std::regex("[ ,]" + kind + "[,;]"))) << kind << " in " << text;
     }
 }
 
@@ -350,6 +356,11 @@ TEST_F(HostRoadTest, PageCallsTheJsonReaderRefusesAreLoggedAndTheRunGoesOn)
     EXPECT_NE(log.find("javascript parameter refused: syntax error at line 1, column 15"), std::string::npos);
     // The call after them is heard.
     EXPECT_NE(result.out.find("sound    playEffect se/hit"), std::string::npos) << result.out;
+    // The game prints each call it matched on stdout: a trace line of its
+    // own, never before the trace's header.
+    EXPECT_EQ(result.out.compare(0, 12, "== trace ==\n"), 0) << result.out.substr(0, 200);
+    const std::regex printed(R"(\n {3}2[01]\.\d{3} stdout   android://start_effect_sound\(\{"sound_name":"hit"\}\)\n)");
+    EXPECT_TRUE(std::regex_search(result.out, printed)) << result.out;
 }
 
 TEST_F(HostRoadTest, AMaintenanceAnswerShowsItsDialogAndTheRunFails)

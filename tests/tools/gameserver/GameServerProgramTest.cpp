@@ -2,6 +2,7 @@
 #include "tools/gameserver/GameServer.h"
 #include "tools/gameserver/RequestRecord.h"
 #include "tools/gameserver/Signature.h"
+#include "support/BuiltProgram.h"
 
 #include <httplib.h>
 #include <picojson.h>
@@ -26,11 +27,7 @@ class GameServerProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The program lies beside this test program in the build tree.
-        char self[4096] = {};
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
-        const std::string exe = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string();
-        m_program = exe.substr(0, exe.rfind('/') + 1) + "gameserver";
+        m_program = testsupport::builtProgramPath("gameserver");
         struct stat info;
         if (stat(m_program.c_str(), &info) != 0) {
             GTEST_SKIP() << "no " << m_program << " (build the gameserver target)";

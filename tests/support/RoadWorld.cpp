@@ -1,0 +1,36 @@
+#include "support/RoadWorld.h"
+
+#include "tools/gameserver/Fault.h"
+#include "tools/gameserver/GameServer.h"
+
+namespace testsupport {
+
+std::string worldOfRoad(const std::string& road)
+{
+    if (road == "defeat-item" || road == "defeat-coin" || road == "give-up") {
+        return "defeat";
+    }
+    if (road == "script-error") {
+        return "script-error";
+    }
+    if (road == "tutorial") {
+        return "new-player";
+    }
+    return "battle";
+}
+
+bool prepareServerForRoad(gameserver::GameServer* server, const std::string& road, std::string* error)
+{
+    if (!server->setWorld(worldOfRoad(road), error)) {
+        return false;
+    }
+    if (road == "defeat-coin") {
+        // One answer per request.
+        gameserver::Fault refused = gameserver::Fault::resultType("0");
+        refused.setTimes(1);
+        server->setFault("newquest/recovery_battle", refused);
+    }
+    return true;
+}
+
+} // namespace testsupport
