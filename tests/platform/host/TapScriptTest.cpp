@@ -49,6 +49,26 @@ TEST(TapScriptTest, ABadDragIsRefusedNamingItsLine)
     }
 }
 
+TEST(TapScriptTest, ANumberThatIsNotFiniteIsRefusedNamingItsLine)
+{
+    // Taken, a step at an endless time would keep the script pending for ever.
+    const char* const bad[] = {
+        "inf tap 320 480\n",
+        "1e999 tap 320 480\n",
+        "TitleScene+infinity tap next\n",
+        "nan key back\n",
+        "1.0 tap inf 480\n",
+        "1.0 tap 320 -1e999\n",
+        "1.0 drag nan,20 mass:12\n",
+    };
+    for (const char* text : bad) {
+        TapScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(std::string("0.5 tap next\n") + text, "taps.txt", &error)) << text;
+        EXPECT_EQ(error.compare(0, 11, "taps.txt:2:"), 0) << text << error;
+    }
+}
+
 TEST(TapScriptTest, DragsRunInTimeOrderWithTheOtherSteps)
 {
     TapScript script;
