@@ -2,7 +2,7 @@
 // the fixtures' tileset picture and outside tileset, so a map that names
 // them gets them.
 #include "fuzz/FuzzStage.h"
-#include "platform/ui/TMXLayer.h"
+#include "platform/engine/nodes/SceneDump.h"
 #include "platform/ui/TMXTiledMap.h"
 
 #include <cstddef>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     stage->writeFile("map.tmx", data, size);
     ui::TMXTiledMap* map = ui::TMXTiledMap::create("map.tmx");
     if (map != nullptr) {
-        map->describe();
+        eng::SceneDump::dump(map);
     }
     stage->endInput();
     return 0;
