@@ -129,6 +129,10 @@ const eng::Vec2 kShakeOffsets[] = {{-5.0f, 2.0f},  {5.0f, 2.5f},  {-5.0f, 4.0f},
                                    {-2.5f, 5.0f},  {3.0f, -5.0f}, {-5.0f, 2.0f}};
 const int kShakeOffsetCount = sizeof kShakeOffsets / sizeof kShakeOffsets[0];
 const float kShakeScale = 1.5f;
+// The step count comes from the server and each step is an action in memory:
+// "1,2000000000" would claim gigabytes. A thousand steps is far more than a
+// shake's few seconds show, one step a frame.
+const float kShakeMaxSteps = 1000.0f;
 
 // The picture at its own size. The placeholder is one pixel, so an engine
 // that keeps the placeholder's rectangle scales by the texture's size; this
@@ -765,7 +769,7 @@ void StoryScene::playShake(StoryActionBase* action)
     }
     float duration = action->getShakeDuration();
     if (character != nullptr && duration != 0.0f) {
-        const float steps = std::max(action->getShakeCnt(), 1.0f);
+        const float steps = std::min(std::max(action->getShakeCnt(), 1.0f), kShakeMaxSteps);
         const bool endless = duration < 0.0f;
         if (endless) {
             character->endlessShake = true;

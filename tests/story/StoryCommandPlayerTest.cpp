@@ -1,5 +1,6 @@
 #include "StorySceneFixture.h"
 
+#include "platform/engine/actions/Sequence.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/Log.h"
 #include "ui/VelkarisSprite.h"
@@ -217,6 +218,31 @@ TEST_F(StoryCommandPlayerTest, AShakeStepsThroughItsOffsetsAndComesBack)
     frame();
     EXPECT_EQ(character(scene, 0).sprite->getActionByTag(StoryScene::kShakeActionTag), nullptr);
     EXPECT_FALSE(character(scene, 0).endlessShake);
+}
+
+TEST_F(StoryCommandPlayerTest, AShakeOfCountlessStepsIsCappedAndStillTakesItsDuration)
+{
+    // Each step is an action in memory: "1,2000000000" would claim gigabytes.
+    StoryScene* scene = openPlaying(withResources({
+        {"charaDisp", "1", "0", "", ""},
+        {"talk", "right", "", "", "before"},
+        {"shake", "1,2000000", "0", "", ""},
+        {"talk", "right", "", "", "after"},
+    }));
+    ASSERT_NE(scene, nullptr);
+    tapThrough(scene, 1);
+    const StoryScene::StoryObject& chara = character(scene, 0);
+    const auto* played = dynamic_cast<const eng::Sequence*>(chara.sprite->getActionByTag(StoryScene::kShakeActionTag));
+    ASSERT_NE(played, nullptr);
+    ASSERT_EQ(played->getActions().size(), 3u);
+    const auto* shake = dynamic_cast<const eng::Sequence*>(played->getActions()[1]);
+    ASSERT_NE(shake, nullptr);
+    EXPECT_LE(shake->getActions().size(), 1000u);
+    runFor(0.5);
+    EXPECT_NE(chara.sprite->getActionByTag(StoryScene::kShakeActionTag), nullptr);
+    runFor(0.6);
+    EXPECT_EQ(chara.sprite->getActionByTag(StoryScene::kShakeActionTag), nullptr);
+    EXPECT_TRUE(isAt(chara.sprite, 0.0f, 0.0f));
 }
 
 TEST_F(StoryCommandPlayerTest, AShakeWithoutEndHoldsItsFirstOffsetUntilTheNextShakeOfThatCharacter)
