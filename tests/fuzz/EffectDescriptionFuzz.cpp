@@ -1,4 +1,8 @@
-// The particle description reader: any text is read or refused with a reason.
+// The readers of the effect descriptions (FUZZ_DESCRIPTION names one:
+// EffectData, ParticleData or ArmatureData): any text is read or refused
+// with a reason.
+#include "platform/effects/ArmatureData.h"
+#include "platform/effects/EffectData.h"
 #include "platform/effects/ParticleData.h"
 
 #include <cstddef>
@@ -9,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    fx::ParticleData description;
+    fx::FUZZ_DESCRIPTION description;
     std::string error;
     if (!description.parse(text, &error) && error.empty()) {
         std::abort();
