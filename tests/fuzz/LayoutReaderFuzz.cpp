@@ -47,8 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     ui::Widget* root = ui::LayoutReader::getInstance()->widgetFromJsonText(text, kFile);
     if (root != nullptr) {
+        // As a screen holds it: a frame empties the autorelease pool.
+        root->retain();
         playAnimations(text);
         eng::SceneDump::dump(root);
+        root->release();
     }
     ui::LayoutAnimationManager::getInstance()->releaseActions();
     stage->endInput();
