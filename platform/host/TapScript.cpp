@@ -1,6 +1,7 @@
 #include "TapScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,8 @@ namespace {
 // that reaches 2.5 s, not the next one.
 const double kEpsilon = 1e-6;
 
+// strtod also takes "inf", "nan" and "1e999" (infinite): a step at an
+// endless time would never run, a tap at one lands nowhere.
 bool parseNumber(const std::string& word, double* value)
 {
     if (word.empty()) {
@@ -20,7 +23,7 @@ bool parseNumber(const std::string& word, double* value)
     }
     char* end = nullptr;
     *value = std::strtod(word.c_str(), &end);
-    return *end == '\0';
+    return *end == '\0' && std::isfinite(*value);
 }
 
 bool isAnchorName(const std::string& name)

@@ -17,7 +17,8 @@
 //                            and lifted there; each end is a node's name, a
 //                            square of the battle grid "mass:N" (1..35), a
 //                            node's tag "tag:N" (a battle card's), or "X,Y"
-// Times are virtual seconds since the start, or since an event:
+// Times are virtual seconds (finite, as are coordinates) since the start, or
+// since an event:
 //   TitleScene+1.0 tap next  1.0 s after a screen of class TitleScene entered
 //   dialog+0.5 tap button1   0.5 s after a dialog was shown
 // The n-th step anchored on an event waits for the n-th time it happens, so

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -24,6 +25,13 @@ namespace ui {
 namespace {
 
 using Object = picojson::object;
+
+// Every number of a layout ends in a float: one beyond a float's range would
+// turn infinite there (and an animation between infinities not a number).
+bool isFloat(const picojson::value& value)
+{
+    return value.is<double>() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 // Collects the first error; every reader step checks `ok()` and stops.
 class Parser {
@@ -73,7 +81,7 @@ public:
         if (!value) {
             return fallback;
         }
-        if (!value->is<double>() || !std::isfinite(value->get<double>())) {
+        if (!isFloat(*value)) {
             fail(where, "\"" + key + "\" must be a number");
             return fallback;
         }
@@ -139,7 +147,7 @@ public:
         std::vector<double> result;
         if (value.is<picojson::array>()) {
             for (const picojson::value& item : value.get<picojson::array>()) {
-                if (!item.is<double>() || !std::isfinite(item.get<double>())) {
+                if (!isFloat(item)) {
                     result.clear();
                     break;
                 }
@@ -235,7 +243,7 @@ void Parser::common(Widget* widget, const Object& object, const std::string& whe
     widget->setLocalZOrder(integer(object, "zOrder", 0, where));
     if (const picojson::value* scale = find(object, "scale")) {
         if (scale->is<double>()) {
-            widget->setScale(static_cast<float>(scale->get<double>()));
+            widget->setScale(static_cast<float>(number(object, "scale", 1.0, where)));
         } else if (pair(object, "scale", pair2, where)) {
             widget->setScale(pair2[0], pair2[1]);
         }
@@ -578,7 +586,7 @@ LayoutAnimation* Parser::animation(const picojson::value& value, Widget* root, c
                 }
                 key.value[0] = v->get<bool>() ? 1.0f : 0.0f;
             } else if (count == 1) {
-                if (!v->is<double>() || !std::isfinite(v->get<double>())) {
+                if (!isFloat(*v)) {
                     fail(where, "a " + property + " key takes a number");
                     return nullptr;
                 }
@@ -587,6 +595,16 @@ LayoutAnimation* Parser::animation(const picojson::value& value, Widget* root, c
                 const std::vector<double> values = numbers(*v, count, count, "a " + property + " key", where);
                 for (std::size_t i = 0; i < count; ++i) {
                     key.value[i] = static_cast<float>(values[i]);
+                }
+            }
+            // As the widget's own: between two keys far outside 0..255 the
+            // value would not be a number.
+            const bool channels = track.property == LayoutAnimation::Property::OPACITY ||
+                                  track.property == LayoutAnimation::Property::COLOR;
+            for (std::size_t i = 0; channels && i < count; ++i) {
+                if (key.value[i] < 0.0f || key.value[i] > 255.0f) {
+                    fail(where, "a " + property + " key takes 0 to 255");
+                    return nullptr;
                 }
             }
             const std::string ease = text(ko, "ease", "linear", where);

@@ -6,6 +6,16 @@
 
 namespace {
 
+// A good first line, then `line`: the script is refused at line 2.
+void expectSecondLineRefused(const std::string& line)
+{
+    TapScript script;
+    std::string error;
+    EXPECT_FALSE(script.parse("0.5 tap next\n" + line, "taps.txt", &error)) << line;
+    EXPECT_EQ(error.compare(0, 11, "taps.txt:2:"), 0) << line << error;
+    EXPECT_TRUE(script.getSteps().empty()) << "a refused script keeps no step: " << line;
+}
+
 TEST(TapScriptTest, ADragNamesBothEndsByNameSquareTagOrPoint)
 {
     TapScript script;
@@ -41,11 +51,24 @@ TEST(TapScriptTest, ABadDragIsRefusedNamingItsLine)
         "1.0 drag mass:1 mass:2 mass:3\n",
     };
     for (const char* text : bad) {
-        TapScript script;
-        std::string error;
-        EXPECT_FALSE(script.parse(std::string("0.5 tap next\n") + text, "taps.txt", &error)) << text;
-        EXPECT_EQ(error.compare(0, 11, "taps.txt:2:"), 0) << text << error;
-        EXPECT_TRUE(script.getSteps().empty()) << "a refused script keeps no step: " << text;
+        expectSecondLineRefused(text);
+    }
+}
+
+TEST(TapScriptTest, ANumberThatIsNotFiniteIsRefusedNamingItsLine)
+{
+    // Taken, a step at an endless time would keep the script pending for ever.
+    const char* const bad[] = {
+        "inf tap 320 480\n",
+        "1e999 tap 320 480\n",
+        "TitleScene+infinity tap next\n",
+        "nan key back\n",
+        "1.0 tap inf 480\n",
+        "1.0 tap 320 -1e999\n",
+        "1.0 drag nan,20 mass:12\n",
+    };
+    for (const char* text : bad) {
+        expectSecondLineRefused(text);
     }
 }
 
