@@ -1,0 +1,148 @@
+#include "platform/script/LuaStateLimits.h"
+
+#include <lua.hpp>
+
+#include <cstdlib>
+
+namespace eng {
+
+const char* const LuaStateLimits::kRanTooLong = "the script ran too long";
+const char* const LuaStateLimits::kTooDeep = "C stack overflow (callbacks nested too deep)";
+
+namespace {
+
+// Instructions between two looks at the budget.
+const int kHookInterval = 10000;
+
+} // namespace
+
+lua_State* LuaStateLimits::newState() { return lua_newstate(allocate, this); }
+
+LuaStateLimits* LuaStateLimits::of(lua_State* L)
+{
+    void* limits = nullptr;
+    return lua_getallocf(L, &limits) == allocate ? static_cast<LuaStateLimits*>(limits) : nullptr;
+}
+
+void* LuaStateLimits::allocate(void* opaque, void* block, std::size_t oldSize, std::size_t newSize)
+{
+    auto* limits = static_cast<LuaStateLimits*>(opaque);
+    const std::size_t held = block != nullptr ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        limits->m_inUse -= held;
+        return nullptr;
+    }
+    const std::size_t bound = limits->m_calls > 0 ? kMemoryBound : kMemoryBound + kNativeReserve;
+    if (newSize > held && limits->m_inUse - held + newSize > bound) {
+        return nullptr;
+    }
+    void* grown = std::realloc(block, newSize);
+    if (grown != nullptr) {
+        limits->m_inUse = limits->m_inUse - held + newSize;
+        if (limits->m_inUse > limits->m_peak) {
+            limits->m_peak = limits->m_inUse;
+        }
+    }
+    return grown;
+}
+
+// Past the budget every later instruction raises again, so that a script
+// catching the error with pcall cannot go on.
+void LuaStateLimits::onCount(lua_State* L, lua_Debug* /*debug*/)
+{
+    LuaStateLimits* limits = of(L);
+    if (limits == nullptr || limits->m_calls == 0) {
+        return;
+    }
+    if (!limits->m_stopped) {
+        limits->m_ticks += kHookInterval;
+        if (limits->m_ticks <= kInstructionBudget) {
+            return;
+        }
+        limits->m_stopped = true;
+        lua_sethook(L, onCount, LUA_MASKCOUNT, 1);
+    }
+    lua_pushstring(L, kRanTooLong);
+    lua_error(L);
+}
+
+void LuaStateLimits::beginCall(lua_State* L)
+{
+    LuaStateLimits* limits = of(L);
+    if (limits == nullptr || limits->m_calls++ > 0) {
+        return;
+    }
+    limits->m_ticks = 0;
+    limits->m_stopped = false;
+    limits->m_depth = 0;
+    lua_sethook(L, onCount, LUA_MASKCOUNT, kHookInterval);
+}
+
+bool LuaStateLimits::endCall(lua_State* L)
+{
+    LuaStateLimits* limits = of(L);
+    if (limits == nullptr || limits->m_calls == 0 || --limits->m_calls > 0) {
+        return limits != nullptr && limits->m_stopped;
+    }
+    lua_sethook(L, nullptr, 0, 0);
+    return limits->m_stopped;
+}
+
+bool LuaStateLimits::charge(lua_State* L, std::size_t bytes)
+{
+    LuaStateLimits* limits = of(L);
+    if (limits == nullptr) {
+        return true;
+    }
+    if (bytes > kMemoryBound || limits->m_inUse + bytes > kMemoryBound) {
+        return false;
+    }
+    limits->m_inUse += bytes;
+    if (limits->m_inUse > limits->m_peak) {
+        limits->m_peak = limits->m_inUse;
+    }
+    return true;
+}
+
+void LuaStateLimits::refund(lua_State* L, std::size_t bytes)
+{
+    LuaStateLimits* limits = of(L);
+    if (limits != nullptr) {
+        limits->m_inUse -= bytes < limits->m_inUse ? bytes : limits->m_inUse;
+    }
+}
+
+LuaStateLimits::Nesting::Nesting(lua_State* L) : m_limits(of(L))
+{
+    if (m_limits == nullptr) {
+        return;
+    }
+    if (m_limits->m_depth >= kCallbackDepth) {
+        m_limits = nullptr;
+        luaL_error(L, "%s", kTooDeep);
+        return;
+    }
+    ++m_limits->m_depth;
+}
+
+LuaStateLimits::Nesting::~Nesting()
+{
+    if (m_limits != nullptr) {
+        --m_limits->m_depth;
+    }
+}
+
+// Upvalue: the C function guarded.
+int LuaStateLimits::guardedCall(lua_State* L)
+{
+    const Nesting nesting(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void LuaStateLimits::guardCallbacks(lua_State* L) { lua_pushcclosure(L, guardedCall, 1); }
+
+} // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+
+struct lua_State;
+struct lua_Debug;
+
+namespace eng {
+
+// What one script state may take from the process, so that a downloaded
+// script cannot freeze or exhaust it: memory (the state's own allocator),
+// the virtual machine instructions of one call from the game into the
+// scripts (a count hook; LuaJIT runs no hooks in compiled code, so a state
+// never opens the jit library and its compiler stays off), and the nesting
+// of C functions that call back into Lua (each level is a C stack frame).
+// Each limit ends as an ordinary Lua error in the call that crossed it.
+//
+// LuaStack makes every state through newState and owns its limits; states
+// made otherwise (luaL_newstate) have none, and the functions below leave
+// them be.
+class LuaStateLimits {
+public:
+    // The memory a state may hold while a script runs.
+    static const std::size_t kMemoryBound = 64u << 20;
+    // Room above the bound for the game's own pushes between calls, so that
+    // native code never meets a memory error outside a protected call.
+    static const std::size_t kNativeReserve = 1u << 20;
+    // The instructions one call from the game may run (a whole battle turn
+    // of the stand-in's rule set runs well under a thousandth of it).
+    static const long long kInstructionBudget = 200000000;
+    // Nested C functions that call back into Lua (gsub with a function,
+    // sort comparators, load readers, tostring's and format's metamethods).
+    static const int kCallbackDepth = 120;
+    // The error of a call that ran past its budget.
+    static const char* const kRanTooLong;
+    // The error of a callback nested too deep.
+    static const char* const kTooDeep;
+
+    LuaStateLimits() = default;
+    LuaStateLimits(const LuaStateLimits&) = delete;
+    LuaStateLimits& operator=(const LuaStateLimits&) = delete;
+
+    // A new state allocating through these limits (null without memory).
+    // The limits must outlive the state.
+    lua_State* newState();
+    // The limits of the state (of any of its threads); null for a state
+    // made otherwise.
+    static LuaStateLimits* of(lua_State* L);
+
+    // Arms the budget for one call from the game into the scripts; nested
+    // calls share the outer call's budget. endCall disarms it and answers
+    // whether the call was stopped for running too long.
+    static void beginCall(lua_State* L);
+    static bool endCall(lua_State* L);
+
+    // Native objects that scripts make count against the memory bound:
+    // false (and nothing is charged) when the bound would be passed.
+    static bool charge(lua_State* L, std::size_t bytes);
+    static void refund(lua_State* L, std::size_t bytes);
+
+    // Wraps the C function on top of the stack (one with no upvalues) so
+    // that calls through it count as one level of callback nesting; past
+    // kCallbackDepth the call raises kTooDeep instead.
+    static void guardCallbacks(lua_State* L);
+    // One level of callback nesting for native code that calls back into
+    // Lua itself; raises kTooDeep past the limit. Unwinds with the error.
+    class Nesting {
+    public:
+        explicit Nesting(lua_State* L);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        LuaStateLimits* m_limits;
+    };
+
+    std::size_t getMemoryInUse() const { return m_inUse; }
+    std::size_t getMemoryPeak() const { return m_peak; }
+
+private:
+    static void* allocate(void* limits, void* block, std::size_t oldSize, std::size_t newSize);
+    static void onCount(lua_State* L, lua_Debug* debug);
+    static int guardedCall(lua_State* L);
+
+    std::size_t m_inUse = 0;
+    std::size_t m_peak = 0;
+    int m_calls = 0;
+    long long m_ticks = 0;
+    bool m_stopped = false;
+    int m_depth = 0;
+};
+
+} // namespace eng
