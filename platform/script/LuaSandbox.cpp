@@ -244,6 +244,17 @@ int stringFormat(lua_State* L)
     return 1;
 }
 
+// coroutine.wrap (upvalue: LuaJIT's own): each resume of the coroutine it
+// makes is a C frame, so the function it gives is guarded like resume.
+int coroutineWrap(lua_State* L)
+{
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    LuaStateLimits::guardCallbacks(L);
+    return 1;
+}
+
 // Replaces table[name] by a guard around it (LuaStateLimits).
 void guardField(lua_State* L, const char* table, const char* name)
 {
@@ -412,6 +423,12 @@ int openAll(lua_State* L)
     lua_setglobal(L, "newproxy");
     // The C functions that call back into Lua, each a C frame per level.
     guardField(L, LUA_STRLIBNAME, "gsub");
+    guardField(L, LUA_COLIBNAME, "resume");
+    lua_getglobal(L, LUA_COLIBNAME);
+    lua_getfield(L, -1, "wrap");
+    lua_pushcclosure(L, coroutineWrap, 1);
+    lua_setfield(L, -2, "wrap");
+    lua_pop(L, 1);
     guardField(L, LUA_TABLIBNAME, "sort");
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_getfield(L, -1, "format");

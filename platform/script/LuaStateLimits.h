@@ -25,12 +25,14 @@ public:
     // Room above the bound for the game's own pushes between calls, so that
     // native code never meets a memory error outside a protected call.
     static const std::size_t kNativeReserve = 1u << 20;
-    // The instructions one call from the game may run (a whole battle turn
-    // of the stand-in's rule set runs well under a thousandth of it).
-    static const long long kInstructionBudget = 200000000;
+    // The instructions one call from the game may run: the stand-in's rule
+    // set needs at most about 7,000 in one call (its heap stays under 1 MiB).
+    static const long long kInstructionBudget = 20000000;
     // Nested C functions that call back into Lua (gsub with a function,
-    // sort comparators, load readers, tostring's and format's metamethods).
-    static const int kCallbackDepth = 120;
+    // sort comparators, load readers, tostring's and format's metamethods,
+    // coroutine resumes). A gsub level takes about 9 KiB of C stack, and a
+    // phone's render thread may have no more than a megabyte.
+    static const int kCallbackDepth = 32;
     // The error of a call that ran past its budget.
     static const char* const kRanTooLong;
     // The error of a callback nested too deep.
@@ -58,8 +60,8 @@ public:
     static bool charge(lua_State* L, std::size_t bytes);
     static void refund(lua_State* L, std::size_t bytes);
 
-    // Wraps the C function on top of the stack (one with no upvalues) so
-    // that calls through it count as one level of callback nesting; past
+    // Replaces the function on top of the stack by a C function calling it,
+    // whose calls count as one level of callback nesting; past
     // kCallbackDepth the call raises kTooDeep instead.
     static void guardCallbacks(lua_State* L);
     // One level of callback nesting for native code that calls back into

@@ -133,9 +133,9 @@ void BattleRoadFixture::TearDown()
     StartUpRoadFixture::TearDown();
 }
 
-bool BattleRoadFixture::walk(const std::string& road)
+bool BattleRoadFixture::walk(const std::string& road, const std::string& world)
 {
-    m_world = worldOf(road);
+    m_world = world.empty() ? worldOf(road) : world;
     std::string error;
     if (!server().setWorld(m_world, &error)) {
         ADD_FAILURE() << error;

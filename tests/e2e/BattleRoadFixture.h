@@ -42,7 +42,8 @@ protected:
     // world (and, as tools/run does, refusing defeat-coin's first item
     // continue); true when the host says it was walked (exit code 0). Then
     // runs frames until no transfer is left on the wire. Set faults before.
-    bool walk(const std::string& road);
+    // A world named here is answered from instead of the road's own.
+    bool walk(const std::string& road, const std::string& world = "");
     int getExitCode() const { return m_exitCode; }
     // What the host printed and logged, for a failure message.
     std::string hostTail() const;

@@ -85,9 +85,9 @@ protected:
     };
 
     // Walks the road; the scenario stops when it was not walked.
-    void walkRoad(const std::string& road)
+    void walkRoad(const std::string& road, const std::string& world = "")
     {
-        ASSERT_TRUE(walk(road)) << hostTail();
+        ASSERT_TRUE(walk(road, world)) << hostTail();
         for (const gameserver::RequestRecord& record : posted()) {
             EXPECT_EQ(record.getStatus(), 200) << record.getPath() << " " << record.getFault();
             EXPECT_EQ(record.getError(), "") << record.getPath() << ": the stand-in refused it";
@@ -534,6 +534,28 @@ TEST_F(BattleRoadTest, ScriptError)
     EXPECT_LT(indexOf(postedPaths(), kUpload), indexOf(postedPaths(), kMissionProgress, 1));
 }
 
+// A skill script that loops for ever, catching its own stop, as a hostile
+// server could serve it: the call's budget ends it, and the road ends as
+// for any other script error.
+TEST_F(BattleRoadTest, ARunawaySkillScriptEndsAsAScriptError)
+{
+    ASSERT_NO_FATAL_FAILURE(walkRoad("script-error", "runaway-script"));
+    const Battle battle = expectPreparationChain(false);
+    EXPECT_TRUE(posted(kResultSetting).empty());
+    const std::vector<picojson::value> records = expectUploadedRecords(battle);
+    const auto error = std::find_if(records.begin(), records.end(), [](const picojson::value& record) {
+        return textOf(record, "type") == "1" && textOf(record, "log_level") == "3";
+    });
+    ASSERT_NE(error, records.end()) << "no record of the script error";
+    EXPECT_EQ(textOf(*error, "message1"), "Lua Execute Error createAiLogSelfAction: the script ran too long");
+    expectSentThenCleared(records);
+    const std::vector<std::string> entered = screens();
+    ASSERT_GE(entered.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
+              std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
+    expectInput("tap 戻る ");
+}
+
 TEST_F(BattleRoadTest, ScriptErrorWithTheUploadRefused)
 {
     gameserver::Fault refused = gameserver::Fault::resultType("0");
@@ -633,6 +655,13 @@ TEST(ScriptErrorRoadChecks, ScriptError)
 {
     if (!javatest::isCheckedChild()) {
         EXPECT_EQ(BattleRoadFixture::runScenario("BattleRoadTest.ScriptError"), "");
+    }
+}
+
+TEST(ScriptErrorRoadChecks, ARunawaySkillScriptEndsAsAScriptError)
+{
+    if (!javatest::isCheckedChild()) {
+        EXPECT_EQ(BattleRoadFixture::runScenario("BattleRoadTest.ARunawaySkillScriptEndsAsAScriptError"), "");
     }
 }
 
