@@ -2,6 +2,7 @@
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scheduling/Clock.h"
+#include "platform/script/LuaEngineBindings.h"
 #include "platform/script/LuaStateLimits.h"
 
 #include <lua.hpp>
@@ -136,19 +137,7 @@ int basePrint(lua_State* L)
 // native address (which would help aim at memory).
 void pushObjectName(lua_State* L, int index)
 {
-    lua_pushlightuserdata(L, &g_namesKey);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-        lua_createtable(L, 0, 1);
-        lua_pushliteral(L, "k");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-        lua_pushlightuserdata(L, &g_namesKey);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, LUA_REGISTRYINDEX);
-    }
+    LuaEngineBindings::pushRegistryTable(L, &g_namesKey, "k");
     const int names = lua_gettop(L);
     lua_pushvalue(L, index);
     lua_rawget(L, names);
@@ -251,16 +240,17 @@ int coroutineWrap(lua_State* L)
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, 1);
-    LuaStateLimits::guardCallbacks(L);
+    lua_pushcclosure(L, LuaStateLimits::callGuarded, 1);
     return 1;
 }
 
-// Replaces table[name] by a guard around it (LuaStateLimits).
-void guardField(lua_State* L, const char* table, const char* name)
+// Replaces table[name] by a closure of wrapper whose upvalue is the
+// function it replaces.
+void wrapField(lua_State* L, const char* table, const char* name, lua_CFunction wrapper)
 {
     lua_getglobal(L, table);
     lua_getfield(L, -1, name);
-    LuaStateLimits::guardCallbacks(L);
+    lua_pushcclosure(L, wrapper, 1);
     lua_setfield(L, -2, name);
     lua_pop(L, 1);
 }
@@ -422,19 +412,11 @@ int openAll(lua_State* L)
     lua_pushnil(L);
     lua_setglobal(L, "newproxy");
     // The C functions that call back into Lua, each a C frame per level.
-    guardField(L, LUA_STRLIBNAME, "gsub");
-    guardField(L, LUA_COLIBNAME, "resume");
-    lua_getglobal(L, LUA_COLIBNAME);
-    lua_getfield(L, -1, "wrap");
-    lua_pushcclosure(L, coroutineWrap, 1);
-    lua_setfield(L, -2, "wrap");
-    lua_pop(L, 1);
-    guardField(L, LUA_TABLIBNAME, "sort");
-    lua_getglobal(L, LUA_STRLIBNAME);
-    lua_getfield(L, -1, "format");
-    lua_pushcclosure(L, stringFormat, 1);
-    lua_setfield(L, -2, "format");
-    lua_pop(L, 1);
+    wrapField(L, LUA_STRLIBNAME, "gsub", LuaStateLimits::callGuarded);
+    wrapField(L, LUA_TABLIBNAME, "sort", LuaStateLimits::callGuarded);
+    wrapField(L, LUA_COLIBNAME, "resume", LuaStateLimits::callGuarded);
+    wrapField(L, LUA_COLIBNAME, "wrap", coroutineWrap);
+    wrapField(L, LUA_STRLIBNAME, "format", stringFormat);
 
     lua_createtable(L, 0, 3);
     lua_pushcfunction(L, osTime);

@@ -133,8 +133,7 @@ LuaStateLimits::Nesting::~Nesting()
     }
 }
 
-// Upvalue: the C function guarded.
-int LuaStateLimits::guardedCall(lua_State* L)
+int LuaStateLimits::callGuarded(lua_State* L)
 {
     const Nesting nesting(L);
     lua_pushvalue(L, lua_upvalueindex(1));
@@ -142,7 +141,5 @@ int LuaStateLimits::guardedCall(lua_State* L)
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
 }
-
-void LuaStateLimits::guardCallbacks(lua_State* L) { lua_pushcclosure(L, guardedCall, 1); }
 
 } // namespace eng

@@ -60,10 +60,10 @@ public:
     static bool charge(lua_State* L, std::size_t bytes);
     static void refund(lua_State* L, std::size_t bytes);
 
-    // Replaces the function on top of the stack by a C function calling it,
-    // whose calls count as one level of callback nesting; past
-    // kCallbackDepth the call raises kTooDeep instead.
-    static void guardCallbacks(lua_State* L);
+    // A C function for a closure whose upvalue is a function: calls it, as
+    // one level of callback nesting; past kCallbackDepth it raises kTooDeep
+    // instead.
+    static int callGuarded(lua_State* L);
     // One level of callback nesting for native code that calls back into
     // Lua itself; raises kTooDeep past the limit. Unwinds with the error.
     class Nesting {
@@ -83,7 +83,6 @@ public:
 private:
     static void* allocate(void* limits, void* block, std::size_t oldSize, std::size_t newSize);
     static void onCount(lua_State* L, lua_Debug* debug);
-    static int guardedCall(lua_State* L);
 
     std::size_t m_inUse = 0;
     std::size_t m_peak = 0;

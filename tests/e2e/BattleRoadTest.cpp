@@ -94,6 +94,35 @@ protected:
         }
     }
 
+    // The script-error road after its walk: the error dialog leads to the
+    // upload, not to a result; the records (the error's among them, in the
+    // first wave) are sent, then cleared; the battle goes through the
+    // sending screen to the quest map. The error's record (null if none).
+    picojson::value expectScriptErrorRoad()
+    {
+        const Battle battle = expectPreparationChain(false);
+        EXPECT_TRUE(posted(kResultSetting).empty());
+        const std::vector<picojson::value> records = expectUploadedRecords(battle);
+        const auto error = std::find_if(records.begin(), records.end(), [](const picojson::value& record) {
+            return textOf(record, "type") == "1" && textOf(record, "log_level") == "3";
+        });
+        expectSentThenCleared(records);
+        const std::vector<std::string> entered = screens();
+        EXPECT_GE(entered.size(), 3u);
+        if (entered.size() >= 3) {
+            EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
+                      std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
+        }
+        expectInput("tap 戻る ");
+        EXPECT_LT(indexOf(postedPaths(), kUpload), indexOf(postedPaths(), kMissionProgress, 1));
+        if (error == records.end()) {
+            ADD_FAILURE() << "no record of the script error";
+            return picojson::value();
+        }
+        EXPECT_EQ(textOf(*error, "wave_no"), "1");
+        return *error;
+    }
+
     // The preparation's requests, each once and in order, with what each
     // carried: the quest's stories (before, then win, those it has), the
     // battle id, the deck, the friend's deck (none in the tutorial), each
@@ -514,24 +543,8 @@ TEST_F(BattleRoadTest, Retire)
 TEST_F(BattleRoadTest, ScriptError)
 {
     ASSERT_NO_FATAL_FAILURE(walkRoad("script-error"));
-    const Battle battle = expectPreparationChain(false);
-    // The error dialog leads to the upload, not to a result.
-    EXPECT_TRUE(posted(kResultSetting).empty());
-    const std::vector<picojson::value> records = expectUploadedRecords(battle);
-    const auto error = std::find_if(records.begin(), records.end(), [](const picojson::value& record) {
-        return textOf(record, "type") == "1" && textOf(record, "log_level") == "3";
-    });
-    ASSERT_NE(error, records.end()) << "no record of the script error";
-    EXPECT_FALSE(textOf(*error, "message1").empty());
-    EXPECT_EQ(textOf(*error, "wave_no"), "1");
-    expectSentThenCleared(records);
-    // From the battle through the sending screen to the quest map.
-    const std::vector<std::string> entered = screens();
-    ASSERT_GE(entered.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
-              std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
-    expectInput("tap 戻る ");
-    EXPECT_LT(indexOf(postedPaths(), kUpload), indexOf(postedPaths(), kMissionProgress, 1));
+    const picojson::value error = expectScriptErrorRoad();
+    EXPECT_FALSE(textOf(error, "message1").empty());
 }
 
 // A skill script that loops for ever, catching its own stop, as a hostile
@@ -540,20 +553,8 @@ TEST_F(BattleRoadTest, ScriptError)
 TEST_F(BattleRoadTest, ARunawaySkillScriptEndsAsAScriptError)
 {
     ASSERT_NO_FATAL_FAILURE(walkRoad("script-error", "runaway-script"));
-    const Battle battle = expectPreparationChain(false);
-    EXPECT_TRUE(posted(kResultSetting).empty());
-    const std::vector<picojson::value> records = expectUploadedRecords(battle);
-    const auto error = std::find_if(records.begin(), records.end(), [](const picojson::value& record) {
-        return textOf(record, "type") == "1" && textOf(record, "log_level") == "3";
-    });
-    ASSERT_NE(error, records.end()) << "no record of the script error";
-    EXPECT_EQ(textOf(*error, "message1"), "Lua Execute Error createAiLogSelfAction: the script ran too long");
-    expectSentThenCleared(records);
-    const std::vector<std::string> entered = screens();
-    ASSERT_GE(entered.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
-              std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
-    expectInput("tap 戻る ");
+    const picojson::value error = expectScriptErrorRoad();
+    EXPECT_EQ(textOf(error, "message1"), "Lua Execute Error createAiLogSelfAction: the script ran too long");
 }
 
 TEST_F(BattleRoadTest, ScriptErrorWithTheUploadRefused)

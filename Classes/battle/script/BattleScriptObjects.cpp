@@ -23,22 +23,7 @@ char g_sweeperKey;
 
 void pushRegistryTable(lua_State* L, char* key, const char* mode)
 {
-    lua_pushlightuserdata(L, key);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        return;
-    }
-    lua_pop(L, 1);
-    lua_newtable(L);
-    if (mode != nullptr) {
-        lua_createtable(L, 0, 1);
-        lua_pushstring(L, mode);
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-    }
-    lua_pushlightuserdata(L, key);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    eng::LuaEngineBindings::pushRegistryTable(L, key, mode);
 }
 
 // The finalizer of the sweeper (upvalues: the adopted objects, the kept
