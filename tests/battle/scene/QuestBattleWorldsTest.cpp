@@ -215,13 +215,16 @@ TEST_F(QuestBattleWorldsTest, TheDefeatWorldAnswersTheGiveUp)
     battleReleasedByTheGame();
 }
 
-// What a rule set may do: keep a card it was given (here: at each enemy
-// move) and read it in a later wave, or after the defeat screen and the
-// continue. The battle keeps every card it handed to the scripts until the
+// What a rule set may do: keep a card it was given (here: at the first
+// enemy move) and read it in a later wave, or after the defeat screen and
+// the continue, once the collector has let the earlier screen go. The battle keeps every card it handed to the scripts until the
 // state closes, so the card read is the one kept, as it last stood.
 const char* const kKeepsACard = "local move = createAiLogEnemyMove\n"
                                 "SEEN = {}\n"
                                 "function createAiLogEnemyMove(manager, summary)\n"
+                                "  -- An earlier wave's layer, when nothing holds it, goes now.\n"
+                                "  collectgarbage()\n"
+                                "  collectgarbage()\n"
                                 "  local wave = GlobalRef.wave()\n"
                                 "  if KEPT == nil then\n"
                                 "    KEPT = wave:getQuestCard%sModel():getQuestCardSpriteList()[0]\n"
