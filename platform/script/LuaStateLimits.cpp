@@ -6,9 +6,6 @@
 
 namespace eng {
 
-const char* const LuaStateLimits::kRanTooLong = "the script ran too long";
-const char* const LuaStateLimits::kTooDeep = "C stack overflow (callbacks nested too deep)";
-
 namespace {
 
 // Instructions between two looks at the budget.

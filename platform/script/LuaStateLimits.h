@@ -21,22 +21,22 @@ namespace eng {
 class LuaStateLimits {
 public:
     // The memory a state may hold while a script runs.
-    static const std::size_t kMemoryBound = 64u << 20;
+    static constexpr std::size_t kMemoryBound = 64u << 20;
     // Room above the bound for the game's own pushes between calls, so that
     // native code never meets a memory error outside a protected call.
-    static const std::size_t kNativeReserve = 1u << 20;
+    static constexpr std::size_t kNativeReserve = 1u << 20;
     // The instructions one call from the game may run: the stand-in's rule
     // set needs at most about 7,000 in one call (its heap stays under 1 MiB).
-    static const long long kInstructionBudget = 20000000;
+    static constexpr long long kInstructionBudget = 20000000;
     // Nested C functions that call back into Lua (gsub with a function,
     // sort comparators, load readers, tostring's and format's metamethods,
     // coroutine resumes). A gsub level takes about 9 KiB of C stack, and a
     // phone's render thread may have no more than a megabyte.
-    static const int kCallbackDepth = 32;
+    static constexpr int kCallbackDepth = 32;
     // The error of a call that ran past its budget.
-    static const char* const kRanTooLong;
+    static constexpr const char* kRanTooLong = "the script ran too long";
     // The error of a callback nested too deep.
-    static const char* const kTooDeep;
+    static constexpr const char* kTooDeep = "C stack overflow (callbacks nested too deep)";
 
     LuaStateLimits() = default;
     LuaStateLimits(const LuaStateLimits&) = delete;
