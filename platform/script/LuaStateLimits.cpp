@@ -64,6 +64,23 @@ void LuaStateLimits::onCount(lua_State* L, lua_Debug* /*debug*/)
     lua_error(L);
 }
 
+void LuaStateLimits::spend(lua_State* L, long long instructions)
+{
+    LuaStateLimits* limits = of(L);
+    if (limits == nullptr || limits->m_calls == 0) {
+        return;
+    }
+    limits->m_ticks += instructions;
+    if (limits->m_ticks > kInstructionBudget && !limits->m_stopped) {
+        limits->m_stopped = true;
+        lua_sethook(L, onCount, LUA_MASKCOUNT, 1);
+    }
+    if (limits->m_stopped) {
+        lua_pushstring(L, kRanTooLong);
+        lua_error(L);
+    }
+}
+
 void LuaStateLimits::beginCall(lua_State* L)
 {
     LuaStateLimits* limits = of(L);

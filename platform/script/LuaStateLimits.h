@@ -55,6 +55,11 @@ public:
     static void beginCall(lua_State* L);
     static bool endCall(lua_State* L);
 
+    // Native work a script asks for that takes long (a file written) counts
+    // against the budget of the call as that many instructions; past it,
+    // kRanTooLong is raised as by the hook.
+    static void spend(lua_State* L, long long instructions);
+
     // Native objects that scripts make count against the memory bound:
     // false (and nothing is charged) when the bound would be passed.
     static bool charge(lua_State* L, std::size_t bytes);

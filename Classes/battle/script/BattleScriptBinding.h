@@ -137,7 +137,8 @@ public:
 
     // --- entries ---------------------------------------------------------------
     // A member function of the class bound at position 1, its parameters
-    // after it; After (if any) runs on the object after the call.
+    // after it; After (if any) runs on the state and the object after the
+    // call.
     template <auto Function, auto After = nullptr>
     static int member(lua_State* L);
     // The same for a member function that a base of the bound class
@@ -214,6 +215,7 @@ struct BattleScriptBinding::Arg<T*> {
         T* object = static_cast<T*>(tolua_tousertype(L, i, nullptr));
         if constexpr (BattleScriptType<T>::nilAsEmpty) {
             if (object == nullptr) {
+                BattleScriptObjects::charge(L, sizeof(T));
                 object = BattleLogKeeper::getInstance()->keep(T::create());
             }
         }
@@ -366,7 +368,7 @@ int BattleScriptBinding::memberOf(lua_State* L)
     typename M::Class* declaring = self;
     const int results = call<Function>(L, declaring, std::make_index_sequence<M::count>());
     if constexpr (!std::is_same_v<decltype(After), std::nullptr_t>) {
-        After(self);
+        After(L, self);
     }
     return results;
 }
@@ -404,6 +406,8 @@ int BattleScriptBinding::create(lua_State* L)
     if (tolua_isusertable(L, 1, BattleScriptType<Summary>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
         return argumentError(L, &error);
     }
+    // Kept for the battle: it counts against the state's memory bound.
+    BattleScriptObjects::charge(L, sizeof(Summary));
     Summary* summary = BattleLogKeeper::getInstance()->keep(Summary::create());
     BattleScriptObjects::push(L, summary, BattleScriptType<Summary>::name);
     return 1;

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The 33 number fields of a target record after its sprite id, all 0.
+#define TARGET_FIELDS ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0, 0"
+
 using velkaris::LuaBattleManager;
 using velkaris::LuaConnectionManager;
 
@@ -86,6 +89,18 @@ TEST_F(HostileScriptTest, EachEndsAsAScriptErrorOrRunsHarmlessly)
         {"a list grown for ever",
          "local v = vector_string_:new() local s = string.rep('x', 2 ^ 16) while true do v:push_back(s) end",
          "not enough memory"},
+        {"summaries made by the million", "while true do velkaris.ChainImageLogSummary:create() end", ""},
+        {"battle records written for ever",
+         "local targets = velkaris.TargetCharacterLogSummary:create()\n"
+         "for i = 1, 10 do targets:addTargetCharacterLog(200 + i" TARGET_FIELDS ", nil) end\n"
+         "local n = 0\n"
+         "while true do\n"
+         "  n = n + 1\n"
+         "  summary:addActionCharacterLog(0, 100 + n, 1, 1, 32, 'card/', '50037.png', 1, '', 1, 1, '', 50037, 13, 1,\n"
+         "    1, 2000, 1, 'se/attack', 1, 0, 0, 3, '', '', '', '', '', '', '', '', '', '', '', '', '', 'battle_hit',\n"
+         "    'hit', 1, 0, vector_int_(), '', '', 1.0, 1.0, '', '', '', 0, targets, nil)\n"
+         "end",
+         "the script ran too long"},
         {"a string bomb", "return #string.rep('x', 2 ^ 31)", nullptr},
         {"a larger string bomb", "return #string.rep('x', 2 ^ 30)", "not enough memory"},
         {"deep recursion", "local function f(n) return f(n + 1) + 1 end f(1)", "stack overflow"},
