@@ -139,6 +139,48 @@ TEST_F(HostileScriptTest, EachEndsAsAScriptErrorOrRunsHarmlessly)
     }
 }
 
+// A battle model that says when it goes, and a finalizer of the state's own
+// that notes whether the battle was still there when the state closed.
+bool g_battleFreed = false;
+bool g_battleFreedAtClose = false;
+
+class WatchedBattle : public velkaris::QuestBattleModel {
+public:
+    ~WatchedBattle() override { g_battleFreed = true; }
+};
+
+int noteTheBattleAtClose(lua_State*)
+{
+    g_battleFreedAtClose = g_battleFreed;
+    return 0;
+}
+
+TEST_F(HostileScriptTest, TheStateClosesBeforeTheBattleIsFreed)
+{
+    writeScript("lua/src/main.lua", "function main(layer, battle, grid) BATTLE = battle end\n");
+    ASSERT_EQ(openAndLoad(), "");
+    auto* battle = new WatchedBattle();
+    ASSERT_TRUE(battle->init());
+    battle->autorelease();
+    battle->retain();
+    ASSERT_TRUE(LuaBattleManager::getInstance()->main(m_layer, battle, m_grid));
+    lua_State* L = state();
+    lua_newuserdata(L, 1);
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, noteTheBattleAtClose);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    luaL_ref(L, LUA_REGISTRYINDEX);
+    g_battleFreed = false;
+    g_battleFreedAtClose = true;
+    eng::AutoreleasePool::getInstance()->clear();
+    ASSERT_FALSE(g_battleFreed);
+
+    velkaris::QuestBattleSceneUtils::releaseBattle(battle, nullptr);
+    EXPECT_TRUE(g_battleFreed);
+    EXPECT_FALSE(g_battleFreedAtClose) << "the state closed after the battle was freed";
+}
+
 TEST_F(HostileScriptTest, TheNextBattleRunsAfterAHostileOne)
 {
     ASSERT_NO_FATAL_FAILURE(loadCase("local t = {} while true do t[#t + 1] = {} end"));
