@@ -244,6 +244,90 @@ int coroutineWrap(lua_State* L)
     return 1;
 }
 
+// Library functions whose work runs in C, out of the count hook's sight:
+// each counts an estimate of it against the call's budget before it runs
+// (LuaStateLimits::spend), then calls the function it replaces (upvalue 1),
+// as one level of callback nesting where that function may call back. The
+// estimates are in instructions: a text scanned, 4 bytes each; a sort, 4
+// per comparison; a list shifted, 1 per element; a collection, 4 bytes of
+// the state's memory each. A pattern that backtracks for long is seen only
+// by the processor time budget, once it is done (the matcher is LuaJIT's).
+long long textCost(lua_State* L)
+{
+    std::size_t size = 0;
+    luaL_checklstring(L, 1, &size);
+    return static_cast<long long>(size / 4);
+}
+
+int callCharged(lua_State* L)
+{
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// string.rep(text, count [, separator]): the text it makes, 8 bytes an
+// instruction (LuaJIT builds it in a buffer of its own, which the state's
+// allocator does not see again once it is large enough).
+int stringRep(lua_State* L)
+{
+    std::size_t size = 0;
+    std::size_t separator = 0;
+    luaL_checklstring(L, 1, &size);
+    luaL_optlstring(L, 3, "", &separator);
+    const double count = luaL_checknumber(L, 2);
+    if (count > 0) {
+        const double bytes = static_cast<double>(size + separator) * count;
+        LuaStateLimits::spend(L, bytes > 1e15 ? static_cast<long long>(1e15) : static_cast<long long>(bytes / 8));
+    }
+    return callCharged(L);
+}
+
+// string.find, string.match, string.gmatch
+int stringScan(lua_State* L)
+{
+    LuaStateLimits::spend(L, textCost(L));
+    return callCharged(L);
+}
+
+int stringGsub(lua_State* L)
+{
+    LuaStateLimits::spend(L, textCost(L));
+    return LuaStateLimits::callGuarded(L);
+}
+
+int tableSort(lua_State* L)
+{
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const double count = static_cast<double>(lua_objlen(L, 1));
+    if (count > 1) {
+        LuaStateLimits::spend(L, static_cast<long long>(4 * count * std::log2(count)));
+    }
+    return LuaStateLimits::callGuarded(L);
+}
+
+// table.insert(list, position, value) shifts the elements after position.
+int tableInsert(lua_State* L)
+{
+    if (lua_gettop(L) >= 3 && lua_istable(L, 1)) {
+        LuaStateLimits::spend(L, static_cast<long long>(lua_objlen(L, 1)));
+    }
+    return callCharged(L);
+}
+
+// collectgarbage(): a whole collection (or a step, which may finish one)
+// goes through the state's memory.
+int baseCollectgarbage(lua_State* L)
+{
+    const char* option = luaL_optstring(L, 1, "collect");
+    const LuaStateLimits* limits = LuaStateLimits::of(L);
+    if (limits != nullptr && (std::strcmp(option, "collect") == 0 || std::strcmp(option, "step") == 0)) {
+        LuaStateLimits::spend(L, static_cast<long long>(limits->getMemoryInUse() / 4));
+    }
+    return callCharged(L);
+}
+
 // Replaces table[name] by a closure of wrapper whose upvalue is the
 // function it replaces.
 void wrapField(lua_State* L, const char* table, const char* name, lua_CFunction wrapper)
@@ -411,9 +495,18 @@ int openAll(lua_State* L)
     // after what it reaches was freed; no rule needs one.
     lua_pushnil(L);
     lua_setglobal(L, "newproxy");
-    // The C functions that call back into Lua, each a C frame per level.
-    wrapField(L, LUA_STRLIBNAME, "gsub", LuaStateLimits::callGuarded);
-    wrapField(L, LUA_TABLIBNAME, "sort", LuaStateLimits::callGuarded);
+    // The C functions that call back into Lua (each a C frame per level) and
+    // those whose work the count hook does not see.
+    wrapField(L, LUA_STRLIBNAME, "gsub", stringGsub);
+    wrapField(L, LUA_TABLIBNAME, "sort", tableSort);
+    wrapField(L, LUA_STRLIBNAME, "rep", stringRep);
+    wrapField(L, LUA_STRLIBNAME, "find", stringScan);
+    wrapField(L, LUA_STRLIBNAME, "match", stringScan);
+    wrapField(L, LUA_STRLIBNAME, "gmatch", stringScan);
+    wrapField(L, LUA_TABLIBNAME, "insert", tableInsert);
+    lua_getglobal(L, "collectgarbage");
+    lua_pushcclosure(L, baseCollectgarbage, 1);
+    lua_setglobal(L, "collectgarbage");
     wrapField(L, LUA_COLIBNAME, "resume", LuaStateLimits::callGuarded);
     wrapField(L, LUA_COLIBNAME, "wrap", coroutineWrap);
     wrapField(L, LUA_STRLIBNAME, "format", stringFormat);

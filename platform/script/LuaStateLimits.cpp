@@ -3,17 +3,31 @@
 #include <lua.hpp>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace eng {
 
 namespace {
 
-// Instructions between two looks at the budget.
-const int kHookInterval = 10000;
+// Instructions between two looks at the budget; a few long texts joined
+// between two looks take milliseconds.
+const int kHookInterval = 1000;
+
+// The processor time of this thread, in seconds.
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 } // namespace
 
-lua_State* LuaStateLimits::newState() { return lua_newstate(allocate, this); }
+lua_State* LuaStateLimits::newState()
+{
+    m_state = lua_newstate(allocate, this);
+    return m_state;
+}
 
 LuaStateLimits* LuaStateLimits::of(lua_State* L)
 {
@@ -33,6 +47,14 @@ void* LuaStateLimits::allocate(void* opaque, void* block, std::size_t oldSize, s
     const std::size_t bound = limits->m_calls > 0 ? kMemoryBound : kMemoryBound + kNativeReserve;
     if (newSize > held && limits->m_inUse - held + newSize > bound) {
         return nullptr;
+    }
+    if (limits->m_calls > 0 && newSize > held && !limits->m_stopped) {
+        // Filling memory is work the hook does not count: past the budget,
+        // the next instruction stops the call.
+        limits->m_ticks += static_cast<long long>((newSize - held) / kBytesPerInstruction);
+        if (limits->m_ticks > kInstructionBudget && limits->m_state != nullptr) {
+            lua_sethook(limits->m_state, onCount, LUA_MASKCOUNT, 1);
+        }
     }
     void* grown = std::realloc(block, newSize);
     if (grown != nullptr) {
@@ -54,7 +76,7 @@ void LuaStateLimits::onCount(lua_State* L, lua_Debug* /*debug*/)
     }
     if (!limits->m_stopped) {
         limits->m_ticks += kHookInterval;
-        if (limits->m_ticks <= kInstructionBudget) {
+        if (limits->m_ticks <= kInstructionBudget && processorSeconds() - limits->m_startedAt <= kTimeBudget) {
             return;
         }
         limits->m_stopped = true;
@@ -88,6 +110,7 @@ void LuaStateLimits::beginCall(lua_State* L)
         return;
     }
     limits->m_ticks = 0;
+    limits->m_startedAt = processorSeconds();
     limits->m_stopped = false;
     limits->m_depth = 0;
     lua_sethook(L, onCount, LUA_MASKCOUNT, kHookInterval);

@@ -28,6 +28,10 @@ public:
     // The instructions one call from the game may run: the stand-in's rule
     // set needs at most about 7,000 in one call (its heap stays under 1 MiB).
     static constexpr long long kInstructionBudget = 20000000;
+    // The processor time one call may take, for instructions that cost far
+    // more than others (joining or interning long texts): the one reading of
+    // a real clock, which a call of the rules never comes near.
+    static constexpr double kTimeBudget = 1.0;
     // Nested C functions that call back into Lua (gsub with a function,
     // sort comparators, load readers, tostring's and format's metamethods,
     // coroutine resumes). A gsub level takes about 9 KiB of C stack, and a
@@ -55,10 +59,13 @@ public:
     static void beginCall(lua_State* L);
     static bool endCall(lua_State* L);
 
-    // Native work a script asks for that takes long (a file written) counts
-    // against the budget of the call as that many instructions; past it,
-    // kRanTooLong is raised as by the hook.
+    // Native work a script asks for that the hook does not see (a file
+    // written, a long text scanned, a big sort) counts against the budget of
+    // the call as that many instructions; past it, kRanTooLong is raised as
+    // by the hook. Memory a call allocates counts too, one instruction per
+    // kBytesPerInstruction, and stops the call at its next instruction.
     static void spend(lua_State* L, long long instructions);
+    static constexpr std::size_t kBytesPerInstruction = 8;
 
     // Native objects that scripts make count against the memory bound:
     // false (and nothing is charged) when the bound would be passed.
@@ -89,10 +96,12 @@ private:
     static void* allocate(void* limits, void* block, std::size_t oldSize, std::size_t newSize);
     static void onCount(lua_State* L, lua_Debug* debug);
 
+    lua_State* m_state = nullptr;
     std::size_t m_inUse = 0;
     std::size_t m_peak = 0;
     int m_calls = 0;
     long long m_ticks = 0;
+    double m_startedAt = 0.0;
     bool m_stopped = false;
     int m_depth = 0;
 };
