@@ -9,10 +9,11 @@ namespace eng {
 
 // What one script state may take from the process, so that a downloaded
 // script cannot freeze or exhaust it: memory (the state's own allocator),
-// the virtual machine instructions of one call from the game into the
-// scripts (a count hook; LuaJIT runs no hooks in compiled code, so a state
-// never opens the jit library and its compiler stays off), and the nesting
-// of C functions that call back into Lua (each level is a C stack frame).
+// the virtual machine instructions and the processor time of one call from
+// the game into the scripts (a count hook; LuaJIT runs no hooks in compiled
+// code, so a state never opens the jit library and its compiler stays off),
+// and the nesting of C functions that call back into Lua (each level is a C
+// stack frame).
 // Each limit ends as an ordinary Lua error in the call that crossed it.
 //
 // LuaStack makes every state through newState and owns its limits; states
