@@ -1,5 +1,7 @@
 #include "platform/script/LuaBindingSeal.h"
 
+#include "platform/script/LuaEngineBindings.h"
+
 #include <lua.hpp>
 #include <tolua++.h>
 
@@ -27,19 +29,7 @@ bool isReservedKey(lua_State* L, int index)
     return key[0] == '.' || (key[0] == '_' && key[1] == '_') || std::strncmp(key, "tolua_", 6) == 0;
 }
 
-void pushRegistryTable(lua_State* L, char* key)
-{
-    lua_pushlightuserdata(L, key);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        return;
-    }
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushlightuserdata(L, key);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
-}
+void pushRegistryTable(lua_State* L, char* key) { LuaEngineBindings::pushRegistryTable(L, key); }
 
 // __index of a bound type (upvalue: tolua++'s own): objects do not show the
 // reserved fields of their class table.

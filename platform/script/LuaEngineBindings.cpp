@@ -318,6 +318,26 @@ bool LuaEngineBindings::registerEngineBindings(lua_State* L)
     return true;
 }
 
+void LuaEngineBindings::pushRegistryTable(lua_State* L, void* key, const char* mode)
+{
+    lua_pushlightuserdata(L, key);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        return;
+    }
+    lua_pop(L, 1);
+    lua_newtable(L);
+    if (mode != nullptr) {
+        lua_createtable(L, 0, 1);
+        lua_pushstring(L, mode);
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+    }
+    lua_pushlightuserdata(L, key);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
 bool LuaEngineBindings::isRegisteredType(lua_State* L, const char* typeName)
 {
     // tolua++ maps a type's name to its metatable and back; a table under

@@ -35,6 +35,10 @@ public:
     // the state. Null, or an unknown type name (logged), pushes nil.
     static void pushUsertype(lua_State* L, void* object, const char* typeName);
 
+    // Pushes the registry's table under the address key, made on first use
+    // (with weak keys or values when mode is "k", "v" or "kv").
+    static void pushRegistryTable(lua_State* L, void* key, const char* mode = nullptr);
+
     // A script number for an int parameter: truncated toward zero, saturated
     // at the int range, NaN as 0.
     static int numberToInt(double value);

@@ -89,7 +89,7 @@ int LuaStack::installWatch(lua_State* L)
 
 bool LuaStack::init()
 {
-    m_state = luaL_newstate();
+    m_state = m_limits.newState();
     if (m_state == nullptr) {
         log("Lua: no memory for a new state");
         return false;
@@ -211,7 +211,12 @@ int LuaStack::executeFunction(int numArgs, int numResults)
         return failWith(LUA_ERRRUN, "no function under the arguments");
     }
     m_lastError.clear();
+    LuaStateLimits::beginCall(m_state);
     const int status = lua_pcall(m_state, numArgs, numResults, 0);
+    if (LuaStateLimits::endCall(m_state) && status != 0) {
+        lua_pop(m_state, 1);
+        return failWith(status, LuaStateLimits::kRanTooLong);
+    }
     return status == 0 ? 0 : fail(status);
 }
 

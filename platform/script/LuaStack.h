@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/base/Ref.h"
+#include "platform/script/LuaStateLimits.h"
 
 #include <cstddef>
 #include <string>
@@ -22,7 +23,9 @@ namespace eng {
 // Lua status (LUA_ERRRUN 2, LUA_ERRSYNTAX 3, LUA_ERRMEM 4, LUA_ERRERR 5, or
 // LUA_ERRFILE 6 for a missing file) with its message, as the script gave it
 // and without a traceback, in getLastError() and the engine log. A value
-// that is not text gives "(error object is a <type> value)".
+// that is not text gives "(error object is a <type> value)". The state keeps
+// to its LuaStateLimits: each execute call has its own instruction budget
+// (past it: status 2, "the script ran too long").
 class LuaStack : public Ref {
 public:
     // Autoreleased; null when no state could be made.
@@ -80,6 +83,8 @@ private:
     static int installWatch(lua_State* L);
     static int onStateCollected(lua_State* L);
 
+    // The state's allocator and budget; the state is closed before it goes.
+    LuaStateLimits m_limits;
     lua_State* m_state = nullptr;
     std::string m_lastError;
 };

@@ -120,11 +120,12 @@ void BattleRoadFixture::TearDown()
     StartUpRoadFixture::TearDown();
 }
 
-bool BattleRoadFixture::walk(const std::string& road)
+bool BattleRoadFixture::walk(const std::string& road, const std::string& world)
 {
-    m_world = testsupport::worldOfRoad(road);
+    m_world = world.empty() ? testsupport::worldOfRoad(road) : world;
     std::string error;
-    if (!testsupport::prepareServerForRoad(&server(), road, &error)) {
+    if (!testsupport::prepareServerForRoad(&server(), road, &error) ||
+        (!world.empty() && !server().setWorld(world, &error))) {
         ADD_FAILURE() << error;
         return false;
     }

@@ -38,8 +38,9 @@ protected:
     // Runs the host on the road, the stand-in answering from the road's
     // world (and, as tools/run does, refusing defeat-coin's first item
     // continue); true when the host says it was walked (exit code 0), no
-    // transfer then left on the wire. Set faults before.
-    bool walk(const std::string& road);
+    // transfer then left on the wire. Set faults before. A world named here
+    // is answered from instead of the road's own.
+    bool walk(const std::string& road, const std::string& world = "");
     int getExitCode() const { return m_exitCode; }
     // What the host printed and logged, for a failure message.
     std::string hostTail() const;

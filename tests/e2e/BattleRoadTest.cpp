@@ -119,13 +119,47 @@ protected:
     };
 
     // Walks the road; the scenario stops when it was not walked.
-    void walkRoad(const std::string& road)
+    void walkRoad(const std::string& road, const std::string& world = "")
     {
-        ASSERT_TRUE(walk(road)) << hostTail();
+        ASSERT_TRUE(walk(road, world)) << hostTail();
         for (const gameserver::RequestRecord& record : posted()) {
             EXPECT_EQ(record.getStatus(), 200) << record.getPath() << " " << record.getFault();
             EXPECT_EQ(record.getError(), "") << record.getPath() << ": the stand-in refused it";
         }
+    }
+
+    // The script-error road after its walk: the error dialog leads to the
+    // upload, not to a result; the records (the error's among them, in the
+    // first wave) are sent, then cleared; the battle goes through the
+    // sending screen to the quest map. The error's record (null if none).
+    picojson::value expectScriptErrorRoad()
+    {
+        expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
+        const Battle battle = expectPreparationChain(false);
+        EXPECT_TRUE(posted(kResultSetting).empty());
+        const std::vector<picojson::value> records = expectUploadedRecords(battle);
+        const auto error = std::find_if(records.begin(), records.end(), [](const picojson::value& record) {
+            return textOf(record, "type") == "1" && textOf(record, "log_level") == "3";
+        });
+        expectSentThenCleared(records);
+        const std::vector<std::string> entered = screens();
+        EXPECT_GE(entered.size(), 3u);
+        if (entered.size() >= 3) {
+            EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
+                      std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
+        }
+        expectInput("tap 戻る ");
+        // The dialog shows in the trace as every other dialog does.
+        EXPECT_TRUE(contains(eng::Trace::getInstance()->getTexts("dialog"),
+                             "ご不便おかけして申し訳ありません\nエラーが発生しましたのでバトルを終了します"))
+            << testing::PrintToString(eng::Trace::getInstance()->getTexts("dialog"));
+        EXPECT_LT(indexOf(postedPaths(), kUpload), indexOf(postedPaths(), kMissionProgress, 1));
+        if (error == records.end()) {
+            ADD_FAILURE() << "no record of the script error";
+            return picojson::value();
+        }
+        EXPECT_EQ(textOf(*error, "wave_no"), "1");
+        return *error;
     }
 
     // The preparation's requests, each once and in order, with what each
@@ -554,29 +588,18 @@ TEST_F(BattleRoadTest, Retire)
 TEST_F(BattleRoadTest, ScriptError)
 {
     ASSERT_NO_FATAL_FAILURE(walkRoad("script-error"));
-    expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
-    const Battle battle = expectPreparationChain(false);
-    // The error dialog leads to the upload, not to a result.
-    EXPECT_TRUE(posted(kResultSetting).empty());
-    const std::vector<picojson::value> records = expectUploadedRecords(battle);
-    const auto error = std::find_if(records.begin(), records.end(), [](const picojson::value& record) {
-        return textOf(record, "type") == "1" && textOf(record, "log_level") == "3";
-    });
-    ASSERT_NE(error, records.end()) << "no record of the script error";
-    EXPECT_FALSE(textOf(*error, "message1").empty());
-    EXPECT_EQ(textOf(*error, "wave_no"), "1");
-    expectSentThenCleared(records);
-    // From the battle through the sending screen to the quest map.
-    const std::vector<std::string> entered = screens();
-    ASSERT_GE(entered.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(entered.end() - 3, entered.end()),
-              std::vector<std::string>({"QuestNormalBattleScene", "S2logSendScene", "QuestMapScene"}));
-    expectInput("tap 戻る ");
-    // The dialog shows in the trace as every other dialog does.
-    EXPECT_TRUE(contains(eng::Trace::getInstance()->getTexts("dialog"),
-                         "ご不便おかけして申し訳ありません\nエラーが発生しましたのでバトルを終了します"))
-        << testing::PrintToString(eng::Trace::getInstance()->getTexts("dialog"));
-    EXPECT_LT(indexOf(postedPaths(), kUpload), indexOf(postedPaths(), kMissionProgress, 1));
+    const picojson::value error = expectScriptErrorRoad();
+    EXPECT_FALSE(textOf(error, "message1").empty());
+}
+
+// A skill script that loops for ever, catching its own stop, as a hostile
+// server could serve it: the call's budget ends it, and the road ends as
+// for any other script error.
+TEST_F(BattleRoadTest, ARunawaySkillScriptEndsAsAScriptError)
+{
+    ASSERT_NO_FATAL_FAILURE(walkRoad("script-error", "runaway-script"));
+    const picojson::value error = expectScriptErrorRoad();
+    EXPECT_EQ(textOf(error, "message1"), "Lua Execute Error createAiLogSelfAction: the script ran too long");
 }
 
 TEST_F(BattleRoadTest, ScriptErrorWithTheUploadRefused)
@@ -694,6 +717,13 @@ TEST(ScriptErrorRoadChecks, ScriptError)
 {
     if (!javatest::isCheckedChild()) {
         EXPECT_EQ(BattleRoadFixture::runScenario("BattleRoadTest.ScriptError"), "");
+    }
+}
+
+TEST(ScriptErrorRoadChecks, ARunawaySkillScriptEndsAsAScriptError)
+{
+    if (!javatest::isCheckedChild()) {
+        EXPECT_EQ(BattleRoadFixture::runScenario("BattleRoadTest.ARunawaySkillScriptEndsAsAScriptError"), "");
     }
 }
 

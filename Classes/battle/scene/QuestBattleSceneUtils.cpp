@@ -10,13 +10,15 @@ namespace velkaris {
 
 void QuestBattleSceneUtils::releaseBattle(QuestBattleModel* battleModel, QuestNormalBattleInputDto* inputDto)
 {
+    // First: closing the state lets go of what the scripts were handed, so
+    // nothing in it may reach a battle already freed.
+    LuaConnectionManager::getInstance()->close();
     if (battleModel != nullptr) {
         battleModel->setQuestBattleSceneDelegate(nullptr);
         battleModel->release();
         battleModel->eng::Ref::release();
     }
     delete inputDto;
-    LuaConnectionManager::getInstance()->close();
 }
 
 void QuestBattleSceneUtils::addBattleBackground(eng::Node* layer, const std::string& path, const eng::Size& visibleSize)

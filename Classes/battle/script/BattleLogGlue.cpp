@@ -17,6 +17,7 @@
 #include "battle/script/VarEffectEndCharacterLogSummary.h"
 #include "battle/script/VarEffectEndSkillLogSummary.h"
 #include "battle/script/VarEffectStartSkillLogSummary.h"
+#include "platform/script/LuaStateLimits.h"
 
 using B = velkaris::BattleScriptBinding;
 using velkaris::BattleLogKeeper;
@@ -24,11 +25,33 @@ using velkaris::BattleScriptType;
 
 namespace {
 
-// After an add: the record it appended is the battle's to free.
+// What writing one battle record (a file, synced) costs a call's budget:
+// a call may write a couple of hundred, where a turn of the rules writes one
+// per target of each action.
+const long long kRecordWriteCost = 100000;
+
+// After an add: the record it appended is the battle's to free, and counts
+// against the state's memory bound until then.
 template <typename Summary, typename Record, int (Summary::*Count)() const, Record* (Summary::*Get)(int) const>
-void keepNewest(Summary* summary)
+void keepNewest(lua_State* L, Summary* summary)
 {
     BattleLogKeeper::getInstance()->keep((summary->*Get)((summary->*Count)() - 1));
+    velkaris::BattleScriptObjects::charge(L, sizeof(Record));
+}
+
+// An action may also have written a battle record per target: each costs
+// the call's budget (whether it was written or skipped, which the record
+// does not keep).
+void keepAction(lua_State* L, velkaris::ActionCharacterLogSummary* summary)
+{
+    using S = velkaris::ActionCharacterLogSummary;
+    keepNewest<S, velkaris::ActionCharacterLog, &S::getActionCharacterLogListCount, &S::getActionCharacterLog>(L,
+                                                                                                             summary);
+    const velkaris::ActionCharacterLog* action = summary->getActionCharacterLog(summary->getActionCharacterLogListCount() - 1);
+    const velkaris::TargetCharacterLogSummary* targets = action->getTargetCharacterLogSummary();
+    if (targets != nullptr) {
+        eng::LuaStateLimits::spend(L, kRecordWriteCost * targets->getTargetCharacterLogListCount());
+    }
 }
 
 // One summary class in the module "velkaris", without collector.
@@ -74,9 +97,7 @@ int tolua_ActionCharacterLogSummary_glue_open(lua_State* L)
         L, "ActionCharacterLogSummary",
         {type<ChainImageLogSummary>(), type<S>(), type<TargetCharacterLogSummary>(), type<std::vector<int>>()},
         {
-            {"addActionCharacterLog",
-             B::member<&S::addActionCharacterLog, keepNewest<S, ActionCharacterLog, &S::getActionCharacterLogListCount,
-                                                             &S::getActionCharacterLog>>},
+            {"addActionCharacterLog", B::member<&S::addActionCharacterLog, keepAction>},
             {"updateRemoveFlag", B::member<&S::updateRemoveFlag>},
         });
 }

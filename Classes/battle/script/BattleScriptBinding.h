@@ -137,7 +137,8 @@ public:
 
     // --- entries ---------------------------------------------------------------
     // A member function of the class bound at position 1, its parameters
-    // after it; After (if any) runs on the object after the call.
+    // after it; After (if any) runs on the state and the object after the
+    // call.
     template <auto Function, auto After = nullptr>
     static int member(lua_State* L);
     // The same for a member function that a base of the bound class
@@ -214,6 +215,7 @@ struct BattleScriptBinding::Arg<T*> {
         T* object = static_cast<T*>(tolua_tousertype(L, i, nullptr));
         if constexpr (BattleScriptType<T>::nilAsEmpty) {
             if (object == nullptr) {
+                BattleScriptObjects::charge(L, sizeof(T));
                 object = BattleLogKeeper::getInstance()->keep(T::create());
             }
         }
@@ -254,24 +256,36 @@ struct BattleScriptBinding::Result<std::string> {
     static void push(lua_State* L, const std::string& value, int /*self*/) { tolua_pushstring(L, value.c_str()); }
 };
 
-// The object itself, not collected: it stays its owner's. A part of a
-// script-made object keeps that object alive.
+// The object itself, not collected: it stays its owner's (an engine object
+// is kept for the scripts until the state closes). A part of a script-made
+// object keeps that object alive.
 template <typename T>
 struct BattleScriptBinding::Result<T*> {
     static void push(lua_State* L, T* value, int self)
     {
+        if constexpr (std::is_base_of_v<eng::Ref, T>) {
+            BattleScriptObjects::keep(L, value);
+        }
         BattleScriptObjects::push(L, value, BattleScriptType<T>::name, self);
     }
 };
 
-// A list result: a new copy, which the collector frees.
+// A list result: a new copy, which the collector frees; the engine objects
+// it names are kept as above.
 template <typename E>
 struct BattleScriptBinding::Result<std::vector<E>> {
     static void push(lua_State* L, std::vector<E> value, int /*self*/)
     {
+        if constexpr (std::is_pointer_v<E> && std::is_base_of_v<eng::Ref, std::remove_pointer_t<E>>) {
+            for (E element : value) {
+                BattleScriptObjects::keep(L, element);
+            }
+        }
+        BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
         auto* copy = new std::vector<E>(std::move(value));
         eng::LuaEngineBindings::pushUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
         if (lua_isnil(L, -1)) {
+            BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*copy));
             delete copy;
             return;
         }
@@ -354,7 +368,7 @@ int BattleScriptBinding::memberOf(lua_State* L)
     typename M::Class* declaring = self;
     const int results = call<Function>(L, declaring, std::make_index_sequence<M::count>());
     if constexpr (!std::is_same_v<decltype(After), std::nullptr_t>) {
-        After(self);
+        After(L, self);
     }
     return results;
 }
@@ -392,6 +406,8 @@ int BattleScriptBinding::create(lua_State* L)
     if (tolua_isusertable(L, 1, BattleScriptType<Summary>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
         return argumentError(L, &error);
     }
+    // Kept for the battle: it counts against the state's memory bound.
+    BattleScriptObjects::charge(L, sizeof(Summary));
     Summary* summary = BattleLogKeeper::getInstance()->keep(Summary::create());
     BattleScriptObjects::push(L, summary, BattleScriptType<Summary>::name);
     return 1;
@@ -404,6 +420,7 @@ int BattleScriptBinding::newEntry(lua_State* L)
     if (tolua_isusertable(L, 1, BattleScriptType<T>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
         return argumentError(L, &error, "new");
     }
+    BattleScriptObjects::charge(L, sizeof(T));
     T* object = new T();
     BattleScriptObjects::adopt(L, object, BattleScriptObjects::kindOf<T>());
     tolua_pushusertype(L, object, BattleScriptType<T>::name);
@@ -417,6 +434,7 @@ int BattleScriptBinding::newLocalEntry(lua_State* L)
     if (tolua_isusertable(L, 1, BattleScriptType<T>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
         return argumentError(L, &error, "new");
     }
+    BattleScriptObjects::charge(L, sizeof(T));
     T* object = new T();
     tolua_pushusertype(L, object, BattleScriptType<T>::name);
     tolua_register_gc(L, lua_gettop(L));
@@ -438,14 +456,17 @@ int BattleScriptBinding::deleteEntry(lua_State* L)
     if (kind == nullptr) {
         return refuse(L, "the object is not the script's own (only what 'new' made may be deleted)");
     }
-    kind->destroy(object);
+    BattleScriptObjects::destroy(L, object, kind);
     return 0;
 }
 
 template <typename T>
 int BattleScriptBinding::collect(lua_State* L)
 {
-    delete static_cast<T*>(tolua_tousertype(L, 1, nullptr));
+    void* object = tolua_tousertype(L, 1, nullptr);
+    if (object != nullptr) {
+        BattleScriptObjects::destroy(L, object, BattleScriptObjects::kindOf<T>());
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "battle/script/BattleScriptObjects.h"
 
 #include "platform/script/LuaEngineBindings.h"
+#include "platform/script/LuaStateLimits.h"
 
 #include <lua.hpp>
 
@@ -11,34 +12,23 @@ namespace {
 // Registry keys: adopted objects (address -> kind), the parts of
 // script-made objects (object userdata -> {part userdata}) and what each
 // part keeps alive (part userdata -> object userdata), both weakly keyed;
-// and the sweeper that frees adopted objects when the state closes.
+// the battle's engine objects kept for the scripts (address -> true); and
+// the sweeper that frees adopted objects and lets the kept ones go when the
+// state closes.
 char g_ownedKey;
 char g_partsKey;
 char g_anchorsKey;
+char g_keptKey;
 char g_sweeperKey;
 
 void pushRegistryTable(lua_State* L, char* key, const char* mode)
 {
-    lua_pushlightuserdata(L, key);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        return;
-    }
-    lua_pop(L, 1);
-    lua_newtable(L);
-    if (mode != nullptr) {
-        lua_createtable(L, 0, 1);
-        lua_pushstring(L, mode);
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-    }
-    lua_pushlightuserdata(L, key);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    eng::LuaEngineBindings::pushRegistryTable(L, key, mode);
 }
 
-// The finalizer of the sweeper (upvalue: the adopted objects): runs when
-// the state closes and frees what the scripts made and did not delete.
+// The finalizer of the sweeper (upvalues: the adopted objects, the kept
+// ones): runs when the state closes, frees what the scripts made and did
+// not delete and lets go of the battle's objects kept for them.
 int sweepAdopted(lua_State* L)
 {
     lua_pushnil(L);
@@ -46,9 +36,14 @@ int sweepAdopted(lua_State* L)
         void* object = lua_touserdata(L, -2);
         const auto* kind = static_cast<const BattleScriptObjects::Kind*>(lua_touserdata(L, -1));
         if (object != nullptr && kind != nullptr) {
-            kind->destroy(object);
+            BattleScriptObjects::destroy(L, object, kind);
         }
         lua_pop(L, 1);
+    }
+    lua_pushnil(L);
+    while (lua_next(L, lua_upvalueindex(2)) != 0) {
+        lua_pop(L, 1);
+        static_cast<eng::Ref*>(lua_touserdata(L, -1))->release();
     }
     return 0;
 }
@@ -66,7 +61,8 @@ void installSweeper(lua_State* L)
     lua_newuserdata(L, 1);
     lua_createtable(L, 0, 1);
     pushRegistryTable(L, &g_ownedKey, nullptr);
-    lua_pushcclosure(L, sweepAdopted, 1);
+    pushRegistryTable(L, &g_keptKey, nullptr);
+    lua_pushcclosure(L, sweepAdopted, 2);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
     lua_rawset(L, LUA_REGISTRYINDEX);
@@ -146,6 +142,40 @@ bool isPart(lua_State* L, int index)
 }
 
 } // namespace
+
+void BattleScriptObjects::charge(lua_State* L, std::size_t bytes)
+{
+    if (!eng::LuaStateLimits::charge(L, bytes)) {
+        lua_pushliteral(L, "not enough memory");
+        lua_error(L);
+    }
+}
+
+void BattleScriptObjects::refund(lua_State* L, std::size_t bytes) { eng::LuaStateLimits::refund(L, bytes); }
+
+void BattleScriptObjects::destroy(lua_State* L, void* object, const Kind* kind)
+{
+    refund(L, kind->bytes(object));
+    kind->destroy(object);
+}
+
+void BattleScriptObjects::keep(lua_State* L, eng::Ref* object)
+{
+    if (object == nullptr) {
+        return;
+    }
+    installSweeper(L);
+    pushRegistryTable(L, &g_keptKey, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, -2);
+    if (lua_isnil(L, -1)) {
+        lua_pushlightuserdata(L, object);
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -4);
+        object->retain();
+    }
+    lua_pop(L, 2);
+}
 
 void BattleScriptObjects::adopt(lua_State* L, void* object, const Kind* kind)
 {

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "platform/engine/nodes/Node.h"
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 struct lua_State;
 
 namespace velkaris {
@@ -19,18 +26,66 @@ namespace velkaris {
 // the summaries of a card it made) keeps that object alive while the script
 // holds the part, and the part's userdata is cut off (reads as null, so
 // "invalid 'self'") when the script deletes the object.
+//
+// An engine object of the battle (a card) that reaches a script is kept
+// (retained) until the state closes: a script may hold a card past its
+// wave's screen. What scripts make counts against the state's memory bound.
 class BattleScriptObjects {
 public:
-    // How an adopted object is freed.
+    // How a script-made object is freed, and the native memory it holds.
     struct Kind {
         void (*destroy)(void* object);
+        std::size_t (*bytes)(const void* object);
     };
     template <typename T>
     static const Kind* kindOf()
     {
-        static const Kind kind{[](void* object) { delete static_cast<T*>(object); }};
+        static const Kind kind{[](void* object) { destroyObject(static_cast<T*>(object)); },
+                               [](const void* object) { return footprint(*static_cast<const T*>(object)); }};
         return &kind;
     }
+
+    // An engine object is reference-counted, and its actions or schedules
+    // may hold it: they stop and it is released, never deleted outright.
+    template <typename T>
+    static void destroyObject(T* object)
+    {
+        if constexpr (std::is_base_of_v<eng::Node, T>) {
+            object->cleanup();
+            object->release();
+        } else if constexpr (std::is_base_of_v<eng::Ref, T>) {
+            object->release();
+        } else {
+            delete object;
+        }
+    }
+
+    // The native memory an object of a script's holds.
+    template <typename T>
+    static std::size_t footprint(const T& /*object*/)
+    {
+        return sizeof(T);
+    }
+    template <typename E>
+    static std::size_t footprint(const std::vector<E>& list)
+    {
+        std::size_t bytes = sizeof(list) + list.capacity() * sizeof(E);
+        if constexpr (std::is_same_v<E, std::string>) {
+            for (const std::string& text : list) {
+                bytes += text.capacity();
+            }
+        }
+        return bytes;
+    }
+
+    // Counts bytes against the memory bound; past it, a script error ("not
+    // enough memory") and nothing is counted.
+    static void charge(lua_State* L, std::size_t bytes);
+    static void refund(lua_State* L, std::size_t bytes);
+    // Frees a script-made object and gives back what it counted.
+    static void destroy(lua_State* L, void* object, const Kind* kind);
+    // Retains the battle's engine object until the state closes (once).
+    static void keep(lua_State* L, eng::Ref* object);
 
     // The object a script made with "new"; it is on top of the stack.
     static void adopt(lua_State* L, void* object, const Kind* kind);

@@ -13,6 +13,7 @@
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/nodes/Layer.h"
 #include "platform/script/LuaEngineBindings.h"
+#include "platform/script/LuaStateLimits.h"
 
 #include <lua.hpp>
 
@@ -103,12 +104,23 @@ int LuaBattleManager::call(const char* global, const char* name, std::vector<Arg
     // A main thread left suspended or dead by a failed load runs nothing.
     if (L != nullptr && lua_status(L) == 0) {
         ScriptCall scriptCall{global, std::move(arguments)};
+        eng::LuaStateLimits::beginCall(L);
         status = lua_cpcall(L, runScriptCall, &scriptCall);
+        const bool ranTooLong = eng::LuaStateLimits::endCall(L);
         if (status == 0) {
             return 0;
         }
         message = errorText(L, -1);
         lua_pop(L, 1);
+        if (ranTooLong) {
+            // Its own text, whatever the script made of the error on its way out.
+            const std::string text = std::string("Lua Execute Error ") + name + ": " + eng::LuaStateLimits::kRanTooLong;
+            eng::log("%s", text.c_str());
+            if (store) {
+                m_luaErrorMessage = text;
+            }
+            return status;
+        }
     } else if (L != nullptr) {
         message = "the battle script state cannot run (a script failed to load)";
     }

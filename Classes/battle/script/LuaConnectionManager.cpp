@@ -8,6 +8,7 @@
 #include "platform/script/LuaEngine.h"
 #include "platform/script/LuaEngineBindings.h"
 #include "platform/script/LuaStack.h"
+#include "platform/script/LuaStateLimits.h"
 #include "platform/script/ScriptEngineManager.h"
 
 #include <lua.hpp>
@@ -244,11 +245,14 @@ bool LuaConnectionManager::loadLua(std::string path)
         return false;
     }
     const std::string text = getScriptFileVectorData(eng::FileUtils::getInstance()->fullPathForFilename(path));
+    eng::LuaStateLimits::beginCall(L);
     const int compileStatus = luaL_loadstring(L, text.c_str());
     const int runStatus = compileStatus == 0 ? lua_resume(L, 0) : 0;
+    const bool ranTooLong = eng::LuaStateLimits::endCall(L);
     const bool failed = compileStatus != 0 || runStatus != 0;
     if (failed) {
-        eng::log("Luaファイルの読み込みに失敗しました:%d:%d:%s", compileStatus, runStatus, messageOnTop(L).c_str());
+        eng::log("Luaファイルの読み込みに失敗しました:%d:%d:%s", compileStatus, runStatus,
+                 ranTooLong ? eng::LuaStateLimits::kRanTooLong : messageOnTop(L).c_str());
     }
     // What a chunk returns, or its error, is read by nobody.
     lua_settop(L, 0);

@@ -3,6 +3,7 @@
 // no collector, so a script never frees them.
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestCardModel.h"
+#include "battle/model/QuestMassNormalModel.h"
 #include "battle/model/QuestWaveModel.h"
 #include "battle/script/BattleScriptBinding.h"
 #include "battle/script/BattleScriptGlue.h"

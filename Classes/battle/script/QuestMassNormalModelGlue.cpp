@@ -6,6 +6,8 @@
 #include "battle/script/BattleScriptBinding.h"
 #include "battle/script/BattleScriptGlue.h"
 
+#include <cstdint>
+
 using B = velkaris::BattleScriptBinding;
 using velkaris::BattleScriptType;
 using velkaris::QuestMassNormalModel;
@@ -17,14 +19,17 @@ using G = QuestMassNormalModel;
 constexpr auto kIsExistsAny = static_cast<bool (G::*)(int) const>(&G::isExistsCharcterOnMass);
 constexpr auto kIsExistsOfSide = static_cast<bool (G::*)(int, int) const>(&G::isExistsCharcterOnMass);
 
-// A bare address the script can hold, compare and pass on.
+// A light userdata the script can hold, compare and pass on. It stands for
+// the table without being its address: a script is shown no native address,
+// which would help it aim at memory, and nothing takes the value back.
 int getTbl(lua_State* L)
 {
     tolua_Error error;
     if (tolua_isusertable(L, 1, BattleScriptType<G>::name, 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
         return B::argumentError(L, &error);
     }
-    lua_pushlightuserdata(L, G::getTbl());
+    const std::uintptr_t token = 1;
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(token));
     return 1;
 }
 

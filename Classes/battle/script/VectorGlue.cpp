@@ -73,6 +73,27 @@ struct VectorGlue {
 
     static List* self(lua_State* L) { return static_cast<List*>(tolua_tousertype(L, 1, nullptr)); }
 
+    // Every list a script holds is its own and counts against the memory
+    // bound: a change counts what it grew by or gave back.
+    static void account(lua_State* L, std::size_t before, std::size_t after)
+    {
+        if (after > before) {
+            BattleScriptObjects::charge(L, after - before);
+        } else {
+            BattleScriptObjects::refund(L, before - after);
+        }
+    }
+    // The memory of one element beyond its slot (a text's characters).
+    static std::size_t heldBy(const E& element)
+    {
+        if constexpr (std::is_same_v<E, std::string>) {
+            return element.capacity();
+        } else {
+            return 0;
+        }
+    }
+    static std::size_t slots(const List& list) { return list.capacity() * sizeof(E); }
+
     // The index at position 2 when it names an element, else a script error.
     static std::size_t index(lua_State* L, const List& list)
     {
@@ -95,7 +116,9 @@ struct VectorGlue {
         if (list == nullptr) {
             return B::selfError(L);
         }
+        const std::size_t before = BattleScriptObjects::footprint(*list);
         list->clear();
+        account(L, before, BattleScriptObjects::footprint(*list));
         return 0;
     }
 
@@ -144,7 +167,9 @@ struct VectorGlue {
         if (Element<E>::isForeign(L, 3)) {
             return B::refuse(L, "a list holds only the battle's own objects");
         }
+        const std::size_t before = heldBy((*list)[at]);
         (*list)[at] = Element<E>::get(L, 3);
+        account(L, before, heldBy((*list)[at]));
         return 0;
     }
 
@@ -179,7 +204,9 @@ struct VectorGlue {
         if (Element<E>::isForeign(L, 2)) {
             return B::refuse(L, "a list holds only the battle's own objects");
         }
+        const std::size_t before = slots(*list);
         list->push_back(Element<E>::get(L, 2));
+        account(L, before, slots(*list) + heldBy(list->back()));
         return 0;
     }
 

@@ -11,6 +11,7 @@
 #include "story/StoryScene.h"
 #include "tools/gameserver/Fault.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -75,7 +76,8 @@ protected:
 
     // The defeat world's battle, played until its defeat dialog; the
     // enemies' HP as they stood when the party fell.
-    QuestBattleRecoveryConfirmScene* loseTheFirstFight(std::map<int, int>* woundedEnemies)
+    QuestBattleRecoveryConfirmScene* loseTheFirstFight(std::map<int, int>* woundedEnemies,
+                                                       const std::string& script = "")
     {
         setUpQuest("defeat", true);
         if (HasFatalFailure()) {
@@ -85,6 +87,9 @@ protected:
         if (screen == nullptr) {
             ADD_FAILURE() << "no battle screen";
             return nullptr;
+        }
+        if (!script.empty()) {
+            runScript(script);
         }
         std::map<int, int> full = enemyHp(screen);
         std::map<int, int> lastSeen;
@@ -116,6 +121,25 @@ protected:
         }
         EXPECT_EQ(textOf(defeat->getRecoveryConfirmLayer(), "item_num"), "147個（自分用3個）");
         return defeat;
+    }
+
+    // A script run on the battle's state as it stands.
+    static void runScript(const std::string& code)
+    {
+        lua_State* L = velkaris::LuaConnectionManager::getInstance()->getLuaState();
+        ASSERT_NE(L, nullptr);
+        ASSERT_EQ(luaL_dostring(L, code.c_str()), 0) << lua_tostring(L, -1);
+    }
+
+    static std::string scriptText(const std::string& expression)
+    {
+        lua_State* L = velkaris::LuaConnectionManager::getInstance()->getLuaState();
+        if (L == nullptr || luaL_dostring(L, ("return tostring(" + expression + ")").c_str()) != 0) {
+            return "";
+        }
+        const std::string text = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return text;
     }
 
     // From the item-use question: consume, then the battle resumes with the
@@ -189,6 +213,66 @@ TEST_F(QuestBattleWorldsTest, TheDefeatWorldAnswersTheGiveUp)
     EXPECT_EQ(giveUps[0].getStatus(), 200);
     EXPECT_NE(giveUps[0].getField("json_data").find("\"quest_result\":\"0\""), std::string::npos);
     battleReleasedByTheGame();
+}
+
+// What a rule set may do: keep a card it was given (here: at the first
+// enemy move) and read it in a later wave, or after the defeat screen and
+// the continue, once the collector has let the earlier screen go. The battle keeps every card it handed to the scripts until the
+// state closes, so the card read is the one kept, as it last stood.
+const char* const kKeepsACard = "local move = createAiLogEnemyMove\n"
+                                "SEEN = {}\n"
+                                "function createAiLogEnemyMove(manager, summary)\n"
+                                "  -- An earlier wave's layer, when nothing holds it, goes now.\n"
+                                "  collectgarbage()\n"
+                                "  collectgarbage()\n"
+                                "  local wave = GlobalRef.wave()\n"
+                                "  if KEPT == nil then\n"
+                                "    KEPT = wave:getQuestCard%sModel():getQuestCardSpriteList()[0]\n"
+                                "  end\n"
+                                "  SEEN[#SEEN + 1] = wave:getWaveNo() .. ' ' .. KEPT:getCardName() .. ' ' .. "
+                                "KEPT:getCurHpValue()\n"
+                                "  return move(manager, summary)\n"
+                                "end\n";
+
+std::string keepsACardOf(const char* side)
+{
+    char code[1024];
+    std::snprintf(code, sizeof(code), kKeepsACard, side);
+    return code;
+}
+
+TEST_F(QuestBattleWorldsTest, AScriptReadsACardItKeptPastItsWavesScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(setUpQuest("battle", true));
+    QuestNormalBattleScene* first = openBattle();
+    ASSERT_NE(first, nullptr);
+    const std::string name = first->getQuestCardEnemyModel()->getQuestCardSpriteList().at(0)->getCardName();
+    ASSERT_NO_FATAL_FAILURE(runScript(keepsACardOf("Enemy")));
+    // Read at an enemy move of the second wave: the first wave's enemy, felled.
+    ASSERT_TRUE(playUntil([] { return scriptText("SEEN[#SEEN]").rfind("2 ", 0) == 0; }));
+    EXPECT_NE(battleScreen(), first);
+    EXPECT_EQ(scriptText("SEEN[#SEEN]"), "2 " + name + " 0");
+    EXPECT_EQ(scriptText("SEEN[1]").rfind("1 " + name + " ", 0), 0u) << scriptText("SEEN[1]");
+}
+
+TEST_F(QuestBattleWorldsTest, AScriptReadsACardItKeptPastTheDefeatScreen)
+{
+    std::map<int, int> wounded;
+    QuestBattleRecoveryConfirmScene* defeat = loseTheFirstFight(&wounded, keepsACardOf("Self"));
+    ASSERT_NE(defeat, nullptr);
+    const std::string seenBefore = scriptText("#SEEN");
+    screentest::tapWidget(defeat->getRecoveryConfirmLayer(), "button1");
+    ASSERT_TRUE(pumpUntil([] { return screenOf<QuestBattleItemUseConfirmScene>() != nullptr; }));
+    QuestBattleItemUseConfirmScene* itemUse = screenOf<QuestBattleItemUseConfirmScene>();
+    ASSERT_TRUE(pumpUntil([itemUse] { return itemUse->getDialog() != nullptr; }));
+    screentest::tapWidget(itemUse->getDialog(), "button1");
+    ASSERT_TRUE(pumpUntil([] { return battleScreen() != nullptr; }));
+    // The card kept before the defeat is none of the resumed screen's: it
+    // reads as it fell.
+    ASSERT_TRUE(playUntil([&seenBefore] { return scriptText("#SEEN") != seenBefore; }));
+    const std::string last = scriptText("SEEN[#SEEN]");
+    ASSERT_NE(last.rfind(' '), std::string::npos) << last;
+    EXPECT_EQ(last.substr(last.rfind(' ')), " 0") << last;
 }
 
 TEST_F(QuestBattleWorldsTest, TheScriptErrorWorldsSkillScriptStopsTheBattleAtItsFirstUse)

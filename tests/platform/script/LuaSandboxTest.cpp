@@ -25,7 +25,7 @@ protected:
 TEST_F(LuaSandboxTest, OnlyWhatBattleScriptsNeedIsOpen)
 {
     const std::vector<std::string> absent = {
-        "io", "ffi", "jit", "debug", "package", "require", "module", "dofile", "loadfile", "tolua",
+        "io", "ffi", "jit", "debug", "package", "require", "module", "dofile", "loadfile", "tolua", "newproxy",
         "os.execute", "os.remove", "os.rename", "os.getenv", "os.exit", "os.tmpname", "os.setlocale",
     };
     for (const std::string& name : absent) {

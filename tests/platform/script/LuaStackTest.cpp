@@ -3,6 +3,7 @@
 #include "platform/engine/FileTestFolder.h"
 #include "platform/engine/base/Log.h"
 #include "platform/script/LuaEngine.h"
+#include "platform/script/LuaStateLimits.h"
 #include "platform/script/ScriptEngineManager.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,49 @@ TEST_F(LuaStackTest, RunawayErrorHandlersEndInAnErrorNotTheProcess)
     EXPECT_EQ(m_stack->getLastError(), "no global missing");
     EXPECT_EQ(run("setmetatable(_G, nil) after = 1"), "");
     EXPECT_EQ(eval("after"), "1");
+}
+
+TEST_F(LuaStackTest, EachCallIsHeldToTheStatesLimits)
+{
+    struct Case {
+        const char* code;
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"while true do end", LUA_ERRRUN, "the script ran too long"},
+        {"while true do pcall(function() while true do end end) end", LUA_ERRRUN, "the script ran too long"},
+        {"local t = {} while true do t[#t + 1] = string.rep('x', 2 ^ 20) .. #t end", LUA_ERRMEM,
+         "not enough memory"},
+        {"local function g(s) return (s:gsub('.', g)) end g('a')", LUA_ERRRUN, "C stack overflow"},
+        {"local function f() return coroutine.wrap(f)() end f()", LUA_ERRRUN, "C stack overflow"},
+        {"local n = 0 for i = 1, 1e6 do n = n + i end", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(m_stack->executeString(c.code), c.status);
+        EXPECT_NE(m_stack->getLastError().find(c.error), std::string::npos) << m_stack->getLastError();
+        // Each call has a budget of its own, and what a failed call held
+        // goes with the next collection.
+        EXPECT_EQ(run("collectgarbage() return 1"), "");
+    }
+    const eng::LuaStateLimits* limits = eng::LuaStateLimits::of(L);
+    ASSERT_NE(limits, nullptr);
+    EXPECT_LE(limits->getMemoryPeak(), eng::LuaStateLimits::kMemoryBound);
+    EXPECT_LT(limits->getMemoryInUse(), eng::LuaStateLimits::kMemoryBound / 16);
+}
+
+TEST_F(LuaStackTest, NoNativeAddressReachesAScript)
+{
+    for (const char* expression : {"tostring({})", "tostring(print)", "tostring(coroutine.create(print))",
+                                   "tostring(eng.Node)", "string.format('%s', {})"}) {
+        EXPECT_EQ(eval(expression).find("0x"), std::string::npos) << expression;
+    }
+    EXPECT_EQ(eval("tostring(eng) == tostring(eng)"), "true");
+    EXPECT_EQ(eval("tostring({}) == tostring({})"), "false");
+    EXPECT_EQ(eval("tostring(setmetatable({}, {__tostring = function() return 'own' end}))"), "own");
+    EXPECT_EQ(eval("tostring(1.5) .. tostring(nil) .. tostring(true)"), "1.5niltrue");
+    EXPECT_NE(run("return string.format('%p', {})"), "");
 }
 
 TEST_F(LuaStackTest, FunctionsCanBeCalledByHandler)

@@ -362,6 +362,10 @@ TEST_F(DataDocumentsTest, TheWorldsAnswerWhatTheirRoadsNeed)
     const picojson::value broken = deck.get(0).get("skill_key").get(0);
     EXPECT_EQ("logics.battle.actions.BrokenBlade", broken.get("skill_class").to_str());
     EXPECT_EQ("10000", broken.get("skill_rate").to_str()) << "used at the card's first attack";
+    ASSERT_TRUE(m_data.setWorld("runaway-script"));
+    const picojson::value endless = load("newquest/deck").get(0).get("skill_key").get(0);
+    EXPECT_EQ("logics.battle.actions.EndlessBlade", endless.get("skill_class").to_str());
+    EXPECT_EQ("10000", endless.get("skill_rate").to_str()) << "used at the card's first attack";
 
     ASSERT_TRUE(m_data.setWorld("new-player"));
     EXPECT_EQ("0", field("tutorial/get_info", {}, "tutorial_progress"));

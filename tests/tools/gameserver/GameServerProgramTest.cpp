@@ -195,7 +195,7 @@ TEST_F(GameServerProgramTest, RefusesBadOptionsAndSettingsNamingThem)
         { { "--unknown" }, "unknown option --unknown" },
         { { "--port" }, "--port needs a value" },
         { { "--settings", m_folder + "/missing.json" }, "cannot read " + m_folder + "/missing.json" },
-        { { "--world", "nowhere" }, "unknown world \"nowhere\"; the worlds are battle, defeat, new-player, script-error" },
+        { { "--world", "nowhere" }, "unknown world \"nowhere\"; the worlds are battle, defeat, new-player, runaway-script, script-error" },
         { { "--world", "../data" }, "unknown world \"../data\"" },
     };
     for (const Case& c : cases) {
