@@ -248,7 +248,9 @@ TEST_F(CommonHttpJsonTest, AnAnswerThatTricklesFailsAtTheTransferLimit)
     const Completion& done = m_delegate.calls.at(0);
     EXPECT_FALSE(done.succeeded);
     EXPECT_EQ(done.tag, "trickled");
-    EXPECT_GE(elapsed, 2.0);
+    // libcurl counts the limit in whole milliseconds, cut down: it may end
+    // the transfer up to 1 ms early.
+    EXPECT_GE(elapsed, 2.0 - 0.001);
     EXPECT_LT(elapsed, 2.0 + 1.0);
     const std::vector<std::string> trace = eng::Trace::getInstance()->getTexts("request");
     ASSERT_FALSE(trace.empty());

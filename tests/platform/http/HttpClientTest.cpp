@@ -95,6 +95,9 @@ protected:
                                           });
         });
         server.Post(R"(/slow/(\d+))", slow);
+        // Each answer closes its connection, so that the stop does not wait
+        // for one the client keeps open (reuse is tested on the stand-in).
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         listener = std::thread([this] { server.listen_after_bind(); });
@@ -418,7 +421,9 @@ TEST_F(HttpClientTest, TheTransferLimitEndsATrickleButLetsASlowLargeAnswerThroug
             EXPECT_LT(elapsed, 3.0) << c.what;
         } else {
             EXPECT_NE(outcome.error.find("timed out"), std::string::npos) << c.what << ": " << outcome.error;
-            EXPECT_GE(elapsed, 3.0) << c.what;
+            // libcurl counts the limit in whole milliseconds, cut down: it
+            // may end the transfer up to 1 ms early.
+            EXPECT_GE(elapsed, 3.0 - 0.001) << c.what;
             EXPECT_LT(elapsed, 3.25) << c.what;
         }
     }
