@@ -76,7 +76,7 @@ struct HttpClient::Transfer {
     // Milliseconds until the silence limit runs out (kBusyWaitMilliseconds
     // at most), or -1 once it has, with the error text written.
     int silenceLeft(SteadyClock::time_point now);
-    // libcurl's pre-request callback: see allowOneRequest in the source.
+    // libcurl's pre-request callback: lets the request go out once (below).
     static int allowOneRequest(void* transfer, char*, char*, int, int);
 };
 
