@@ -387,6 +387,7 @@ void HttpClient::runWorker()
             }
             running.clear();
         }
+        bool ended = false;
         int queued = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) {
@@ -400,6 +401,7 @@ void HttpClient::runWorker()
             running.erase(std::find(running.begin(), running.end(), transfer));
             transfer->finish(multi, result);
             arrive(*transfer);
+            ended = true;
         }
 
         // Wakes at socket activity, libcurl's own timers, the nearest
@@ -413,12 +415,16 @@ void HttpClient::runWorker()
                 it = running.erase(it);
                 transfer->finish(multi, CURLE_OPERATION_TIMEDOUT);
                 arrive(*transfer);
+                ended = true;
                 continue;
             }
             waitMilliseconds = std::min(waitMilliseconds, left);
             ++it;
         }
-        curl_multi_poll(multi, nullptr, 0, waitMilliseconds, nullptr);
+        // A place freed on the wire goes to the next queued transfer at once.
+        if (!ended) {
+            curl_multi_poll(multi, nullptr, 0, waitMilliseconds, nullptr);
+        }
     }
     // At exit: what is on the wire is cut; its completion is never delivered.
     for (Transfer* transfer : running) {

@@ -1,6 +1,7 @@
 // The client's transfers side by side and its kept-alive connections,
 // against the game-server stand-in on 127.0.0.1: which connection carried
 // each request is the client port the stand-in recorded for it.
+#include "support/RefusingPort.h"
 #include "support/ServerFixture.h"
 
 #include "platform/engine/base/Trace.h"
@@ -10,11 +11,6 @@
 #include "tools/gameserver/Fault.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -34,7 +30,7 @@ const char* const kFiles[] = {"top/type1/sp/01.jpg", "top/type1/sp/02.jpg", "top
 std::string mediaFile(int n) { return std::string("media/ios_velka/") + kFiles[n - 1]; }
 
 struct Answer {
-    std::string path;
+    std::string url;
     long code = -1;
     bool succeed = false;
     size_t bytes = 0;
@@ -68,7 +64,7 @@ protected:
         }
         request->setResponseCallback(nullptr, [this, url](eng::HttpClient*, eng::HttpResponse* response) {
             Answer answer;
-            answer.path = url.substr(rootUrl().size());
+            answer.url = url;
             answer.code = response->getResponseCode();
             answer.succeed = response->isSucceed();
             answer.bytes = response->getResponseData()->size();
@@ -111,7 +107,7 @@ TEST_F(HttpClientConnectionTest, TransfersRunSideBySideUpToTheLimitAndAnswerInTh
     ASSERT_TRUE(waitForAnswers(count));
     ASSERT_EQ(answers.size(), static_cast<size_t>(count));
     for (int n = 1; n <= count; ++n) {
-        EXPECT_EQ(answers[n - 1].path, mediaFile(n));
+        EXPECT_EQ(answers[n - 1].url, rootUrl() + mediaFile(n));
         EXPECT_EQ(answers[n - 1].code, 200);
         EXPECT_TRUE(answers[n - 1].succeed);
         EXPECT_GT(answers[n - 1].bytes, 0u);
@@ -128,8 +124,8 @@ TEST_F(HttpClientConnectionTest, AnAnswerThatEndsFirstWaitsForTheRequestsSentBef
     send(rootUrl() + mediaFile(1));
     send(rootUrl() + mediaFile(2));
     ASSERT_TRUE(waitForAnswers(2));
-    EXPECT_EQ(answers[0].path, mediaFile(1));
-    EXPECT_EQ(answers[1].path, mediaFile(2));
+    EXPECT_EQ(answers[0].url, rootUrl() + mediaFile(1));
+    EXPECT_EQ(answers[1].url, rootUrl() + mediaFile(2));
     // The second transfer was over long before the first.
     const std::vector<std::string> lines = eng::Trace::getInstance()->getTexts("request");
     ASSERT_EQ(lines.size(), 2u);
@@ -152,31 +148,6 @@ TEST_F(HttpClientConnectionTest, AKeptAliveConnectionCarriesTheNextRequests)
     EXPECT_EQ(clientPorts().size(), 1u);
 }
 
-// A port that refuses connections: bound but not listening, held for the
-// test's life.
-class RefusingPort {
-public:
-    RefusingPort() : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(m_fd); }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + "/" + path; }
-
-private:
-    int m_fd;
-    int m_port = 0;
-};
-
 // Side by side, each failure is reported as it is when its transfer runs
 // alone, and the others are untouched by it.
 TEST_F(HttpClientConnectionTest, AFailureAmongConcurrentTransfersIsReportedAsAlone)
@@ -193,7 +164,7 @@ TEST_F(HttpClientConnectionTest, AFailureAmongConcurrentTransfersIsReportedAsAlo
         {rootUrl() + mediaFile(1), Fault::delay(300), 200, true, ""},
         {rootUrl() + mediaFile(2), Fault::closeConnection(), 0, false, "connection closed without an answer"},
         {rootUrl() + mediaFile(3), Fault::status(503), 503, false, ""},
-        {refusing.url(mediaFile(4)), Fault(), 0, false, "connection refused"},
+        {refusing.url("/" + mediaFile(4)), Fault(), 0, false, "connection refused"},
         {rootUrl() + "media/ios_velka/top/type1/sp/missing.jpg", Fault(), 404, false, ""},
         {rootUrl() + mediaFile(5), Fault(), 200, true, ""},
     };
@@ -203,18 +174,7 @@ TEST_F(HttpClientConnectionTest, AFailureAmongConcurrentTransfersIsReportedAsAlo
         }
     }
     for (const auto& c : cases) {
-        eng::HttpRequest* request = new eng::HttpRequest();
-        request->setUrl(c.url);
-        request->setResponseCallback(nullptr, [this, &c](eng::HttpClient*, eng::HttpResponse* response) {
-            Answer answer;
-            answer.path = c.url;
-            answer.code = response->getResponseCode();
-            answer.succeed = response->isSucceed();
-            answer.bytes = response->getResponseData()->size();
-            answers.push_back(answer);
-        });
-        client->send(request);
-        request->release();
+        send(c.url);
     }
     const size_t count = sizeof cases / sizeof cases[0];
     ASSERT_TRUE(waitForAnswers(count));
@@ -222,7 +182,7 @@ TEST_F(HttpClientConnectionTest, AFailureAmongConcurrentTransfersIsReportedAsAlo
     ASSERT_EQ(lines.size(), count);
     for (size_t i = 0; i < count; ++i) {
         const auto& c = cases[i];
-        EXPECT_EQ(answers[i].path, c.url);
+        EXPECT_EQ(answers[i].url, c.url);
         EXPECT_EQ(answers[i].code, c.code) << c.url;
         EXPECT_EQ(answers[i].succeed, c.succeed) << c.url;
         const std::string path = c.url.substr(c.url.find('/', std::string("http://").size()));
