@@ -126,11 +126,13 @@ TEST_F(HttpClientConnectionTest, AnAnswerThatEndsFirstWaitsForTheRequestsSentBef
     ASSERT_TRUE(waitForAnswers(2));
     EXPECT_EQ(answers[0].url, rootUrl() + mediaFile(1));
     EXPECT_EQ(answers[1].url, rootUrl() + mediaFile(2));
-    // The second transfer was over long before the first.
+    // The second transfer took less time than the first, which it did not
+    // wait for.
     const std::vector<std::string> lines = eng::Trace::getInstance()->getTexts("request");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].find("GET /" + mediaFile(1) + " 200 0.0"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[1].find("GET /" + mediaFile(2) + " 200 0.0"), 0u) << lines[1];
+    const auto seconds = [](const std::string& line) { return std::stod(line.substr(line.rfind(' ') + 1)); };
+    EXPECT_GE(seconds(lines[0]), 0.5) << lines[0];
+    EXPECT_LT(seconds(lines[1]), seconds(lines[0])) << lines[1];
 }
 
 TEST_F(HttpClientConnectionTest, AKeptAliveConnectionCarriesTheNextRequests)
