@@ -12,7 +12,6 @@
 #include "platform/engine/input/InputDriver.h"
 #include "platform/engine/input/KeyCode.h"
 #include "platform/engine/base/Log.h"
-#include "platform/engine/scheduling/MainThreadQueue.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/engine/director/TransitionFade.h"
@@ -401,12 +400,13 @@ void HostRunner::waitForTransfers()
 {
     // As fast as possible must not mean that virtual seconds race past a
     // transfer still on the wire: the game would see every answer arrive
-    // seconds late. Wait in real time for a completion instead, bounded by
-    // the longest time-out a transport sets.
+    // seconds late. Wait in real time for every transfer instead, bounded by
+    // the longest time-out a transport sets: each answer then comes in the
+    // frame after its request, however the transfers overlap, so that a
+    // run's trace is the same run after run.
     const eng::HttpClient* client = eng::HttpClient::getInstance();
-    const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (client->getPendingCount() > 0 && queue->pendingCount() == 0 && g_stopSignal == 0
+    while (client->getPendingCount() > client->getArrivedCount() && g_stopSignal == 0
            && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

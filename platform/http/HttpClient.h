@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -15,9 +13,14 @@ namespace eng {
 class HttpRequest;
 
 // The engine's one asynchronous HTTP client, on libcurl. send() queues a
-// transfer; the client's worker thread performs the transfers one after
-// another; every completion is delivered on the main thread through
-// MainThreadQueue, i.e. in a later frame, never inside send().
+// transfer; the client's worker thread runs up to kMaxTransfers transfers at
+// once, the others waiting in the order sent, and keeps each connection open
+// for the next transfer to the same server where the server allows it (HTTP
+// keep-alive). Every completion is delivered on the main thread through
+// MainThreadQueue, i.e. in a later frame, never inside send(), and in the
+// order the requests were sent: a transfer that ends early waits for those
+// sent before it, so the game sees its answers in the same order however the
+// transfers overlap.
 //
 // Everything public is main thread only. The worker never touches an engine
 // object: send() copies what the transfer needs and the response is built on
@@ -25,7 +28,7 @@ class HttpRequest;
 class HttpClient {
 public:
     // Created on first use (on the main thread); never destroyed. At process
-    // exit the worker is stopped (an ongoing transfer is aborted) and joined;
+    // exit the worker is stopped (transfers on the wire are cut) and joined;
     // completions not yet delivered are dropped and their requests are kept,
     // not released, since their targets may need engine parts already gone.
     static HttpClient* getInstance();
@@ -34,7 +37,10 @@ public:
     // the callback gets (this client, a response that retains the request),
     // then the client drops the response and its reference to the request.
     // The transfer takes the time-outs set now; later changes do not reach
-    // it. A null request is ignored.
+    // it. A null request is ignored. The request goes out once: when a
+    // kept-alive connection closes before any answer, the transfer fails as
+    // on a new connection (libcurl would send it again on another one, and
+    // so repeat what the server may already have done).
     void send(HttpRequest* request);
 
     // Client-wide time-outs in whole seconds, taken by each send(), measured
@@ -58,10 +64,18 @@ public:
     int getTimeoutForTransfer() const;
     static constexpr int kDefaultTransferTimeout = 180;
 
+    // Transfers on the wire at once.
+    static constexpr size_t kMaxTransfers = 6;
+
     // Requests accepted by send() since start.
     size_t getSentCount() const;
     // Requests sent whose completion has not been delivered yet.
     size_t getPendingCount() const;
+    // Of those, the ones whose transfer is over and whose completion waits
+    // for the frame loop (a completion posted to MainThreadQueue, not yet
+    // run); less than getPendingCount() while a transfer is queued, on the
+    // wire, or over but sent after one that is not.
+    size_t getArrivedCount() const;
 
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -73,7 +87,9 @@ private:
     ~HttpClient() = delete;
 
     void runWorker();
-    void perform(Transfer& transfer);
+    // Worker: marks the transfer over and posts a delivery for each
+    // transfer at the head of the sent ones that is now over.
+    void arrive(Transfer& transfer);
     void deliverNext();
     void stopWorker();
     static void stopAtExit();
@@ -84,15 +100,19 @@ private:
     size_t m_sentCount;
     size_t m_pendingCount;
 
-    // Shared with the worker, under m_mutex.
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::unique_ptr<Transfer>> m_queued;
-    std::deque<std::unique_ptr<Transfer>> m_finished;
+    // Shared with the worker, under m_mutex: every transfer sent and not
+    // yet delivered, in the order sent (owned here); those of them not on
+    // the wire yet; how many at the head are over (each has its delivery
+    // posted).
+    mutable std::mutex m_mutex;
+    std::deque<std::unique_ptr<Transfer>> m_sent;
+    std::deque<Transfer*> m_queued;
+    size_t m_arrived;
     bool m_stopping;
-    // Read by libcurl's progress callback to abort a transfer at exit.
-    std::atomic<bool> m_abort;
 
+    // libcurl's multi handle (CURLM), which keeps the open connections:
+    // the worker's alone, except that send() and stopWorker() wake it.
+    void* m_multi;
     std::thread m_worker;
     // A forked child (death tests) has no worker to join.
     pid_t m_ownerPid;

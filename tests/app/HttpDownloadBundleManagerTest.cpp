@@ -62,7 +62,8 @@ TEST(HttpDownloadBundleManagerChecks, TheJavaTestsPassWithTheJniChecksOn)
 
 TEST_F(HttpDownloadBundleManagerTest, DownloadsDroppedInFlightWriteNothingAndARetryWritesEachFileOnce)
 {
-    // The first file keeps the client busy; the others wait behind it.
+    // The first file's answer is held; the others' answers wait behind it
+    // (the client answers in the order sent).
     server().setFault(kFirstFile, once(gameserver::Fault::delay(1500)));
     HttpDownloadBundleManager* manager = HttpDownloadBundleManager::getInstance();
     manager->init();
@@ -109,6 +110,30 @@ TEST_F(HttpDownloadBundleManagerTest, OnlyTheListOfTheLatestRequestStartsDownloa
     EXPECT_EQ(server().getRecords(kFirstFile).size(), 1u);
     EXPECT_EQ(server().getRecords("staticjson/debug/Title2/TitleUi_2.json").size(), 1u);
     manager->release();
+}
+
+// A file that fails while the others are fetched beside it: the count stops
+// at the first failed file in list order, whatever ended first, with that
+// file's status, and no version is stored.
+TEST_F(HttpDownloadBundleManagerTest, AFailedFileAmongTheOthersStopsTheCountAtItsRow)
+{
+    const char* const failing = "media/ios_velka/debug/Title2/btn03_short.png";
+    // Row 9 of the list; its first answer also comes after those of the
+    // rows behind it.
+    server().setFault(failing, gameserver::Fault::status(503));
+    server().setFault(kFirstFile, gameserver::Fault::delay(300));
+    HttpDownloadBundleManager* manager = HttpDownloadBundleManager::getInstance();
+    manager->init();
+    manager->execute();
+    ASSERT_TRUE(pollToEnd(manager));
+    EXPECT_TRUE(manager->isError());
+    EXPECT_FALSE(manager->isFinished());
+    EXPECT_EQ(manager->getResponseCode(), 503);
+    EXPECT_EQ(manager->getCurDownloadCnt(), 9);
+    EXPECT_EQ(server().getRecords(failing).size(), 3u);
+    EXPECT_EQ(corvane::SingletonCommonCache::getInstance()->getJsonBundleLastVersionNo(), 0);
+    manager->release();
+    ASSERT_TRUE(waitForClient());
 }
 
 // The version a finished bundle stores: the first row's as it is, raised by

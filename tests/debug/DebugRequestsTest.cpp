@@ -12,6 +12,7 @@
 #include "debug/HttpJsonDebugAppli.h"
 #include "debug/HttpJsonDebugAppliGet.h"
 #include "debug/HttpJsonDebugInfo.h"
+#include "platform/engine/base/Trace.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/http/HttpRequest.h"
@@ -20,6 +21,7 @@
 
 #include <picojson.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,7 @@ TEST_F(DebugDownloadsTest, TenPicturesComeFromTheMediaRootAndAreCountedDown)
     DebugDownloadManager* manager = DebugDownloadManager::getInstance();
     EXPECT_EQ(manager->getMaxDownloadCnt(), 10);
     EXPECT_EQ(manager->getRestDownloadCnt(), 10);
+    eng::Trace::getInstance()->clear();
     ASSERT_TRUE(manager->init());
     ASSERT_TRUE(pumpUntil([manager] { return manager->getRestDownloadCnt() == 0; }));
     std::vector<std::string> fetched;
@@ -179,7 +182,20 @@ TEST_F(DebugDownloadsTest, TenPicturesComeFromTheMediaRootAndAreCountedDown)
         expected.push_back("media/ios_velka/" + name);
         EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(writablePath() + "/" + name)) << name;
     }
-    EXPECT_EQ(fetched, expected) << "980×780.png first, the multiplication sign in every name";
+    // The transfers overlap, so the stand-in may take them in any order;
+    // the client answers them in the order sent.
+    std::vector<std::string> answered;
+    for (const std::string& line : eng::Trace::getInstance()->getTexts("request")) {
+        answered.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    }
+    std::sort(fetched.begin(), fetched.end());
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(fetched, sorted) << "the multiplication sign in every name";
+    for (std::string& path : expected) {
+        path = "GET /" + path;
+    }
+    EXPECT_EQ(answered, expected) << "980×780.png first";
     manager->release();
     EXPECT_EQ(manager->getRestDownloadCnt(), 10);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -290,18 +291,19 @@ TEST_F(StoryMessageLogTest, AQuickFlickRunsOnDampedAndComesToRestOnAMessage)
     StoryScene* scene = openTalks(6, 6);
     ASSERT_NE(scene, nullptr);
     eng::InputDriver* input = eng::InputDriver::getInstance();
-    const int64_t began = eng::Clock::getInstance()->epochMilliseconds();
+    const eng::Clock* clock = eng::Clock::getInstance();
+    const int64_t began = clock->epochMilliseconds();
     input->touchBegan(1, 320.0f, 300.0f);
     frame();
     input->touchMoved(1, 320.0f, 340.0f);
     frame();
+    const int64_t ended = clock->epochMilliseconds();
     input->touchEnded(1, 320.0f, 340.0f);
-    // 40 points in two frames (33 or 34 whole milliseconds, as the clock
-    // stands), times 30.
-    const int64_t elapsed = eng::Clock::getInstance()->epochMilliseconds() - began;
-    ASSERT_GE(elapsed, 33);
-    ASSERT_LE(elapsed, 34);
-    EXPECT_NEAR(scene->getFlickSpeed(), 40.0f / static_cast<float>(elapsed) * 30.0f, 0.01f);
+    // 40 points in two frames, times 30: the screen reads the clock in whole
+    // milliseconds, so the two frames are 33 or 34 of them, as the frames
+    // before fell.
+    ASSERT_TRUE(ended - began == 33 || ended - began == 34) << ended - began;
+    EXPECT_NEAR(scene->getFlickSpeed(), 40.0f / static_cast<float>(ended - began) * 30.0f, 0.01f);
     EXPECT_EQ(scene->getScrollDirection(), -1);
     const float first = scene->getFlickSpeed();
     const float back = scene->getBackDistance();

@@ -71,7 +71,8 @@ std::string jsonMessage(const std::string& message)
 }
 
 // httplib keeps the connection to itself; the one socket whose local port is
-// ours and whose peer port is the client's is that connection.
+// ours and whose peer port is the client's is that connection (every one of
+// ours for client port 0).
 void dropConnection(int serverPort, int clientPort)
 {
     DIR* fds = opendir("/proc/self/fd");
@@ -92,7 +93,7 @@ void dropConnection(int serverPort, int clientPort)
             || local.sin_family != AF_INET || peer.sin_family != AF_INET) {
             continue;
         }
-        if (ntohs(local.sin_port) == serverPort && ntohs(peer.sin_port) == clientPort) {
+        if (ntohs(local.sin_port) == serverPort && (clientPort == 0 || ntohs(peer.sin_port) == clientPort)) {
             shutdown(fd, SHUT_RDWR);
         }
     }
@@ -267,6 +268,10 @@ bool GameServer::start(int port, std::string* error)
 
     std::unique_ptr<httplib::Server> server(new httplib::Server);
     server->set_payload_max_length(64 * 1024 * 1024);
+    // An answer goes out in more than one write (head, then body): without
+    // this the second waits for the client's delayed acknowledgement (40 ms)
+    // on a connection kept open, as servers on the web do not make it wait.
+    server->set_tcp_nodelay(true);
     Impl* impl = m_impl.get();
     server->Get(".*", [impl](const httplib::Request& request, httplib::Response& response) {
         impl->handle(request, request.body, response);
@@ -334,6 +339,9 @@ void GameServer::stop()
     }
     m_impl->wake.notify_all();
     m_impl->server->stop();
+    // A connection the client keeps open for its next request would hold
+    // the stop for the library's keep-alive time (5 s).
+    dropConnection(m_impl->port, 0);
     if (m_impl->thread.joinable()) {
         m_impl->thread.join();
     }
@@ -516,6 +524,7 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
     RequestRecord record;
     record.setMethod(request.method);
     record.setPath(path);
+    record.setClientPort(request.remote_port);
     for (const auto& header : request.headers) {
         // The library's own bookkeeping, not sent by the client.
         if (header.first == "REMOTE_ADDR" || header.first == "REMOTE_PORT" || header.first == "LOCAL_ADDR"

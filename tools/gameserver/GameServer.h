@@ -57,11 +57,14 @@ public:
     bool setRecordFile(const std::string& path);
     std::string getRecordFile() const;
 
-    // Binds 127.0.0.1:port (0: a free port) and serves on worker threads.
+    // Binds 127.0.0.1:port (0: a free port) and serves on worker threads;
+    // a connection serves up to 5 requests (HTTP keep-alive, the library's
+    // own limit) and closes after 5 s without one.
     // False with a message when already running, without a salt, or when
     // the port cannot be bound.
     bool start(int port = 0, std::string* error = nullptr);
-    // Stops serving; delayed answers are cut short. Safe to call twice.
+    // Stops serving; delayed answers are cut short and the connections kept
+    // open are closed. Safe to call twice.
     void stop();
     bool isRunning() const;
     int getPort() const;

@@ -92,6 +92,7 @@ std::string RequestRecord::toJsonLine() const
     object["fields"] = pairsToObject(m_fields);
     object["fault"] = picojson::value(m_fault);
     object["error"] = picojson::value(m_error);
+    object["client_port"] = picojson::value(std::to_string(m_clientPort));
     return picojson::value(object).serialize();
 }
 
@@ -108,6 +109,7 @@ bool RequestRecord::fromJsonLine(const std::string& line, RequestRecord* out)
     record.m_status = std::atoi(textOf(object, "status").c_str());
     record.m_fault = textOf(object, "fault");
     record.m_error = textOf(object, "error");
+    record.m_clientPort = std::atoi(textOf(object, "client_port").c_str());
     const auto headers = object.find("headers");
     const auto fields = object.find("fields");
     if (headers == object.end() || fields == object.end() || !objectToPairs(headers->second, &record.m_headers)

@@ -30,6 +30,10 @@ public:
     // Why the request was refused ("" when it was not).
     const std::string& getError() const { return m_error; }
     void setError(const std::string& error) { m_error = error; }
+    // The port the request came from: the requests of one connection share
+    // it, so the records tell which connections a client kept open.
+    int getClientPort() const { return m_clientPort; }
+    void setClientPort(int port) { m_clientPort = port; }
 
     // Header lookup ignores case, as HTTP does; "" when absent.
     std::string getHeader(const std::string& name) const;
@@ -39,7 +43,8 @@ public:
     bool hasField(const std::string& name) const;
 
     // One line of JSON, no newline: {"method":..,"path":..,"status":..,
-    // "headers":{..},"fields":{..},"fault":..,"error":..}; every value a text.
+    // "headers":{..},"fields":{..},"fault":..,"error":..,"client_port":..};
+    // every value a text.
     std::string toJsonLine() const;
     // The reverse of toJsonLine; false when the line is not such a record.
     static bool fromJsonLine(const std::string& line, RequestRecord* out);
@@ -52,6 +57,7 @@ private:
     int m_status = 0;
     std::string m_fault;
     std::string m_error;
+    int m_clientPort = 0;
 };
 
 } // namespace gameserver

@@ -22,6 +22,9 @@ AnswerServer::AnswerServer()
     };
     m_server.Get(".*", handler);
     m_server.Post(".*", handler);
+    // Each answer closes its connection, so that the stop does not wait for
+    // one the client keeps open.
+    m_server.set_keep_alive_max_count(1);
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_listener = std::thread([this] { m_server.listen_after_bind(); });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

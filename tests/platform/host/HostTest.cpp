@@ -19,12 +19,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -302,6 +304,29 @@ TEST_F(HostRoadTest, ThePlayerTapsTheTitleAndTheRunEndsOnMyPageShowingWhatTheSer
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(requestLine(second.out, "bundle/get_info").find("\"last_version_no\":\"1\""), std::string::npos)
         << second.out;
+}
+
+// Two first starts print the same trace, to the frame: at full speed each
+// answer comes in the frame after its request, however the bundle's
+// transfers overlapped; only the transfers' own times may differ.
+TEST_F(HostRoadTest, TwoFirstStartsPrintTheSameTrace)
+{
+    std::vector<std::string> traces;
+    for (int i = 0; i < 2; ++i) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder + "/writable", ignored);
+        ASSERT_TRUE(m_server.setRecordFile(m_records));
+        const HostRun run = walk();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::size_t begin = run.out.find("== trace ==");
+        const std::size_t end = run.out.find("== scene stack ==");
+        ASSERT_NE(begin, std::string::npos) << run.out;
+        ASSERT_NE(end, std::string::npos) << run.out;
+        traces.push_back(std::regex_replace(run.out.substr(begin, end - begin), std::regex(" \\d+ ms"), " N ms"));
+    }
+    EXPECT_NE(traces[0].find("request  GET /media/ios_velka/box/silver_40.png 200 N ms"), std::string::npos)
+        << traces[0];
+    EXPECT_EQ(traces[0], traces[1]);
 }
 
 // --road startup plays the same road with the host's own player and ends

@@ -3,6 +3,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
+#include "support/RefusingPort.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -95,6 +96,9 @@ protected:
                                           });
         });
         server.Post(R"(/slow/(\d+))", slow);
+        // Each answer closes its connection, so that the stop does not wait
+        // for one the client keeps open (reuse is tested on the stand-in).
+        server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         listener = std::thread([this] { server.listen_after_bind(); });
@@ -197,31 +201,6 @@ protected:
     std::condition_variable released;
     bool closing = false;
     std::vector<Received> received;
-};
-
-// A port that refuses connections: bound but not listening, and held for
-// the test's life so no other process can take it meanwhile.
-class RefusingPort {
-public:
-    RefusingPort() : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(m_fd); }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
-
-private:
-    int m_fd;
-    int m_port = 0;
 };
 
 double secondsSince(Clock::time_point start, Clock::time_point end)

@@ -496,6 +496,27 @@ TEST_F(GameServerTest, StopCutsADelayShort)
     m_server.stop();
 }
 
+// A client keeps its connection open for more requests: they are recorded
+// with its one port, and a stop closes the connection instead of waiting
+// for the library's keep-alive time (5 s) to run out.
+TEST_F(GameServerTest, StopClosesTheConnectionsAClientKeepsOpen)
+{
+    httplib::Client kept = client();
+    kept.set_keep_alive(true);
+    for (int i = 0; i < 2; ++i) {
+        const auto answer = kept.Get("/media/ios_velka/top/type1/sp/01.jpg");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(200, answer->status);
+    }
+    const std::vector<RequestRecord> records = m_server.getRecords();
+    ASSERT_EQ(2u, records.size());
+    EXPECT_GT(records[0].getClientPort(), 0);
+    EXPECT_EQ(records[0].getClientPort(), records[1].getClientPort());
+    const auto start = std::chrono::steady_clock::now();
+    m_server.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST_F(GameServerTest, CloseDropsTheConnectionWithoutAnAnswer)
 {
     m_server.setFault("bundle/get_info", Fault::closeConnection());
