@@ -14,30 +14,26 @@ namespace {
 const char* const kFolderName = "s2log/";
 const char* const kExtension = ".log";
 
-bool isNameTaken(const std::string& path)
+// Writes the record at path, or at the first of "<stem>-1.log",
+// "<stem>-2.log", ... that holds nothing, so a record written in the same
+// second with the same ids keeps the one before it. "" when it could not be
+// written.
+std::string createRecord(const std::string& text, const std::string& path)
 {
     const eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->isFileExist(path) || files->isDirectoryExist(path);
-}
-
-// path itself, or the first of "<stem>-1.log", "<stem>-2.log", ... that
-// holds nothing, so a record written in the same second with the same ids
-// keeps the one before it.
-std::string freeRecordPath(const std::string& path)
-{
-    if (!isNameTaken(path)) {
-        return path;
-    }
     const std::string::size_type extension = path.size() >= 4 && path.compare(path.size() - 4, 4, kExtension) == 0
                                                  ? path.size() - 4
                                                  : path.size();
-    const std::string stem = path.substr(0, extension);
-    const std::string tail = path.substr(extension);
+    std::string candidate = path;
     for (int suffix = 1;; ++suffix) {
-        const std::string candidate = stem + "-" + std::to_string(suffix) + tail;
-        if (!isNameTaken(candidate)) {
+        const eng::FileUtils::Created created = files->createFile(text, candidate);
+        if (created == eng::FileUtils::Created::Yes) {
             return candidate;
         }
+        if (created == eng::FileUtils::Created::Failed) {
+            return "";
+        }
+        candidate = path.substr(0, extension) + "-" + std::to_string(suffix) + path.substr(extension);
     }
 }
 
@@ -78,13 +74,6 @@ void S2logModel::saveS2Log(std::string path, std::string localTime, int type, in
                            int instantDeathFlag, int beforeHpValue, int afterHpValue, int /*attackCount*/,
                            int damageValue, int recoveryValue, int massNoAfterBodyBlow, int /*dropItemStatus*/)
 {
-    const std::string folder = getS2logDirPath();
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isDirectoryExist(folder)) {
-        files->createDirectory(folder);
-    }
-    const std::string target = freeRecordPath(path);
-
     eng::Dictionary* record = eng::Dictionary::create();
     setText(record, "local_time", localTime);
     setNumber(record, "type", type);
@@ -122,12 +111,25 @@ void S2logModel::saveS2Log(std::string path, std::string localTime, int type, in
     setNumber(record, "recovery_value", recoveryValue);
     setNumber(record, "mass_no_after_body_blow", massNoAfterBodyBlow);
 
-    if (record->writeToFile(target)) {
+    // A new file in one write, unsynced: the system keeps it through an app
+    // crash, and syncS2Log puts the turn's records on the disk off the frame.
+    const std::string text = record->toJsonText();
+    std::string target = createRecord(text, path);
+    if (target.empty()) {
+        const std::string folder = getS2logDirPath();
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        if (!files->isDirectoryExist(folder) && files->createDirectory(folder)) {
+            target = createRecord(text, path);
+        }
+    }
+    if (!target.empty()) {
         eng::log("S2logModel::saveS2Log success:%s", target.c_str());
     } else {
-        eng::log("S2logModel::saveS2Log failed:%s", target.c_str());
+        eng::log("S2logModel::saveS2Log failed:%s", path.c_str());
     }
 }
+
+void S2logModel::syncS2Log() { eng::FileUtils::getInstance()->syncLater(getS2logDirPath()); }
 
 eng::Dictionary* S2logModel::loadS2Log(const std::string& path)
 {

@@ -26,6 +26,8 @@ public:
     // device's carrier name. The folder is created when missing. A path that
     // is taken already (same second, same ids) is never overwritten: the
     // record goes to the first free name with "-1", "-2", ... before ".log".
+    // The file is new and written in one go, without a sync: the system
+    // keeps it through an app crash; syncS2Log() puts it on the disk.
     // Logs success or failure with the path; tells the caller nothing.
     // srcTargetGroupId, srcAttackRangeType, targetTargetGroupId, attackCount
     // and dropItemStatus are accepted and not stored.
@@ -43,6 +45,11 @@ public:
     // file there or it does not read as one dictionary of texts (a torn or
     // foreign file is skipped, never a crash).
     static eng::Dictionary* loadS2Log(const std::string& path);
+
+    // Puts every record written so far on the disk, on the file stand-in's
+    // worker: the battle asks once at the end of each side's turn, so that a
+    // power loss takes at most the turn being played and no frame waits.
+    static void syncS2Log();
 
     // Removes the folder with every record in it; no folder is no error.
     static void clearS2Log();

@@ -455,13 +455,15 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
 void HostRunner::waitForTransfers()
 {
     // As fast as possible must not mean that virtual seconds race past a
-    // transfer still on the wire: the game would see every answer arrive
-    // seconds late. Wait in real time for a completion instead, bounded by
-    // the longest time-out a transport sets.
+    // transfer still on the wire, or a sync still on the disk: the game would
+    // see every answer arrive seconds late. Wait in real time for a
+    // completion instead, bounded by the longest time-out a transport sets.
     const eng::HttpClient* client = eng::HttpClient::getInstance();
+    const eng::FileUtils* files = eng::FileUtils::getInstance();
     const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (client->getPendingCount() > 0 && queue->pendingCount() == 0 && g_stopSignal == 0
+    while ((client->getPendingCount() > 0 || files->getPendingSyncCount() > 0) && queue->pendingCount() == 0
+           && g_stopSignal == 0
            && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

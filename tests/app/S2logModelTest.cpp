@@ -133,6 +133,25 @@ TEST_F(S2logModelTest, ANameClashGetsASuffixInsteadOfOverwriting)
     EXPECT_EQ(recordAt(path).at("local_time"), "1700000006");
 }
 
+// A record is on the system's side once saveS2Log returns (an app crash
+// keeps it) without a sync; the turn's one sync runs off the frame and
+// answers in a later one.
+TEST_F(S2logModelTest, RecordsAreWrittenWithoutASyncAndTheTurnsSyncRunsOffTheFrame)
+{
+    const std::size_t syncs = eng::FileUtils::getSyncCount();
+    for (int target = 0; target < 5; ++target) {
+        saveErrorRecord(S2logModel::getS2logFullPath("1700000007", 101, 201 + target, target), "1700000007", "hit");
+    }
+    EXPECT_EQ(eng::FileUtils::getSyncCount(), syncs);
+    EXPECT_EQ(eng::FileUtils::getInstance()->listFiles(folder()).size(), 5u) << "no temporary file is left";
+    EXPECT_EQ(recordAt(S2logModel::getS2logFullPath("1700000007", 101, 203, 2)).size(), 35u);
+
+    S2logModel::syncS2Log();
+    EXPECT_EQ(eng::FileUtils::getInstance()->getPendingSyncCount(), 1u);
+    EXPECT_TRUE(pumpUntil([] { return eng::FileUtils::getInstance()->getPendingSyncCount() == 0; }, 20.0));
+    EXPECT_EQ(eng::FileUtils::getSyncCount(), syncs + 1);
+}
+
 // What the upload reads: only a regular file holding one dictionary of
 // texts is a record; anything else there is skipped, never a crash.
 TEST_F(S2logModelTest, FilesThatDoNotLoadAreSkipped)
@@ -187,7 +206,8 @@ TEST_F(S2logModelTest, ClearingAndARecordThatCannotBeWritten)
 // engine's writable folder, never into the working folder.
 TEST_F(S2logModelTest, WithoutTheCachedPathRecordsStayInTheWritableFolder)
 {
-    eng::FileUtils::getInstance()->removeFile(writablePath() + "keyvalue.json");
+    eng::FileUtils::getInstance()->removeFile(eng::KeyValueStore::getFilePath());
+    eng::FileUtils::getInstance()->removeFile(eng::KeyValueStore::getJournalPath());
     eng::KeyValueStore::purgeInstance();
     ASSERT_EQ(corvane::SingletonCommonCache::getInstance()->getWritablePath(), "");
     EXPECT_EQ(S2logModel::getS2logDirPath(), writablePath() + "s2log/");

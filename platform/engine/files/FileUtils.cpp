@@ -1,10 +1,18 @@
 #include "platform/engine/files/FileUtils.h"
 
+#include "platform/engine/scheduling/MainThreadQueue.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -65,6 +73,135 @@ bool readWhole(const std::string& path, std::string* out)
     std::fclose(file);
     return ok;
 }
+
+std::atomic<std::size_t> g_syncCount{0};
+
+bool writeAll(int fd, const char* bytes, std::size_t length)
+{
+    std::size_t written = 0;
+    while (written < length) {
+        const ssize_t count = ::write(fd, bytes + written, length - written);
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+        written += count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    return true;
+}
+
+// The file system holding path: the nearest folder that opens.
+int openFileSystemOf(const std::string& path)
+{
+    fs::path folder(path);
+    for (int depth = 0; depth < 64 && !folder.empty(); ++depth) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (folder == folder.root_path()) {
+            break;
+        }
+        folder = folder.has_filename() ? folder.parent_path() : folder.parent_path().parent_path();
+    }
+    return -1;
+}
+
+// The one thread that syncs for syncLater. Never deleted: it stops at exit
+// (after what was asked is synced) before the queue it posts to goes.
+class SyncWorker {
+public:
+    using Done = std::function<void(bool)>;
+
+    static SyncWorker* getInstance()
+    {
+        static SyncWorker* const worker = new SyncWorker();
+        return worker;
+    }
+
+    void request(const std::string& path, Done done)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            // Not started yet: it will cover this request's writes too.
+            auto waiting = std::find_if(m_queued.begin(), m_queued.end(),
+                                        [&path](const Request& queued) { return queued.path == path; });
+            if (waiting != m_queued.end()) {
+                waiting->dones.push_back(std::move(done));
+                return;
+            }
+            m_queued.push_back(Request{path, {std::move(done)}});
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    struct Request {
+        std::string path;
+        std::vector<Done> dones;
+    };
+
+    SyncWorker() : m_ownerPid(::getpid())
+    {
+        // Built first, so that it outlives the worker at exit.
+        MainThreadQueue::getInstance();
+        m_thread = std::thread(&SyncWorker::run, this);
+        std::atexit(&SyncWorker::stopAtExit);
+    }
+
+    void run()
+    {
+        for (;;) {
+            Request request;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_queued.empty(); });
+                if (m_queued.empty()) {
+                    return;
+                }
+                request = std::move(m_queued.front());
+                m_queued.pop_front();
+            }
+            bool ok = false;
+            const int fd = openFileSystemOf(request.path);
+            if (fd >= 0) {
+                ok = ::syncfs(fd) == 0;
+                ::close(fd);
+                ++g_syncCount;
+            }
+            if (m_stopping) {
+                continue;
+            }
+            MainThreadQueue::getInstance()->post([dones = std::move(request.dones), ok] {
+                for (const Done& done : dones) {
+                    done(ok);
+                }
+            });
+        }
+    }
+
+    static void stopAtExit()
+    {
+        SyncWorker* worker = getInstance();
+        if (::getpid() != worker->m_ownerPid) {
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(worker->m_mutex);
+            worker->m_stopping = true;
+        }
+        worker->m_wake.notify_one();
+        if (worker->m_thread.joinable()) {
+            worker->m_thread.join();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Request> m_queued;
+    bool m_stopping = false;
+    const pid_t m_ownerPid;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -174,17 +311,17 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) c
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
-bool FileUtils::writeStringToFile(const std::string& text, const std::string& path) const
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& path, Sync sync) const
 {
-    return writeBytes(text.data(), text.size(), path);
+    return writeBytes(text.data(), text.size(), path, sync);
 }
 
-bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& path, Sync sync) const
 {
-    return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path);
+    return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), path, sync);
 }
 
-bool FileUtils::writeBytes(const char* bytes, std::size_t length, const std::string& path) const
+bool FileUtils::writeBytes(const char* bytes, std::size_t length, const std::string& path, Sync sync) const
 {
     if (path.empty() || isDirectory(path)) {
         return false;
@@ -194,25 +331,75 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t length, const std::str
     if (fd < 0) {
         return false;
     }
-    bool ok = true;
-    std::size_t written = 0;
-    while (ok && written < length) {
-        const ssize_t count = ::write(fd, bytes + written, length - written);
-        if (count < 0) {
-            ok = errno == EINTR;
-        } else {
-            written += static_cast<std::size_t>(count);
-        }
+    bool ok = writeAll(fd, bytes, length);
+    // With Sync::Now the data is on disk before the rename makes it the file.
+    if (ok && sync == Sync::Now) {
+        ok = ::fsync(fd) == 0;
+        ++g_syncCount;
     }
-    // The data must be on disk before the rename makes it the file.
-    ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
+        return false;
+    }
+    // And the new name is on the disk before the call returns.
+    if (sync == Sync::Now) {
+        const int folder = openFileSystemOf(fs::path(path).parent_path().string());
+        ok = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0) {
+            ::close(folder);
+            ++g_syncCount;
+        }
     }
     return ok;
 }
+
+FileUtils::Created FileUtils::createFile(const std::string& text, const std::string& path) const
+{
+    if (path.empty()) {
+        return Created::Failed;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return errno == EEXIST ? Created::Taken : Created::Failed;
+    }
+    bool ok = writeAll(fd, text.data(), text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(path.c_str());
+        return Created::Failed;
+    }
+    return Created::Yes;
+}
+
+bool FileUtils::appendToFile(const std::string& text, const std::string& path) const
+{
+    if (path.empty()) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = writeAll(fd, text.data(), text.size());
+    return ::close(fd) == 0 && ok;
+}
+
+void FileUtils::syncLater(const std::string& path, std::function<void(bool)> done)
+{
+    ++m_pendingSyncs;
+    SyncWorker::getInstance()->request(path, [this, done = std::move(done)](bool ok) {
+        --m_pendingSyncs;
+        if (done) {
+            done(ok);
+        }
+    });
+}
+
+std::size_t FileUtils::getPendingSyncCount() const { return m_pendingSyncs; }
+
+std::size_t FileUtils::getSyncCount() { return g_syncCount; }
 
 bool FileUtils::createDirectory(const std::string& path) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,11 +47,42 @@ public:
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
 
-    // Replace the file at path atomically: written to "<path>.tmp", flushed to
-    // disk, then renamed over the old one, so a crash leaves the old content
-    // or the new, never a torn file. The folder must exist. False on failure.
-    bool writeStringToFile(const std::string& text, const std::string& path) const;
-    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
+    // When a write reaches the disk. Now: flushed before the call returns.
+    // Later: handed to the system, which keeps it through an app crash; a
+    // power loss may take it until a syncLater() asked after it answers.
+    enum class Sync { Now, Later };
+
+    // Replace the file at path atomically: written to "<path>.tmp", then
+    // renamed over the old one, so a crash leaves the old content or the new,
+    // never a torn file; with Sync::Now the data is flushed before the rename
+    // and the folder after it, so that it is on the disk under its name when
+    // the call returns. The folder must exist. False on failure.
+    bool writeStringToFile(const std::string& text, const std::string& path, Sync sync = Sync::Now) const;
+    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path,
+                         Sync sync = Sync::Now) const;
+
+    // What createFile did.
+    enum class Created { Yes, Taken, Failed };
+    // A new file at path with text in one write and no flush (as Sync::Later):
+    // Taken when something is there already (it is left as it is), Failed
+    // when the folder is missing or the write fails (nothing is left).
+    Created createFile(const std::string& text, const std::string& path) const;
+    // Appends text to the file at path (created when missing) in one write,
+    // without a flush (as Sync::Later). False on failure.
+    bool appendToFile(const std::string& text, const std::string& path) const;
+
+    // Syncs the file system that holds path (a folder, or the folder of a
+    // file) on the file stand-in's worker thread, so that no frame waits on
+    // the disk: every write made before the call is then on the disk.
+    // done(ok) runs on the main thread in a later frame (through
+    // MainThreadQueue); it may be empty. A request made while an earlier one
+    // has not started yet joins it.
+    void syncLater(const std::string& path, std::function<void(bool)> done = nullptr);
+    // syncLater() requests whose done has not run yet.
+    std::size_t getPendingSyncCount() const;
+    // Syncs this process made through FileUtils (each Sync::Now write, each
+    // syncLater's sync of its file system), for the tests and the bench.
+    static std::size_t getSyncCount();
 
     // Creates the folder and its missing parents; true when it exists after.
     bool createDirectory(const std::string& path) const;
@@ -67,12 +100,13 @@ public:
 
 private:
     FileUtils();
-    bool writeBytes(const char* bytes, std::size_t length, const std::string& path) const;
+    bool writeBytes(const char* bytes, std::size_t length, const std::string& path, Sync sync) const;
     std::string resolveSearchPath(const std::string& entry) const;
 
     std::string m_writablePath;
     std::string m_resourceRoot;
     std::vector<std::string> m_searchPaths;
+    std::size_t m_pendingSyncs = 0;
 };
 
 } // namespace eng

@@ -1,8 +1,12 @@
 #include "FileTestFolder.h"
 
 #include "platform/engine/files/FileUtils.h"
+#include "platform/engine/scheduling/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -67,6 +71,43 @@ TEST_F(FileUtilsTest, WritesReplaceTheFileWholeAndLeaveNoTemporary)
     EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable() + "missing/data.bin"));
     EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable())) << "a folder is not replaced";
     EXPECT_TRUE(files->isDirectoryExist(m_folder.writable()));
+}
+
+TEST_F(FileUtilsTest, CreateFileNeverReplacesWhatIsThere)
+{
+    const std::string path = m_folder.writable() + "record.log";
+    EXPECT_EQ(files->createFile("first", path), FileUtils::Created::Yes);
+    EXPECT_EQ(files->createFile("second", path), FileUtils::Created::Taken);
+    EXPECT_EQ(files->getStringFromFile(path), "first");
+    files->createDirectory(m_folder.writable() + "folder.log");
+    EXPECT_EQ(files->createFile("x", m_folder.writable() + "folder.log"), FileUtils::Created::Taken);
+    EXPECT_EQ(files->createFile("x", m_folder.writable() + "missing/record.log"), FileUtils::Created::Failed);
+    ASSERT_TRUE(files->appendToFile("a\n", m_folder.writable() + "journal"));
+    ASSERT_TRUE(files->appendToFile("b\n", m_folder.writable() + "journal"));
+    EXPECT_EQ(files->getStringFromFile(m_folder.writable() + "journal"), "a\nb\n");
+}
+
+TEST_F(FileUtilsTest, SyncsAskedForAnswerInALaterDrainOfTheMainThreadQueue)
+{
+    ASSERT_TRUE(files->writeStringToFile("later", m_folder.writable() + "a.bin", FileUtils::Sync::Later));
+    const std::size_t syncs = FileUtils::getSyncCount();
+    std::vector<std::string> answers;
+    files->syncLater(m_folder.writable(), [&answers](bool ok) { answers.push_back(ok ? "folder" : "failed"); });
+    files->syncLater(m_folder.writable() + "missing/below", [&answers](bool ok) {
+        answers.push_back(ok ? "nearest folder" : "failed");
+    });
+    files->syncLater(m_folder.writable());
+    EXPECT_TRUE(answers.empty()) << "never inside the call";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (files->getPendingSyncCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        eng::MainThreadQueue::getInstance()->drain();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(files->getPendingSyncCount(), 0u);
+    EXPECT_EQ(answers, (std::vector<std::string>{"folder", "nearest folder"}));
+    // Requests for one path that had not started share its sync.
+    EXPECT_GE(FileUtils::getSyncCount(), syncs + 2);
+    EXPECT_LE(FileUtils::getSyncCount(), syncs + 3);
 }
 
 TEST_F(FileUtilsTest, FoldersAreMadeListedAndRemovedRecursively)
