@@ -135,6 +135,13 @@ double QuestBattleStage::threadCpuNanoseconds()
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
+double QuestBattleStage::wallNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 bool QuestBattleStage::begin(std::string* reason)
 {
     if (m_begun) {
@@ -269,9 +276,11 @@ bool QuestBattleStage::open(std::string* reason)
 
     // The battle screen is made in the frame that opens it.
     const double start = threadCpuNanoseconds();
+    const double wallStart = wallNanoseconds();
     eng::Director::getInstance()->pushScene(
         QuestNormalBattleScene::createScene(&m_webView, m_input, m_battle, false, false));
     m_inputNanoseconds = threadCpuNanoseconds() - start;
+    m_inputWallNanoseconds = wallNanoseconds() - wallStart;
     frame();
     if (screenOf<QuestNormalBattleScene>() == nullptr) {
         *reason = "the battle screen did not open";
@@ -363,10 +372,12 @@ void QuestBattleStage::playTurn(QuestNormalBattleScene* screen)
         const eng::Vec2 from = card->getPosition();
         const eng::Vec2 to = screen->getChildByTag(best)->getPosition();
         const double start = threadCpuNanoseconds();
+        const double wallStart = wallNanoseconds();
         input->touchBegan(1, from.x, from.y);
         input->touchMoved(1, to.x, to.y);
         input->touchEnded(1, to.x, to.y);
         m_inputNanoseconds += threadCpuNanoseconds() - start;
+        m_inputWallNanoseconds += wallNanoseconds() - wallStart;
         frames(0.3);
     }
     if (!screen->getQuestCardSelfModel()->isOperateAll()) {
@@ -399,11 +410,14 @@ void QuestBattleStage::frame()
 {
     waitOnTheWire();
     const double start = threadCpuNanoseconds();
+    const double wallStart = wallNanoseconds();
     eng::Director::getInstance()->mainLoop(kFrameSeconds);
     const double spent = threadCpuNanoseconds() - start + m_inputNanoseconds;
+    const double wall = wallNanoseconds() - wallStart + m_inputWallNanoseconds;
     m_inputNanoseconds = 0.0;
+    m_inputWallNanoseconds = 0.0;
     if (m_hooks.frame) {
-        m_hooks.frame(spent);
+        m_hooks.frame(spent, wall);
     }
 }
 

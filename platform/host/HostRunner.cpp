@@ -462,8 +462,10 @@ void HostRunner::waitForTransfers()
     const eng::FileUtils* files = eng::FileUtils::getInstance();
     const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((client->getPendingCount() > 0 || files->getPendingSyncCount() > 0) && queue->pendingCount() == 0
-           && g_stopSignal == 0
+    const auto pending = [client, files] {
+        return client->getPendingCount() > 0 || files->getPendingSyncCount() > 0 || files->getPendingWriteCount() > 0;
+    };
+    while (pending() && queue->pendingCount() == 0 && g_stopSignal == 0
            && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

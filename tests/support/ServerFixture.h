@@ -52,8 +52,11 @@ protected:
         const eng::FileUtils* files = eng::FileUtils::getInstance();
         const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
         const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
-        while ((client->getPendingCount() > 0 || files->getPendingSyncCount() > 0) && queue->pendingCount() == 0
-               && std::chrono::steady_clock::now() < frameEnd) {
+        const auto pending = [client, files] {
+            return client->getPendingCount() > 0 || files->getPendingSyncCount() > 0
+                   || files->getPendingWriteCount() > 0;
+        };
+        while (pending() && queue->pendingCount() == 0 && std::chrono::steady_clock::now() < frameEnd) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }

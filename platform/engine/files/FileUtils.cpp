@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -106,82 +107,201 @@ int openFileSystemOf(const std::string& path)
     return -1;
 }
 
-// The one thread that syncs for syncLater. Never deleted: it stops at exit
-// (after what was asked is synced) before the queue it posts to goes.
-class SyncWorker {
-public:
-    using Done = std::function<void(bool)>;
+enum class Created { Yes, Taken, Failed };
 
-    static SyncWorker* getInstance()
+// A new file at path with text in one write, no flush.
+Created createFile(const std::string& text, const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return errno == EEXIST ? Created::Taken : Created::Failed;
+    }
+    bool ok = writeAll(fd, text.data(), text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(path.c_str());
+        return Created::Failed;
+    }
+    return Created::Yes;
+}
+
+// path, or the first of "<stem>-1<ext>", "<stem>-2<ext>", ... that is free,
+// with the folder made when missing; "" when it cannot be written.
+std::string createNewFile(const std::string& text, const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const std::size_t extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)
+                                      ? dot
+                                      : path.size();
+    std::string candidate = path;
+    for (int suffix = 1;; ++suffix) {
+        Created created = createFile(text, candidate);
+        if (created == Created::Failed && slash != std::string::npos && !isDirectory(path.substr(0, slash))) {
+            std::error_code error;
+            fs::create_directories(path.substr(0, slash), error);
+            created = createFile(text, candidate);
+        }
+        if (created == Created::Yes) {
+            return candidate;
+        }
+        if (created == Created::Failed) {
+            return "";
+        }
+        candidate = path.substr(0, extension) + "-" + std::to_string(suffix) + path.substr(extension);
+    }
+}
+
+// The file stand-in's two threads: one writes the files handed to it in
+// order, one syncs file systems once the writes asked before each sync are
+// done (so a slow sync never holds a write back). Never deleted: both stop
+// at exit, after what was asked is done, before the queue they post to goes.
+class DiskWorker {
+public:
+    using Synced = std::function<void(bool)>;
+    using Written = std::function<void(const std::string&)>;
+
+    static DiskWorker* getInstance()
     {
-        static SyncWorker* const worker = new SyncWorker();
+        static DiskWorker* const worker = new DiskWorker();
         return worker;
     }
 
-    void request(const std::string& path, Done done)
+    void write(std::string text, std::string path, Written done)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_writes.push_back(Write{std::move(text), std::move(path), std::move(done)});
+            ++m_writesAsked;
+            m_writesWaiting = m_writesAsked - m_writesDone;
+        }
+        m_changed.notify_all();
+    }
+
+    void sync(const std::string& path, Synced done)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             // Not started yet: it will cover this request's writes too.
-            auto waiting = std::find_if(m_queued.begin(), m_queued.end(),
-                                        [&path](const Request& queued) { return queued.path == path; });
-            if (waiting != m_queued.end()) {
+            auto waiting = std::find_if(m_syncs.begin(), m_syncs.end(),
+                                        [&path](const Sync& queued) { return queued.path == path; });
+            if (waiting != m_syncs.end()) {
                 waiting->dones.push_back(std::move(done));
+                waiting->afterWrite = m_writesAsked;
                 return;
             }
-            m_queued.push_back(Request{path, {std::move(done)}});
+            m_syncs.push_back(Sync{path, {std::move(done)}, m_writesAsked});
         }
-        m_wake.notify_one();
+        m_changed.notify_all();
+    }
+
+    // Returns once no write handed over so far could be seen at path: a
+    // file in (or below) a folder being written to, or a folder above one.
+    void settle(const std::string& path)
+    {
+        if (m_writesWaiting == 0) {
+            return;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const auto seen = [&path](const Write& write) {
+            const std::string folder = write.path.substr(0, write.path.rfind('/') + 1);
+            return folder.compare(0, path.size(), path) == 0 || path.compare(0, folder.size(), folder) == 0;
+        };
+        const bool waitsForOne = std::any_of(m_writes.begin(), m_writes.end(), seen)
+                                 || (m_writing != nullptr && seen(*m_writing));
+        const std::uint64_t asked = m_writesAsked;
+        if (waitsForOne) {
+            m_changed.wait(lock, [this, asked] { return m_writesDone >= asked; });
+        }
     }
 
 private:
-    struct Request {
+    struct Write {
+        std::string text;
         std::string path;
-        std::vector<Done> dones;
+        Written done;
+    };
+    struct Sync {
+        std::string path;
+        std::vector<Synced> dones;
+        std::uint64_t afterWrite;
     };
 
-    SyncWorker() : m_ownerPid(::getpid())
+    DiskWorker() : m_ownerPid(::getpid())
     {
-        // Built first, so that it outlives the worker at exit.
+        // Built first, so that it outlives the threads at exit.
         MainThreadQueue::getInstance();
-        m_thread = std::thread(&SyncWorker::run, this);
-        std::atexit(&SyncWorker::stopAtExit);
+        m_writer = std::thread(&DiskWorker::runWriter, this);
+        m_syncer = std::thread(&DiskWorker::runSyncer, this);
+        std::atexit(&DiskWorker::stopAtExit);
     }
 
-    void run()
+    void runWriter()
     {
         for (;;) {
-            Request request;
+            Write write;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_queued.empty(); });
-                if (m_queued.empty()) {
+                m_changed.wait(lock, [this] { return m_stopping || !m_writes.empty(); });
+                if (m_writes.empty()) {
                     return;
                 }
-                request = std::move(m_queued.front());
-                m_queued.pop_front();
+                write = std::move(m_writes.front());
+                m_writes.pop_front();
+                m_writing = &write;
+            }
+            const std::string written = createNewFile(write.text, write.path);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_writing = nullptr;
+                ++m_writesDone;
+                m_writesWaiting = m_writesAsked - m_writesDone;
+            }
+            m_changed.notify_all();
+            if (!m_stopping && write.done) {
+                MainThreadQueue::getInstance()->post([done = std::move(write.done), written] { done(written); });
+            }
+        }
+    }
+
+    void runSyncer()
+    {
+        for (;;) {
+            Sync sync;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] {
+                    return (m_stopping && m_syncs.empty())
+                           || (!m_syncs.empty() && m_writesDone >= m_syncs.front().afterWrite);
+                });
+                if (m_syncs.empty()) {
+                    return;
+                }
+                sync = std::move(m_syncs.front());
+                m_syncs.pop_front();
             }
             bool ok = false;
-            const int fd = openFileSystemOf(request.path);
+            const int fd = openFileSystemOf(sync.path);
             if (fd >= 0) {
                 ok = ::syncfs(fd) == 0;
                 ::close(fd);
                 ++g_syncCount;
             }
-            if (m_stopping) {
-                continue;
+            if (!m_stopping) {
+                MainThreadQueue::getInstance()->post([dones = std::move(sync.dones), ok] {
+                    for (const Synced& done : dones) {
+                        if (done) {
+                            done(ok);
+                        }
+                    }
+                });
             }
-            MainThreadQueue::getInstance()->post([dones = std::move(request.dones), ok] {
-                for (const Done& done : dones) {
-                    done(ok);
-                }
-            });
         }
     }
 
     static void stopAtExit()
     {
-        SyncWorker* worker = getInstance();
+        DiskWorker* worker = getInstance();
         if (::getpid() != worker->m_ownerPid) {
             return;
         }
@@ -189,18 +309,28 @@ private:
             std::lock_guard<std::mutex> lock(worker->m_mutex);
             worker->m_stopping = true;
         }
-        worker->m_wake.notify_one();
-        if (worker->m_thread.joinable()) {
-            worker->m_thread.join();
+        worker->m_changed.notify_all();
+        for (std::thread* thread : {&worker->m_writer, &worker->m_syncer}) {
+            if (thread->joinable()) {
+                thread->join();
+            }
         }
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Request> m_queued;
-    bool m_stopping = false;
+    std::condition_variable m_changed;
+    std::deque<Write> m_writes;
+    // The write under way, outside the queue.
+    const Write* m_writing = nullptr;
+    std::deque<Sync> m_syncs;
+    std::uint64_t m_writesAsked = 0;
+    std::uint64_t m_writesDone = 0;
+    // Read without the lock: settle() returns at once when nothing waits.
+    std::atomic<std::uint64_t> m_writesWaiting{0};
+    std::atomic<bool> m_stopping{false};
     const pid_t m_ownerPid;
-    std::thread m_thread;
+    std::thread m_writer;
+    std::thread m_syncer;
 };
 
 } // namespace
@@ -260,23 +390,28 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     if (name.empty()) {
         return "";
     }
+    const auto isFile = [this](const std::string& path) {
+        settle(path);
+        return isRegularFile(path);
+    };
     if (isAbsolute(name)) {
-        return isRegularFile(name) ? name : "";
+        return isFile(name) ? name : "";
     }
     for (const std::string& entry : m_searchPaths) {
         const std::string candidate = resolveSearchPath(entry) + name;
-        if (isRegularFile(candidate)) {
+        if (isFile(candidate)) {
             return candidate;
         }
     }
     const std::string candidate = m_resourceRoot + name;
-    return isRegularFile(candidate) ? candidate : "";
+    return isFile(candidate) ? candidate : "";
 }
 
 bool FileUtils::isFileExist(const std::string& pathOrName) const { return !fullPathForFilename(pathOrName).empty(); }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const
 {
+    settle(path);
     if (path.empty()) {
         return false;
     }
@@ -323,6 +458,7 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
 
 bool FileUtils::writeBytes(const char* bytes, std::size_t length, const std::string& path, Sync sync) const
 {
+    settle(path);
     if (path.empty() || isDirectory(path)) {
         return false;
     }
@@ -355,26 +491,21 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t length, const std::str
     return ok;
 }
 
-FileUtils::Created FileUtils::createFile(const std::string& text, const std::string& path) const
+void FileUtils::createFileLater(std::string text, std::string path, std::function<void(const std::string&)> done)
 {
-    if (path.empty()) {
-        return Created::Failed;
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return errno == EEXIST ? Created::Taken : Created::Failed;
-    }
-    bool ok = writeAll(fd, text.data(), text.size());
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(path.c_str());
-        return Created::Failed;
-    }
-    return Created::Yes;
+    ++m_pendingWrites;
+    DiskWorker::getInstance()->write(std::move(text), std::move(path),
+                                     [this, done = std::move(done)](const std::string& written) {
+                                         --m_pendingWrites;
+                                         if (done) {
+                                             done(written);
+                                         }
+                                     });
 }
 
 bool FileUtils::appendToFile(const std::string& text, const std::string& path) const
 {
+    settle(path);
     if (path.empty()) {
         return false;
     }
@@ -389,7 +520,7 @@ bool FileUtils::appendToFile(const std::string& text, const std::string& path) c
 void FileUtils::syncLater(const std::string& path, std::function<void(bool)> done)
 {
     ++m_pendingSyncs;
-    SyncWorker::getInstance()->request(path, [this, done = std::move(done)](bool ok) {
+    DiskWorker::getInstance()->sync(path, [this, done = std::move(done)](bool ok) {
         --m_pendingSyncs;
         if (done) {
             done(ok);
@@ -399,10 +530,15 @@ void FileUtils::syncLater(const std::string& path, std::function<void(bool)> don
 
 std::size_t FileUtils::getPendingSyncCount() const { return m_pendingSyncs; }
 
+std::size_t FileUtils::getPendingWriteCount() const { return m_pendingWrites; }
+
+void FileUtils::settle(const std::string& path) const { DiskWorker::getInstance()->settle(path); }
+
 std::size_t FileUtils::getSyncCount() { return g_syncCount; }
 
 bool FileUtils::createDirectory(const std::string& path) const
 {
+    settle(path);
     if (path.empty()) {
         return false;
     }
@@ -413,6 +549,7 @@ bool FileUtils::createDirectory(const std::string& path) const
 
 bool FileUtils::removeDirectory(const std::string& path) const
 {
+    settle(path);
     if (path.empty() || !isDirectory(path)) {
         return false;
     }
@@ -423,6 +560,7 @@ bool FileUtils::removeDirectory(const std::string& path) const
 
 bool FileUtils::removeFile(const std::string& path) const
 {
+    settle(path);
     if (path.empty() || isDirectory(path)) {
         return false;
     }
@@ -431,6 +569,8 @@ bool FileUtils::removeFile(const std::string& path) const
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const
 {
+    settle(from);
+    settle(to);
     if (from.empty() || to.empty()) {
         return false;
     }
@@ -439,6 +579,7 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
 
 std::vector<std::string> FileUtils::listFiles(const std::string& dir) const
 {
+    settle(dir);
     std::vector<std::string> names;
     std::error_code error;
     fs::directory_iterator it(dir, error);

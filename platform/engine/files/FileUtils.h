@@ -61,12 +61,15 @@ public:
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path,
                          Sync sync = Sync::Now) const;
 
-    // What createFile did.
-    enum class Created { Yes, Taken, Failed };
-    // A new file at path with text in one write and no flush (as Sync::Later):
-    // Taken when something is there already (it is left as it is), Failed
-    // when the folder is missing or the write fails (nothing is left).
-    Created createFile(const std::string& text, const std::string& path) const;
+    // Hands a new file to the file stand-in's writer thread, so that the
+    // frame spends nothing on the disk: text at path or, when something is
+    // there, at the first free "<stem>-1<ext>", "<stem>-2<ext>", ... (ext
+    // from the name's last "."), its folder made when missing; nothing is
+    // ever replaced. Not synced (a syncLater asked after this call covers
+    // it). done(the path written, "" when it could not be) runs on the main
+    // thread in a later frame; it may be empty. Every later call of FileUtils
+    // that looks at files sees the file as if it had been written at once.
+    void createFileLater(std::string text, std::string path, std::function<void(const std::string&)> done);
     // Appends text to the file at path (created when missing) in one write,
     // without a flush (as Sync::Later). False on failure.
     bool appendToFile(const std::string& text, const std::string& path) const;
@@ -78,8 +81,9 @@ public:
     // MainThreadQueue); it may be empty. A request made while an earlier one
     // has not started yet joins it.
     void syncLater(const std::string& path, std::function<void(bool)> done = nullptr);
-    // syncLater() requests whose done has not run yet.
+    // syncLater() and createFileLater() requests whose done has not run yet.
     std::size_t getPendingSyncCount() const;
+    std::size_t getPendingWriteCount() const;
     // Syncs this process made through FileUtils (each Sync::Now write, each
     // syncLater's sync of its file system), for the tests and the bench.
     static std::size_t getSyncCount();
@@ -102,11 +106,15 @@ private:
     FileUtils();
     bool writeBytes(const char* bytes, std::size_t length, const std::string& path, Sync sync) const;
     std::string resolveSearchPath(const std::string& entry) const;
+    // Waits for the files handed to the writer thread that could be seen at
+    // path (at once when there are none).
+    void settle(const std::string& path) const;
 
     std::string m_writablePath;
     std::string m_resourceRoot;
     std::vector<std::string> m_searchPaths;
     std::size_t m_pendingSyncs = 0;
+    std::size_t m_pendingWrites = 0;
 };
 
 } // namespace eng

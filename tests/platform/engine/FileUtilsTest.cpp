@@ -73,15 +73,32 @@ TEST_F(FileUtilsTest, WritesReplaceTheFileWholeAndLeaveNoTemporary)
     EXPECT_TRUE(files->isDirectoryExist(m_folder.writable()));
 }
 
-TEST_F(FileUtilsTest, CreateFileNeverReplacesWhatIsThere)
+// Handed to the writer thread, a new file is seen by the next look at its
+// folder; a taken name gets a suffix, nothing is replaced.
+TEST_F(FileUtilsTest, FilesCreatedLaterNeverReplaceWhatIsThereAndAreSeenAtOnce)
 {
-    const std::string path = m_folder.writable() + "record.log";
-    EXPECT_EQ(files->createFile("first", path), FileUtils::Created::Yes);
-    EXPECT_EQ(files->createFile("second", path), FileUtils::Created::Taken);
-    EXPECT_EQ(files->getStringFromFile(path), "first");
-    files->createDirectory(m_folder.writable() + "folder.log");
-    EXPECT_EQ(files->createFile("x", m_folder.writable() + "folder.log"), FileUtils::Created::Taken);
-    EXPECT_EQ(files->createFile("x", m_folder.writable() + "missing/record.log"), FileUtils::Created::Failed);
+    const std::string folder = m_folder.writable() + "records/";
+    std::vector<std::string> written;
+    const auto note = [&written](const std::string& path) { written.push_back(path); };
+    files->createFileLater("first", folder + "record.log", note);
+    files->createFileLater("second", folder + "record.log", note);
+    files->createFileLater("third", folder + "record.log", note);
+    files->createDirectory(folder + "inner.log");
+    files->createFileLater("beside a folder", folder + "inner.log", note);
+    files->writeStringToFile("a file", m_folder.writable() + "file");
+    files->createFileLater("under a file", m_folder.writable() + "file/record.log", note);
+    EXPECT_EQ(files->listFiles(folder), (std::vector<std::string>{"inner-1.log", "inner.log", "record-1.log",
+                                                                  "record-2.log", "record.log"}));
+    EXPECT_EQ(files->getStringFromFile(folder + "record-1.log"), "second");
+    EXPECT_TRUE(written.empty()) << "never inside the call";
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (files->getPendingWriteCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        eng::MainThreadQueue::getInstance()->drain();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{folder + "record.log", folder + "record-1.log",
+                                                 folder + "record-2.log", folder + "inner-1.log", ""}));
     ASSERT_TRUE(files->appendToFile("a\n", m_folder.writable() + "journal"));
     ASSERT_TRUE(files->appendToFile("b\n", m_folder.writable() + "journal"));
     EXPECT_EQ(files->getStringFromFile(m_folder.writable() + "journal"), "a\nb\n");
