@@ -14,6 +14,9 @@ std::string format(const char* pattern, double value)
 
 std::string formatValue(double value, FloorTable::Unit unit)
 {
+    if (value < 0.0) {
+        return "-" + formatValue(-value, unit);
+    }
     switch (unit) {
     case FloorTable::Unit::Nanoseconds:
         if (value < 1e3) {

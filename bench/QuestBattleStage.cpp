@@ -36,6 +36,7 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/Widget.h"
 #include "story/StoryScene.h"
+#include "ui/VelkarisSceneFunction.h"
 
 #include <picojson.h>
 
@@ -274,6 +275,10 @@ bool QuestBattleStage::open(std::string* reason)
         m_battle->addQuestWaveModel(wave);
     }
 
+    // As the preparation does before it hands the battle over.
+    struct Screen : velkaris::VelkarisSceneFunction {
+    };
+    QuestNormalBattleScene::preloadResources(Screen().getBattleBgImagePath(m_input->getQuestBg()));
     // The battle screen is made in the frame that opens it.
     const double start = threadCpuNanoseconds();
     const double wallStart = wallNanoseconds();

@@ -136,11 +136,12 @@ bool addRows()
     row.label = "wall time, host process, another process writing and syncing a large file";
     row.figure = "startup/road_busy_disk#host_wall";
     row.floor = "startup/road#host_wall";
+    row.maxFigure = 0.15e9;
     table->addRow(row);
     row.label = "what the busy disk adds to the wall time (the row above less the first)";
     row.figure = "startup/busy_disk_added";
     row.floor = "";
-    row.maxFigure = 0.15e9;
+    row.maxFigure = 0.0;
     table->addRow(row);
     table->addDifference("startup/busy_disk_added", "startup/road_busy_disk#host_wall", "startup/road#host_wall");
     row.unit = FloorTable::Unit::Count;

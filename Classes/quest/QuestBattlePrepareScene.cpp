@@ -258,6 +258,8 @@ void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNet
         onLoadBattleScriptsFailed(failed);
         return;
     }
+    // While the player still waits here, not in the battle's first frames.
+    QuestNormalBattleScene::preloadResources(getBattleBgImagePath(questBg));
 
     m_isLeaving = true;
     eng::Node* art = getChildByTag(kLoadingArtTag);
