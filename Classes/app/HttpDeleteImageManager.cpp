@@ -3,7 +3,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

@@ -4,7 +4,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <picojson.h>
 

@@ -24,7 +24,7 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Show.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/NodeGrid.h"

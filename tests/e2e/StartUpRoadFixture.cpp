@@ -13,7 +13,7 @@
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/input/InputDriver.h"
 #include "platform/engine/files/KeyValueStore.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/engine/director/TransitionFade.h"

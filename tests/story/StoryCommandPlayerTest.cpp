@@ -1,7 +1,7 @@
 #include "StorySceneFixture.h"
 
 #include "platform/engine/audio/AudioEngine.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "ui/VelkarisSprite.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "battle/script/TurnBehindLogSummary.h"
 #include "battle/script/VarEffectEndCharacterLogSummary.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <utility>
 

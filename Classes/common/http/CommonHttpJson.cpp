@@ -2,7 +2,7 @@
 
 #include "common/http/CommonHttpJsonDelegate.h"
 #include "common/store/SingletonCommonCache.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

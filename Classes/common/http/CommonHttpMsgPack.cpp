@@ -3,7 +3,7 @@
 #include "common/http/CommonHttpMsgPackDelegate.h"
 #include "common/native/CommonBrowserManager.h"
 #include "common/util/CryptoUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

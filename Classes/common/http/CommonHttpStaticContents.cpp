@@ -3,7 +3,7 @@
 #include "common/http/CommonHttpStaticContentsDelegate.h"
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/util/FileUtils.h"
 #include "platform/engine/actions/CallFunc.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/ui/ImageView.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <picojson.h>
 
