@@ -16,12 +16,22 @@
 
 namespace {
 
+// The stand-in and the stage's folder; false (the benchmark skipped) when
+// they cannot be had.
+bool startStage(benchmark::State& state, HostRoadStage* stage)
+{
+    std::string error;
+    if (!stage->start("", &error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    return true;
+}
+
 void road(benchmark::State& state)
 {
     HostRoadStage stage;
-    std::string error;
-    if (!stage.start("", &error)) {
-        state.SkipWithError(error.c_str());
+    if (!startStage(state, &stage)) {
         return;
     }
     for (auto _ : state) {
@@ -54,34 +64,23 @@ void road(benchmark::State& state)
         state.counters["vm_cpu"] = vmRun.getCpuNanoseconds();
         state.counters["vm_peak"] = vmRun.getPeakBytes();
         state.counters["host_peak_less_vm"] = hostRun.getPeakBytes() - vmRun.getPeakBytes();
-    }
-}
 
-// The same first start with the disk kept busy by another process.
-void roadOnABusyDisk(benchmark::State& state)
-{
-    HostRoadStage stage;
-    std::string error;
-    if (!stage.start("", &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (auto _ : state) {
+        // The same first start while another process keeps the disk busy.
         BusyDisk disk;
         if (!disk.start(stage.getFolder())) {
             state.SkipWithError("the process that keeps the disk busy did not start");
             break;
         }
-        ChildRun hostRun;
-        const bool ran = stage.runHost(&hostRun, "busy-" + std::to_string(state.iterations()),
-                                       {"--until", "TitleScene"}, "host-busy.log");
+        ChildRun busyRun;
+        const bool ranBusy = stage.runHost(&busyRun, "busy-" + std::to_string(state.iterations()),
+                                           {"--until", "TitleScene"}, "host-busy.log");
         disk.stop();
-        if (!ran || hostRun.getExitCode() != 0) {
-            state.SkipWithError(("the host never reached TitleScene: " + hostRun.getLastOutputLine()).c_str());
+        if (!ranBusy || busyRun.getExitCode() != 0) {
+            state.SkipWithError(("on a busy disk the host never reached TitleScene: " + busyRun.getLastOutputLine())
+                                    .c_str());
             break;
         }
-        state.SetIterationTime(hostRun.getWallNanoseconds() / 1e9);
-        state.counters["host_wall"] = hostRun.getWallNanoseconds();
+        state.counters["busy_host_wall"] = busyRun.getWallNanoseconds();
     }
 }
 
@@ -89,9 +88,7 @@ void roadOnABusyDisk(benchmark::State& state)
 void roadSyncs(benchmark::State& state)
 {
     HostRoadStage stage;
-    std::string error;
-    if (!stage.start("", &error)) {
-        state.SkipWithError(error.c_str());
+    if (!startStage(state, &stage)) {
         return;
     }
     for (auto _ : state) {
@@ -107,7 +104,6 @@ void roadSyncs(benchmark::State& state)
 }
 
 BENCHMARK(road)->Name("startup/road")->Iterations(1)->Repetitions(3)->UseManualTime();
-BENCHMARK(roadOnABusyDisk)->Name("startup/road_busy_disk")->Iterations(1)->Repetitions(3)->UseManualTime();
 BENCHMARK(roadSyncs)->Name("startup/syncs")->Iterations(1)->Repetitions(1);
 
 bool addRows()
@@ -134,7 +130,7 @@ bool addRows()
     table->addRow(row);
     row.unit = FloorTable::Unit::Nanoseconds;
     row.label = "wall time, host process, another process writing and syncing a large file";
-    row.figure = "startup/road_busy_disk#host_wall";
+    row.figure = "startup/road#busy_host_wall";
     row.floor = "startup/road#host_wall";
     row.maxFigure = 0.15e9;
     table->addRow(row);
@@ -143,7 +139,7 @@ bool addRows()
     row.floor = "";
     row.maxFigure = 0.0;
     table->addRow(row);
-    table->addDifference("startup/busy_disk_added", "startup/road_busy_disk#host_wall", "startup/road#host_wall");
+    table->addDifference("startup/busy_disk_added", "startup/road#busy_host_wall", "startup/road#host_wall");
     row.unit = FloorTable::Unit::Count;
     row.maxFigure = 5;
     row.label = "syncs of a first start (strace: fsync, fdatasync, syncfs, sync of every thread)";
