@@ -75,8 +75,9 @@ public:
     bool appendToFile(const std::string& text, const std::string& path) const;
 
     // Syncs the file system that holds path (a folder, or the folder of a
-    // file) on the file stand-in's worker thread, so that no frame waits on
-    // the disk: every write made before the call is then on the disk.
+    // file) on the file stand-in's sync thread, so that no frame waits on the
+    // disk: every write made before the call, the files handed to
+    // createFileLater included, is then on the disk.
     // done(ok) runs on the main thread in a later frame (through
     // MainThreadQueue); it may be empty. A request made while an earlier one
     // has not started yet joins it.
@@ -84,8 +85,9 @@ public:
     // syncLater() and createFileLater() requests whose done has not run yet.
     std::size_t getPendingSyncCount() const;
     std::size_t getPendingWriteCount() const;
-    // Syncs this process made through FileUtils (each Sync::Now write, each
-    // syncLater's sync of its file system), for the tests and the bench.
+    // Syncs this process made through FileUtils (two for each Sync::Now
+    // write, the file and its folder; one for each syncLater), for the tests
+    // and the bench.
     static std::size_t getSyncCount();
 
     // Creates the folder and its missing parents; true when it exists after.
