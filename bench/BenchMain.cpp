@@ -3,7 +3,9 @@
 //   bench_core --jvm-alone   (starts the Java side's VM and exits: the floor
 //                             of the start-up road)
 //   bench_core --measure-child ...   (see ChildRun)
+//   bench_core --busy-disk FILE      (see BusyDisk)
 #include "AnswerTexts.h"
+#include "BusyDisk.h"
 #include "ChildRun.h"
 #include "FloorTable.h"
 #include "ResultReporter.h"
@@ -53,6 +55,9 @@ int main(int argc, char** argv)
 {
     if (ChildRun::isMeasureCommand(argc, argv)) {
         return ChildRun::measureMain(argc, argv);
+    }
+    if (BusyDisk::isWriterCommand(argc, argv)) {
+        return BusyDisk::writerMain(argc, argv);
     }
     if (!loadSettings()) {
         return 2;

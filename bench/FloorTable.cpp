@@ -14,6 +14,9 @@ std::string format(const char* pattern, double value)
 
 std::string formatValue(double value, FloorTable::Unit unit)
 {
+    if (value < 0.0) {
+        return "-" + formatValue(-value, unit);
+    }
     switch (unit) {
     case FloorTable::Unit::Nanoseconds:
         if (value < 1e3) {
@@ -30,6 +33,8 @@ std::string formatValue(double value, FloorTable::Unit unit)
         return format("%.1f MiB", value / (1024.0 * 1024.0));
     case FloorTable::Unit::Factor:
         return format("%.2f×", value);
+    case FloorTable::Unit::Count:
+        return format("%.0f", value);
     }
     return std::string();
 }
@@ -71,6 +76,8 @@ void FloorTable::setValue(const std::string& key, double value)
     m_missing.erase(key);
 }
 
+void FloorTable::addRepeat(const std::string& key, double value) { m_repeats[key].push_back(value); }
+
 void FloorTable::setDetail(const std::string& key, const std::string& detail)
 {
     m_details[key] = detail;
@@ -88,6 +95,25 @@ bool FloorTable::addQuotient(const std::string& key, const std::string& numerato
 {
     m_quotients.push_back({key, numerator, denominator, scale});
     return true;
+}
+
+bool FloorTable::addDifference(const std::string& key, const std::string& minuend, const std::string& subtrahend)
+{
+    m_quotients.push_back({key, minuend, subtrahend, 1.0, true});
+    return true;
+}
+
+std::string FloorTable::spreadText(const std::string& key, Unit unit) const
+{
+    const auto found = m_repeats.find(key);
+    if (found == m_repeats.end() || found->second.size() < 2) {
+        return "-";
+    }
+    std::vector<double> values = found->second;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    const double median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+    return formatValue(values.front(), unit) + " / " + formatValue(median, unit) + " / " + formatValue(values.back(), unit);
 }
 
 bool FloorTable::find(const std::string& key, double* value) const
@@ -117,8 +143,10 @@ void FloorTable::print(std::FILE* out)
     for (const Quotient& quotient : m_quotients) {
         double numerator = 0.0;
         double denominator = 0.0;
-        if (find(quotient.numerator, &numerator) && find(quotient.denominator, &denominator) && denominator > 0.0) {
-            setValue(quotient.key, numerator / denominator * quotient.scale);
+        if (find(quotient.numerator, &numerator) && find(quotient.denominator, &denominator)
+            && (quotient.difference || denominator > 0.0)) {
+            setValue(quotient.key, quotient.difference ? numerator - denominator
+                                                       : numerator / denominator * quotient.scale);
         } else {
             setMissing(quotient.key, missingText(Row(), find(quotient.numerator, &numerator) ? quotient.denominator
                                                                                               : quotient.numerator));
@@ -129,30 +157,31 @@ void FloorTable::print(std::FILE* out)
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [](const Row& a, const Row& b) { return a.section < b.section; });
     std::vector<std::vector<std::string>> lines;
-    lines.push_back({"what", "figure", "floor", "ratio", "target", "verdict"});
+    lines.push_back({"what", "figure", "min / median / max", "floor", "ratio", "target", "verdict"});
     std::vector<std::string> notes;
     std::string section;
     for (const Row& row : m_rows) {
         if (row.section != section) {
             section = row.section;
-            lines.push_back({section, "", "", "", "", ""});
+            lines.push_back({section, "", "", "", "", "", ""});
         }
         const auto detail = m_details.find(row.figure);
         const std::string label = row.label + (detail != m_details.end() ? " (" + detail->second + ")" : "");
-        std::vector<std::string> cells = {"  " + label, "", "", "", "", ""};
+        std::vector<std::string> cells = {"  " + label, "", "", "", "", "", ""};
         double figure = 0.0;
         double floor = 0.0;
         const bool hasFigure = find(row.figure, &figure);
         const bool hasFloor = !row.floor.empty() && find(row.floor, &floor);
         cells[1] = hasFigure ? formatValue(figure, row.unit) : "n/a";
+        cells[2] = hasFigure ? spreadText(row.figure, row.unit) : "-";
         if (!row.floor.empty()) {
-            cells[2] = hasFloor ? formatValue(floor, row.unit) : "n/a";
+            cells[3] = hasFloor ? formatValue(floor, row.unit) : "n/a";
         } else {
-            cells[2] = "-";
+            cells[3] = "-";
         }
         const bool hasRatio = hasFigure && hasFloor && floor > 0.0;
         const double ratio = hasRatio ? figure / floor : 0.0;
-        cells[3] = !hasRatio ? "-" : row.share ? format("%.1f %%", ratio * 100.0) : format("%.2f×", ratio);
+        cells[4] = !hasRatio ? "-" : row.share ? format("%.1f %%", ratio * 100.0) : format("%.2f×", ratio);
 
         std::string target;
         if (row.maxRatio > 0.0) {
@@ -162,17 +191,17 @@ void FloorTable::print(std::FILE* out)
         if (row.maxFigure > 0.0) {
             target += (target.empty() ? "" : ", ") + ("≤ " + formatValue(row.maxFigure, row.unit));
         }
-        cells[4] = target.empty() ? "-" : target;
+        cells[5] = target.empty() ? "-" : target;
 
-        // How far past its target a figure is, as a share of the target.
-        double over = 0.0;
+        // How many times its target a figure is.
+        double times = 0.0;
         bool judged = false;
         if (row.maxRatio > 0.0 && hasRatio) {
-            over = std::max(over, ratio / row.maxRatio - 1.0);
+            times = std::max(times, ratio / row.maxRatio);
             judged = true;
         }
         if (row.maxFigure > 0.0 && hasFigure) {
-            over = std::max(over, figure / row.maxFigure - 1.0);
+            times = std::max(times, figure / row.maxFigure);
             judged = true;
         }
         if (!hasFigure || (!row.floor.empty() && !hasFloor)) {
@@ -181,20 +210,20 @@ void FloorTable::print(std::FILE* out)
             if (known == notes.end()) {
                 notes.push_back(reason);
             }
-            cells[5] = "n/a, note " + std::to_string(std::find(notes.begin(), notes.end(), reason) - notes.begin() + 1);
+            cells[6] = "n/a, note " + std::to_string(std::find(notes.begin(), notes.end(), reason) - notes.begin() + 1);
         } else if (!judged) {
-            cells[5] = "-";
-        } else if (over > 0.0) {
-            // "17.5× over the target"; never shown as the target itself.
-            const double times = std::max(over + 1.0, 1.01);
-            cells[5] = format(times < 10.0 ? "%.2f× over the target" : "%.1f× over the target", times);
+            cells[6] = "-";
+        } else if (times > 1.0) {
+            // "17.5× over the goal"; never shown as the goal itself.
+            const double shown = std::max(times, 1.01);
+            cells[6] = format(shown < 10.0 ? "%.2f× over the goal" : "%.1f× over the goal", shown);
         } else {
-            cells[5] = "ok";
+            cells[6] = "ok";
         }
         lines.push_back(cells);
     }
 
-    std::vector<std::size_t> widths(6, 0);
+    std::vector<std::size_t> widths(7, 0);
     for (const auto& cells : lines) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             widths[i] = std::max(widths[i], displayWidth(cells[i]));

@@ -16,6 +16,7 @@ public:
         Nanoseconds,
         Bytes,
         Factor,
+        Count,
     };
 
     struct Row {
@@ -44,6 +45,9 @@ public:
     // static initialiser.
     bool addRow(const Row& row);
     void setValue(const std::string& key, double value);
+    // One repeat's value of key; a row whose figure has two or more prints
+    // their least, median and largest beside the figure.
+    void addRepeat(const std::string& key, double value);
     // Printed after the label of the rows whose figure is key, e.g. the
     // size of the text a benchmark made (so that no text is made before
     // the benchmarks run).
@@ -54,6 +58,8 @@ public:
     // just before printing).
     bool addQuotient(const std::string& key, const std::string& numerator, const std::string& denominator,
                      double scale);
+    // key = minuend - subtrahend, once both are there.
+    bool addDifference(const std::string& key, const std::string& minuend, const std::string& subtrahend);
 
     // The table, one line per row, columns aligned.
     void print(std::FILE* out);
@@ -64,14 +70,19 @@ private:
         std::string numerator;
         std::string denominator;
         double scale;
+        // numerator - denominator instead.
+        bool difference = false;
     };
 
     bool find(const std::string& key, double* value) const;
+    // "least / median / largest" of key's repeats, "-" for fewer than two.
+    std::string spreadText(const std::string& key, Unit unit) const;
     std::string missingText(const Row& row, const std::string& key) const;
 
     std::vector<Row> m_rows;
     std::vector<Quotient> m_quotients;
     std::map<std::string, double> m_values;
+    std::map<std::string, std::vector<double>> m_repeats;
     std::map<std::string, std::string> m_missing;
     std::map<std::string, std::string> m_details;
 };

@@ -91,10 +91,10 @@ bool addRows()
         row.label = "getRequestData, " + size + " JSON";
         row.figure = "form/getRequestData" + arg;
         row.floor = "form/openssl_sha1" + arg;
-        row.maxRatio = 2.0;
+        // No target: a request body is tens of bytes, about a microsecond,
+        // and no player sees it; the figures stay to show a change.
         table->addRow(row);
         FloorTable::Row part = row;
-        part.maxRatio = 0.0;
         part.label = "  of it: percent-encoding (urlEncode), " + size;
         part.figure = "form/urlEncode" + arg;
         table->addRow(part);

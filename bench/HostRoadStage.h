@@ -27,11 +27,17 @@ public:
     // output goes to logName in the temporary folder.
     bool runHost(ChildRun* run, const std::string& writableName, const std::vector<std::string>& roadOptions,
                  const std::string& logName) const;
+    // The same run under strace, which counts the host's syncs (fsync,
+    // fdatasync, syncfs, sync) of every thread; -1 when strace cannot run.
+    int countHostSyncs(const std::string& writableName, const std::vector<std::string>& roadOptions) const;
 
     const std::string& getFolder() const { return m_folder; }
     const std::string& getHostPath() const { return m_hostPath; }
 
 private:
+    std::vector<std::string> hostArguments(const std::string& writableName,
+                                           const std::vector<std::string>& roadOptions) const;
+
     gameserver::GameServer m_server;
     std::string m_folder;
     std::string m_hostPath;

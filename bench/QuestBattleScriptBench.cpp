@@ -123,7 +123,7 @@ bool addRows()
     row.maxRatio = 1.2;
     FloorTable* table = FloorTable::getInstance();
     table->addRow(row);
-    row.label = "  of it: addActionCharacterLog (also writes each target's battle record, a synced file)";
+    row.label = "  of it: addActionCharacterLog (also hands each target's battle record to the file writer)";
     row.figure = "script/turn#records";
     row.floor = "";
     row.maxRatio = 0.0;

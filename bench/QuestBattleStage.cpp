@@ -36,6 +36,7 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/Widget.h"
 #include "story/StoryScene.h"
+#include "ui/VelkarisSceneFunction.h"
 
 #include <picojson.h>
 
@@ -103,9 +104,8 @@ Screen* screenOf()
 void waitOnTheWire()
 {
     const eng::HttpClient* client = eng::HttpClient::getInstance();
-    const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (client->getPendingCount() > queue->pendingCount() && std::chrono::steady_clock::now() < deadline) {
+    while (client->getPendingCount() > client->getArrivedCount() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
@@ -132,6 +132,13 @@ double QuestBattleStage::threadCpuNanoseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+double QuestBattleStage::wallNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
@@ -267,11 +274,17 @@ bool QuestBattleStage::open(std::string* reason)
         m_battle->addQuestWaveModel(wave);
     }
 
+    // As the preparation does before it hands the battle over.
+    struct Screen : velkaris::VelkarisSceneFunction {
+    };
+    QuestNormalBattleScene::preloadResources(Screen().getBattleBgImagePath(m_input->getQuestBg()));
     // The battle screen is made in the frame that opens it.
     const double start = threadCpuNanoseconds();
+    const double wallStart = wallNanoseconds();
     eng::Director::getInstance()->pushScene(
         QuestNormalBattleScene::createScene(&m_webView, m_input, m_battle, false, false));
     m_inputNanoseconds = threadCpuNanoseconds() - start;
+    m_inputWallNanoseconds = wallNanoseconds() - wallStart;
     frame();
     if (screenOf<QuestNormalBattleScene>() == nullptr) {
         *reason = "the battle screen did not open";
@@ -363,10 +376,12 @@ void QuestBattleStage::playTurn(QuestNormalBattleScene* screen)
         const eng::Vec2 from = card->getPosition();
         const eng::Vec2 to = screen->getChildByTag(best)->getPosition();
         const double start = threadCpuNanoseconds();
+        const double wallStart = wallNanoseconds();
         input->touchBegan(1, from.x, from.y);
         input->touchMoved(1, to.x, to.y);
         input->touchEnded(1, to.x, to.y);
         m_inputNanoseconds += threadCpuNanoseconds() - start;
+        m_inputWallNanoseconds += wallNanoseconds() - wallStart;
         frames(0.3);
     }
     if (!screen->getQuestCardSelfModel()->isOperateAll()) {
@@ -399,11 +414,14 @@ void QuestBattleStage::frame()
 {
     waitOnTheWire();
     const double start = threadCpuNanoseconds();
+    const double wallStart = wallNanoseconds();
     eng::Director::getInstance()->mainLoop(kFrameSeconds);
     const double spent = threadCpuNanoseconds() - start + m_inputNanoseconds;
+    const double wall = wallNanoseconds() - wallStart + m_inputWallNanoseconds;
     m_inputNanoseconds = 0.0;
+    m_inputWallNanoseconds = 0.0;
     if (m_hooks.frame) {
-        m_hooks.frame(spent);
+        m_hooks.frame(spent, wall);
     }
 }
 

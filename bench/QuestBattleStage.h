@@ -33,9 +33,9 @@ class QuestNormalBattleScene;
 class QuestBattleStage {
 public:
     struct Hooks {
-        // The CPU time of the main thread for one frame, the player's
-        // touches before it included (nanoseconds).
-        std::function<void(double)> frame;
+        // The CPU time of the main thread for one frame and its wall time,
+        // the player's touches before it included (nanoseconds).
+        std::function<void(double cpu, double wall)> frame;
         // Once the scripts are loaded, before the battle screen opens.
         std::function<void(lua_State*)> scriptsLoaded;
         // Before the player plays turn n (from 1, counted over both waves).
@@ -52,9 +52,12 @@ public:
     int getTurns() const { return m_turns; }
     // Battles played in this process so far.
     int getBattlesPlayed() const { return m_battlesPlayed; }
+    // The device's writable folder ("" before the first battle).
+    const std::string& getWritablePath() const { return m_writablePath; }
 
-    // The main thread's CPU clock (nanoseconds).
+    // The main thread's CPU clock and the wall clock (nanoseconds).
     static double threadCpuNanoseconds();
+    static double wallNanoseconds();
 
 private:
     QuestBattleStage();
@@ -86,7 +89,9 @@ private:
     std::vector<std::string> m_skillClasses;
     WebView m_webView;
     Hooks m_hooks;
+    // The touches' cost, counted into the frame after them.
     double m_inputNanoseconds = 0.0;
+    double m_inputWallNanoseconds = 0.0;
     int m_turns = 0;
     int m_battlesPlayed = 0;
     velkaris::QuestNormalBattleInputDto* m_input = nullptr;

@@ -44,6 +44,7 @@ void ResultReporter::ReportRuns(const std::vector<Run>& runs)
 
 void ResultReporter::keepLeast(const std::string& key, double value)
 {
+    FloorTable::getInstance()->addRepeat(key, value);
     auto found = m_least.find(key);
     if (found == m_least.end() || value < found->second) {
         m_least[key] = value;

@@ -3,7 +3,9 @@
 // the local game-server stand-in (in this process, so its work is not
 // counted). Its floor is a process that only starts the Java side's VM
 // with the same options; the VM's share of the host's memory is taken to
-// be that process's peak.
+// be that process's peak. The road is walked again while another process
+// keeps the disk busy, and once under strace to count its syncs.
+#include "BusyDisk.h"
 #include "ChildRun.h"
 #include "FloorTable.h"
 #include "HostRoadStage.h"
@@ -14,12 +16,22 @@
 
 namespace {
 
+// The stand-in and the stage's folder; false (the benchmark skipped) when
+// they cannot be had.
+bool startStage(benchmark::State& state, HostRoadStage* stage)
+{
+    std::string error;
+    if (!stage->start("", &error)) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    return true;
+}
+
 void road(benchmark::State& state)
 {
     HostRoadStage stage;
-    std::string error;
-    if (!stage.start("", &error)) {
-        state.SkipWithError(error.c_str());
+    if (!startStage(state, &stage)) {
         return;
     }
     for (auto _ : state) {
@@ -52,10 +64,47 @@ void road(benchmark::State& state)
         state.counters["vm_cpu"] = vmRun.getCpuNanoseconds();
         state.counters["vm_peak"] = vmRun.getPeakBytes();
         state.counters["host_peak_less_vm"] = hostRun.getPeakBytes() - vmRun.getPeakBytes();
+
+        // The same first start while another process keeps the disk busy.
+        BusyDisk disk;
+        if (!disk.start(stage.getFolder())) {
+            state.SkipWithError("the process that keeps the disk busy did not start");
+            break;
+        }
+        ChildRun busyRun;
+        const bool ranBusy = stage.runHost(&busyRun, "busy-" + std::to_string(state.iterations()),
+                                           {"--until", "TitleScene"}, "host-busy.log");
+        disk.stop();
+        if (!ranBusy || busyRun.getExitCode() != 0) {
+            state.SkipWithError(("on a busy disk the host never reached TitleScene: " + busyRun.getLastOutputLine())
+                                    .c_str());
+            break;
+        }
+        state.counters["busy_host_wall"] = busyRun.getWallNanoseconds();
+    }
+}
+
+// The syncs of a first start and of a second one on the same device.
+void roadSyncs(benchmark::State& state)
+{
+    HostRoadStage stage;
+    if (!startStage(state, &stage)) {
+        return;
+    }
+    for (auto _ : state) {
+        const int first = stage.countHostSyncs("syncs", {"--until", "TitleScene"});
+        const int second = stage.countHostSyncs("syncs", {"--until", "TitleScene"});
+        if (first < 0 || second < 0) {
+            state.SkipWithError("strace could not run the host (tools/deps installs it)");
+            break;
+        }
+        state.counters["first"] = first;
+        state.counters["second"] = second;
     }
 }
 
 BENCHMARK(road)->Name("startup/road")->Iterations(1)->Repetitions(3)->UseManualTime();
+BENCHMARK(roadSyncs)->Name("startup/syncs")->Iterations(1)->Repetitions(1);
 
 bool addRows()
 {
@@ -78,6 +127,26 @@ bool addRows()
     row.label = "peak memory less the VM's share (the VM alone's peak)";
     row.figure = "startup/road#host_peak_less_vm";
     row.floor = "";
+    table->addRow(row);
+    row.unit = FloorTable::Unit::Nanoseconds;
+    row.label = "wall time, host process, another process writing and syncing a large file";
+    row.figure = "startup/road#busy_host_wall";
+    row.floor = "startup/road#host_wall";
+    row.maxFigure = 0.15e9;
+    table->addRow(row);
+    row.label = "what the busy disk adds to the wall time (the row above less the first)";
+    row.figure = "startup/busy_disk_added";
+    row.floor = "";
+    row.maxFigure = 0.0;
+    table->addRow(row);
+    table->addDifference("startup/busy_disk_added", "startup/road#busy_host_wall", "startup/road#host_wall");
+    row.unit = FloorTable::Unit::Count;
+    row.maxFigure = 5;
+    row.label = "syncs of a first start (strace: fsync, fdatasync, syncfs, sync of every thread)";
+    row.figure = "startup/syncs#first";
+    table->addRow(row);
+    row.label = "syncs of a second start on the same device";
+    row.figure = "startup/syncs#second";
     table->addRow(row);
     return true;
 }

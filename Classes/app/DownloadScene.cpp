@@ -10,7 +10,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"

@@ -2,7 +2,7 @@
 
 #include "app/EAGLViewIFJni.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Node.h"
 
 #include <cstdio>

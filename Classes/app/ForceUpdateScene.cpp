@@ -2,7 +2,7 @@
 
 #include "platform/engine/base/Color4B.h"
 #include "platform/engine/nodes/LayerColor.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 
 namespace velkaris {

@@ -12,7 +12,7 @@
 #include "common/ui/CommonSoundManager.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/settings/Settings.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

@@ -5,7 +5,8 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
+#include "platform/engine/files/FileUtils.h"
 #include "platform/http/HttpRequest.h"
 
 namespace velkaris {
@@ -35,6 +36,8 @@ bool HttpDownloadBundleManager::init()
     release();
     HttpDownloadListManager::init();
     m_downloadJsonFinishFlag = false;
+    m_syncing = false;
+    ++m_generation;
     m_lastVersionNo = corvane::SingletonCommonCache::getInstance()->getJsonBundleLastVersionNo();
     return true;
 }
@@ -72,12 +75,36 @@ int HttpDownloadBundleManager::updateCurDownloadCnt()
             ++count;
         }
     }
-    if (count >= m_downloadCnt && !m_error && !m_finished) {
-        m_finished = true;
-        corvane::SingletonCommonCache::getInstance()->setJsonBundleLastVersionNo(m_lastVersionNo);
+    if (count >= m_downloadCnt && !m_error && !m_finished && !m_syncing) {
+        if (m_downloads.empty()) {
+            synced(m_generation, true);
+        } else {
+            // The version marks the bundle whole: it is written after the
+            // files are on the disk, never before.
+            m_syncing = true;
+            const int generation = m_generation;
+            eng::FileUtils::getInstance()->syncLater(
+                corvane::SingletonCommonCache::getInstance()->getWritablePath(),
+                [this, generation](bool ok) { synced(generation, ok); });
+        }
     }
     m_curDownloadCnt = count;
     return count;
+}
+
+void HttpDownloadBundleManager::synced(int generation, bool ok)
+{
+    if (generation != m_generation || m_error) {
+        return;
+    }
+    m_syncing = false;
+    if (!ok) {
+        eng::log("HttpDownloadBundleManager could not sync the downloaded files");
+        fail(0);
+        return;
+    }
+    m_finished = true;
+    corvane::SingletonCommonCache::getInstance()->setJsonBundleLastVersionNo(m_lastVersionNo);
 }
 
 int HttpDownloadBundleManager::getLastVersionNo() const { return m_lastVersionNo; }

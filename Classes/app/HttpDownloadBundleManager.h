@@ -15,8 +15,11 @@ namespace velkaris {
 // lacks, then one download per listed file into the writable path, all at
 // once. The screen polls isDownloadJsonFinishFlag until the list has been
 // handled, then updateCurDownloadCnt until the step is finished or in error.
-// When every file is written the largest row version becomes the common
-// cache's bundle version.
+// When every file is written they are synced to disk together, off the
+// frame, and only then does the largest row version become the common
+// cache's bundle version: a device that stops on the way (the app killed,
+// the power lost) finds no version for files that may not be whole, and
+// downloads them again.
 //
 // Only the latest request writes: a new init detaches the list request and
 // drops the downloads of the one before (a dropped download that is still in
@@ -42,8 +45,10 @@ public:
     bool isDownloadJsonFinishFlag() const;
     // Counts the written files in list order; the first download that gave
     // up puts the manager in error with its status. When every file is
-    // written (at once for an empty list) the step is finished and the
-    // version stored. Returns the files fetched.
+    // written their sync is asked for; once it answered (at once for an
+    // empty list) the step is finished and the version stored, or, when the
+    // sync failed, the step is in error (status 0). Returns the files
+    // fetched.
     int updateCurDownloadCnt();
     // The version that a finished step stores.
     int getLastVersionNo() const;
@@ -57,11 +62,16 @@ private:
 
     void startDownloads(const HttpDataDownloadBundleArrayResponse& rows);
     void dropRequest();
+    void synced(int generation, bool ok);
 
     // Retained.
     std::vector<corvane::CommonBaseDownload*> m_downloads;
     int m_lastVersionNo = 0;
     bool m_downloadJsonFinishFlag = false;
+    // The files' sync was asked for; a sync of an earlier init's files
+    // (another generation) finishes nothing.
+    bool m_syncing = false;
+    int m_generation = 0;
     // The list request in flight, retained so that init can detach it.
     HttpJsonDownloadBundle* m_request = nullptr;
 };

@@ -4,8 +4,11 @@
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
-#include "platform/engine/base/String.h"
+#include "platform/engine/base/Logging.h"
+
+#include <picojson.h>
+
+#include <utility>
 
 namespace velkaris {
 
@@ -14,41 +17,18 @@ namespace {
 const char* const kFolderName = "s2log/";
 const char* const kExtension = ".log";
 
-bool isNameTaken(const std::string& path)
+// One member of the record's text, as the engine's dictionary file writes
+// it: a JSON object of texts, one member a line.
+void appendText(std::string* json, const char* key, const std::string& value)
 {
-    const eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->isFileExist(path) || files->isDirectoryExist(path);
+    json->append(json->size() > 1 ? ",\n  \"" : "\n  \"").append(key).append("\": ");
+    json->append(picojson::value(value).serialize());
 }
 
-// path itself, or the first of "<stem>-1.log", "<stem>-2.log", ... that
-// holds nothing, so a record written in the same second with the same ids
-// keeps the one before it.
-std::string freeRecordPath(const std::string& path)
+void appendNumber(std::string* json, const char* key, int value)
 {
-    if (!isNameTaken(path)) {
-        return path;
-    }
-    const std::string::size_type extension = path.size() >= 4 && path.compare(path.size() - 4, 4, kExtension) == 0
-                                                 ? path.size() - 4
-                                                 : path.size();
-    const std::string stem = path.substr(0, extension);
-    const std::string tail = path.substr(extension);
-    for (int suffix = 1;; ++suffix) {
-        const std::string candidate = stem + "-" + std::to_string(suffix) + tail;
-        if (!isNameTaken(candidate)) {
-            return candidate;
-        }
-    }
-}
-
-void setText(eng::Dictionary* record, const char* key, const std::string& value)
-{
-    record->setObject(eng::String::create(value), key);
-}
-
-void setNumber(eng::Dictionary* record, const char* key, int value)
-{
-    setText(record, key, std::to_string(value));
+    json->append(json->size() > 1 ? ",\n  \"" : "\n  \"").append(key).append("\": \"");
+    json->append(std::to_string(value)).append("\"");
 }
 
 } // namespace
@@ -78,56 +58,58 @@ void S2logModel::saveS2Log(std::string path, std::string localTime, int type, in
                            int instantDeathFlag, int beforeHpValue, int afterHpValue, int /*attackCount*/,
                            int damageValue, int recoveryValue, int massNoAfterBodyBlow, int /*dropItemStatus*/)
 {
-    const std::string folder = getS2logDirPath();
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    if (!files->isDirectoryExist(folder)) {
-        files->createDirectory(folder);
-    }
-    const std::string target = freeRecordPath(path);
+    std::string record = "{";
+    appendText(&record, "local_time", localTime);
+    appendNumber(&record, "type", type);
+    appendNumber(&record, "log_level", logLevel);
+    appendText(&record, "message1", message1);
+    appendText(&record, "message2", message2);
+    appendText(&record, "local_carrier_name", corvane::CommonNativeInfoManager::getInstance()->getCarrierName());
+    appendNumber(&record, "quest_id", questId);
+    appendNumber(&record, "wave_no", waveNo);
+    appendNumber(&record, "src_sprite_id", srcSpriteId);
+    appendNumber(&record, "src_side_type", srcSideType);
+    appendNumber(&record, "src_mass_no", srcMassNo);
+    appendText(&record, "src_skill_class", srcSkillClass);
+    appendNumber(&record, "src_card_id", srcCardId);
+    appendNumber(&record, "src_card_level", srcCardLevel);
+    appendNumber(&record, "src_card_move_type", srcCardMoveType);
+    appendNumber(&record, "src_card_attribute", srcCardAttribute);
+    appendNumber(&record, "src_attack_value", srcAttackValue);
+    appendNumber(&record, "src_attack_type", srcAttackType);
+    appendNumber(&record, "src_skill_level", srcSkillLevel);
+    appendNumber(&record, "src_chain_cnt", srcChainCnt);
+    appendNumber(&record, "target_sprite_id", targetSpriteId);
+    appendNumber(&record, "target_type", targetType);
+    appendNumber(&record, "mass_no", massNo);
+    appendNumber(&record, "card_id", cardId);
+    appendNumber(&record, "card_level", cardLevel);
+    appendNumber(&record, "card_attribute", cardAttribute);
+    appendNumber(&record, "max_hp_value", maxHpValue);
+    appendNumber(&record, "damage_flag", damageFlag);
+    appendNumber(&record, "recovery_flag", recoveryFlag);
+    appendNumber(&record, "instant_death_flag", instantDeathFlag);
+    appendNumber(&record, "before_hp_value", beforeHpValue);
+    appendNumber(&record, "after_hp_value", afterHpValue);
+    appendNumber(&record, "damage_value", damageValue);
+    appendNumber(&record, "recovery_value", recoveryValue);
+    appendNumber(&record, "mass_no_after_body_blow", massNoAfterBodyBlow);
 
-    eng::Dictionary* record = eng::Dictionary::create();
-    setText(record, "local_time", localTime);
-    setNumber(record, "type", type);
-    setNumber(record, "log_level", logLevel);
-    setText(record, "message1", message1);
-    setText(record, "message2", message2);
-    setText(record, "local_carrier_name", corvane::CommonNativeInfoManager::getInstance()->getCarrierName());
-    setNumber(record, "quest_id", questId);
-    setNumber(record, "wave_no", waveNo);
-    setNumber(record, "src_sprite_id", srcSpriteId);
-    setNumber(record, "src_side_type", srcSideType);
-    setNumber(record, "src_mass_no", srcMassNo);
-    setText(record, "src_skill_class", srcSkillClass);
-    setNumber(record, "src_card_id", srcCardId);
-    setNumber(record, "src_card_level", srcCardLevel);
-    setNumber(record, "src_card_move_type", srcCardMoveType);
-    setNumber(record, "src_card_attribute", srcCardAttribute);
-    setNumber(record, "src_attack_value", srcAttackValue);
-    setNumber(record, "src_attack_type", srcAttackType);
-    setNumber(record, "src_skill_level", srcSkillLevel);
-    setNumber(record, "src_chain_cnt", srcChainCnt);
-    setNumber(record, "target_sprite_id", targetSpriteId);
-    setNumber(record, "target_type", targetType);
-    setNumber(record, "mass_no", massNo);
-    setNumber(record, "card_id", cardId);
-    setNumber(record, "card_level", cardLevel);
-    setNumber(record, "card_attribute", cardAttribute);
-    setNumber(record, "max_hp_value", maxHpValue);
-    setNumber(record, "damage_flag", damageFlag);
-    setNumber(record, "recovery_flag", recoveryFlag);
-    setNumber(record, "instant_death_flag", instantDeathFlag);
-    setNumber(record, "before_hp_value", beforeHpValue);
-    setNumber(record, "after_hp_value", afterHpValue);
-    setNumber(record, "damage_value", damageValue);
-    setNumber(record, "recovery_value", recoveryValue);
-    setNumber(record, "mass_no_after_body_blow", massNoAfterBodyBlow);
+    record.append("\n}\n");
 
-    if (record->writeToFile(target)) {
-        eng::log("S2logModel::saveS2Log success:%s", target.c_str());
-    } else {
-        eng::log("S2logModel::saveS2Log failed:%s", target.c_str());
-    }
+    // Handed to the file stand-in's writer: the frame waits on no disk. The
+    // system has the file once the writer's done is here; syncS2Log puts the
+    // turn's records on the disk.
+    eng::FileUtils::getInstance()->createFileLater(std::move(record), path, [path](const std::string& written) {
+        if (!written.empty()) {
+            eng::log("S2logModel::saveS2Log success:%s", written.c_str());
+        } else {
+            eng::log("S2logModel::saveS2Log failed:%s", path.c_str());
+        }
+    });
 }
+
+void S2logModel::syncS2Log() { eng::FileUtils::getInstance()->syncLater(getS2logDirPath()); }
 
 eng::Dictionary* S2logModel::loadS2Log(const std::string& path)
 {

@@ -10,7 +10,7 @@ namespace velkaris {
 
 // The battle records kept on the device until the server takes them: one
 // file per record in the writable path's "s2log/" folder, each one
-// dictionary of text values. No state; main thread only.
+// dictionary of text values. No state of its own; main thread only.
 class S2logModel {
 public:
     // The record folder: the stored writable path + "s2log/" (the engine's
@@ -26,7 +26,13 @@ public:
     // device's carrier name. The folder is created when missing. A path that
     // is taken already (same second, same ids) is never overwritten: the
     // record goes to the first free name with "-1", "-2", ... before ".log".
-    // Logs success or failure with the path; tells the caller nothing.
+    // The frame spends nothing on the disk: the record's text is handed to
+    // the file stand-in's writer thread (FileUtils::createFileLater), which
+    // makes the new file in one write without a sync, so that the system
+    // keeps it through an app crash; syncS2Log() puts it on the disk. Every
+    // later look at the folder (the upload's listing, loadS2Log, clearS2Log)
+    // sees it. Logs success (with the path written) or failure (with the
+    // path asked for) in a later frame; tells the caller nothing.
     // srcTargetGroupId, srcAttackRangeType, targetTargetGroupId, attackCount
     // and dropItemStatus are accepted and not stored.
     static void saveS2Log(std::string path, std::string localTime, int type, int logLevel, std::string message1,
@@ -46,6 +52,10 @@ public:
 
     // The folder holds at least one file (a record not sent yet).
     static bool hasS2Log();
+    // Puts every record written so far on the disk, on the file stand-in's
+    // worker: the battle asks once at the end of each side's turn, so that a
+    // power loss takes at most the turn being played and no frame waits.
+    static void syncS2Log();
 
     // Removes the folder with every record in it; no folder is no error.
     static void clearS2Log();

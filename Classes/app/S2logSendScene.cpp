@@ -3,7 +3,7 @@
 #include "app/S2LogUploadNetworkManager.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/director/TransitionFade.h"
 #include "quest/QuestMapScene.h"

@@ -17,7 +17,7 @@
 #include "platform/engine/input/EventListenerTouchOneByOne.h"
 #include "platform/engine/actions/FadeOut.h"
 #include "platform/engine/textures/Label.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/ui/LayoutAnimation.h"

@@ -5,7 +5,7 @@
 #include "battle/model/QuestMassNormalModel.h"
 #include "debug/DebugPageUtils.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/nodes/MenuItemImage.h"

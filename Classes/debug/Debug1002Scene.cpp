@@ -1,7 +1,7 @@
 #include "debug/Debug1002Scene.h"
 
 #include "debug/DebugPageUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

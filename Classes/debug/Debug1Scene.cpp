@@ -11,7 +11,7 @@
 #include "platform/engine/actions/Hide.h"
 #include "platform/engine/actions/MoveTo.h"
 #include "platform/engine/actions/Sequence.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/nodes/SpriteBatchNode.h"

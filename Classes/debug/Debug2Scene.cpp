@@ -4,7 +4,7 @@
 #include "debug/DebugPageUtils.h"
 #include "debug/DebugScene.h"
 #include "debug/DebugSprite.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/nodes/Sprite.h"

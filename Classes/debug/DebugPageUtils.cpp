@@ -6,7 +6,7 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/Menu.h"
 #include "platform/engine/nodes/MenuItemImage.h"

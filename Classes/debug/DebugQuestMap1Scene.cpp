@@ -2,7 +2,7 @@
 
 #include "debug/DebugPageUtils.h"
 #include "debug/DebugScene.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/Touch.h"
 #include "platform/engine/nodes/Menu.h"

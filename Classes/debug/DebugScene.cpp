@@ -26,7 +26,7 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Spawn.h"
 #include "platform/engine/base/Dictionary.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/input/Touch.h"

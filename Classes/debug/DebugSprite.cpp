@@ -1,7 +1,7 @@
 #include "debug/DebugSprite.h"
 
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

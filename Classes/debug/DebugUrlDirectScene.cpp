@@ -5,7 +5,7 @@
 #include "debug/DebugUrlDirectNetworkManager.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/MenuItemImage.h"
 #include "platform/ui/EditBox.h"

@@ -1,7 +1,7 @@
 #include "debug/LuaRun.h"
 
 #include "debug/luaTestClass_glue.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/script/LuaBindingSeal.h"

@@ -2,7 +2,7 @@
 
 #include "debug/LuaRun.h"
 #include "debug/luaTestClass_glue.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Layer.h"
 #include "platform/script/LuaBindingSeal.h"
 #include "platform/script/LuaEngine.h"

@@ -24,7 +24,7 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Show.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/NodeGrid.h"
@@ -287,6 +287,8 @@ void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNet
         onLoadBattleScriptsFailed(failed);
         return;
     }
+    // While the player still waits here, not in the battle's first frames.
+    QuestNormalBattleScene::preloadResources(getBattleBgImagePath(questBg));
 
     m_isLeaving = true;
     eng::Node* art = getChildByTag(kLoadingArtTag);

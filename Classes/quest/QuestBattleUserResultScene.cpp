@@ -39,7 +39,7 @@
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Color4B.h"
 #include "platform/engine/base/Color4F.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/ClippingNode.h"
 #include "platform/engine/nodes/DrawNode.h"

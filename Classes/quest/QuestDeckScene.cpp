@@ -19,7 +19,7 @@
 #include "platform/engine/actions/RemoveSelf.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/input/EventListenerTouchOneByOne.h"

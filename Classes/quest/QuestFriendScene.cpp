@@ -7,7 +7,7 @@
 #include "platform/engine/actions/FadeOut.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/nodes/Scene.h"

@@ -29,7 +29,7 @@
 #include "platform/engine/base/BlendFunc.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/nodes/RenderTexture.h"

@@ -1,7 +1,7 @@
 #include "story/QuestStorySummary.h"
 
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "story/StoryActionBase.h"
 #include "story/StoryActionCharaDisp.h"
 #include "story/StoryActionCharaSet.h"

@@ -6,7 +6,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/http/HttpRequest.h"
 

@@ -5,7 +5,7 @@
 #include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

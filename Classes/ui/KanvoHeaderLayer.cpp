@@ -4,7 +4,7 @@
 #include "ui/KanvoHeaderLayerDelegate.h"
 #include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisLayerUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/DelayTime.h"
 #include "platform/engine/nodes/Layer.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/ui/LayoutReader.h"
 

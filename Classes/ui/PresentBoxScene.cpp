@@ -4,7 +4,7 @@
 #include "ui/KanvoHeaderLayer.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/textures/Label.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

@@ -10,7 +10,7 @@
 #include "common/util/FileUtils.h"
 #include "platform/engine/base/Color4B.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"

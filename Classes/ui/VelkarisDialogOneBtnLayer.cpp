@@ -4,7 +4,7 @@
 #include "common/ui/CommonAnimationManager.h"
 #include "ui/VelkarisDialogOneBtnLayerDelegate.h"
 #include "ui/VelkarisLayerUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"

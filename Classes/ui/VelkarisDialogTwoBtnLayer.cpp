@@ -8,7 +8,7 @@
 #include "platform/engine/actions/EaseBackOut.h"
 #include "platform/engine/actions/FadeIn.h"
 #include "platform/engine/actions/FadeOut.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/actions/ScaleTo.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Spawn.h"

@@ -10,7 +10,7 @@
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <string>
 

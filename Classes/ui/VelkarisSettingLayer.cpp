@@ -4,7 +4,7 @@
 #include "common/ui/CommonSoundManager.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisSettingLayerDelegate.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Slider.h"
 

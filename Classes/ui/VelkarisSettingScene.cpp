@@ -10,7 +10,7 @@
 #include "ui/VelkarisSettingInitNetworkManager.h"
 #include "ui/VelkarisSettingUpdateNetworkManager.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Slider.h"

@@ -1,7 +1,7 @@
 #include "webview/WebViewLoadingLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLayerUtils.h"

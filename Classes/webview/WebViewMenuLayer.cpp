@@ -2,7 +2,7 @@
 
 #include "common/ui/CommonAnimationManager.h"
 #include "platform/engine/nodes/Layer.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/ui/LayoutReader.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewMenuLayerDelegate.h"

@@ -13,7 +13,7 @@
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/input/EventListenerKeyboard.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/webview/WebView.h"

@@ -1,7 +1,7 @@
 #include "platform/effects/Armature.h"
 
 #include "platform/effects/ArmatureDataManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace fx {
 

@@ -1,6 +1,6 @@
 #include "platform/effects/ArmatureAnimation.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace fx {
 

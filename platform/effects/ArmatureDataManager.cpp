@@ -1,6 +1,6 @@
 #include "platform/effects/ArmatureDataManager.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 
 namespace fx {

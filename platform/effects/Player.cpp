@@ -1,7 +1,7 @@
 #include "platform/effects/Player.h"
 
 #include "platform/effects/ResourceManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/scheduling/Scheduler.h"
 

@@ -1,7 +1,7 @@
 #include "platform/effects/ResourceManager.h"
 
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/textures/Texture2D.h"
 
 #include <algorithm>

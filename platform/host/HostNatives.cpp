@@ -1,6 +1,6 @@
 #include "HostNatives.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 bool HostNatives::bindActivityNatives(JNIEnv* env)
 {

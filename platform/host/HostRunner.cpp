@@ -7,6 +7,7 @@
 #include "platform/engine/director/Application.h"
 #include "platform/engine/director/ApplicationDelegate.h"
 #include "platform/engine/scheduling/Clock.h"
+#include "platform/engine/scheduling/MainThreadQueue.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/input/InputDriver.h"
@@ -399,14 +400,26 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
 void HostRunner::waitForTransfers()
 {
     // As fast as possible must not mean that virtual seconds race past a
-    // transfer still on the wire: the game would see every answer arrive
-    // seconds late. Wait in real time for every transfer instead, bounded by
-    // the longest time-out a transport sets: each answer then comes in the
-    // frame after its request, however the transfers overlap, so that a
-    // run's trace is the same run after run.
+    // transfer still on the wire, or a file write or sync still on the disk:
+    // the game would see every answer arrive seconds late. Wait in real time
+    // until every one of them has its completion queued for the frame loop,
+    // bounded by the longest time-out a transport sets: each answer then
+    // comes in the frame after its request, however the transfers overlap,
+    // so that a run's trace is the same run after run.
     const eng::HttpClient* client = eng::HttpClient::getInstance();
+    const eng::FileUtils* files = eng::FileUtils::getInstance();
+    const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (client->getPendingCount() > client->getArrivedCount() && g_stopSignal == 0
+    const auto pending = [client, files, queue] {
+        // The queue first: an answer that arrives in between then counts as
+        // one more wait, never as a file's completion.
+        const std::size_t queued = queue->pendingCount();
+        const std::size_t arrived = client->getArrivedCount();
+        const std::size_t filesQueued = queued > arrived ? queued - arrived : 0;
+        return client->getPendingCount() > arrived
+               || files->getPendingSyncCount() + files->getPendingWriteCount() > filesQueued;
+    };
+    while (pending() && g_stopSignal == 0
            && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

@@ -1,4 +1,4 @@
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostRunner.h"
 #include "platform/webview/WebView.h"

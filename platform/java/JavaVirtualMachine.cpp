@@ -1,7 +1,7 @@
 #include "JavaVirtualMachine.h"
 
 #include "platform/engine/scheduling/Clock.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/settings/Settings.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "JniSupport.h"
 
 #include "JavaVirtualMachine.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "platform/script/LuaEngineBindings.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/nodes/Node.h"
 

@@ -1,6 +1,6 @@
 #include "platform/script/LuaSandbox.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/script/LuaEngineBindings.h"
 #include "platform/script/LuaStateLimits.h"

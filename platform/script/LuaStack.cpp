@@ -1,6 +1,6 @@
 #include "platform/script/LuaStack.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/script/LuaBindingSeal.h"
 #include "platform/script/LuaEngineBindings.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/Helper.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/textures/Texture2D.h"
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/ScrollView.h"

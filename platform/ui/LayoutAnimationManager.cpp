@@ -1,6 +1,6 @@
 #include "platform/ui/LayoutAnimationManager.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/ui/LayoutAnimation.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "platform/ui/LayoutReader.h"
 
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/json/JsonReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/ListView.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/input/Touch.h"
 
 #include <algorithm>

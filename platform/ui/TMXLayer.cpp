@@ -1,6 +1,6 @@
 #include "platform/ui/TMXLayer.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/textures/Texture2D.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/TMXTiledMap.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/textures/Texture2D.h"
 #include "platform/engine/textures/TextureCache.h"

@@ -114,6 +114,11 @@ TEST_F(DownloadSceneTest, StartUpRunsTheSixStepsInOrderAndHandsOverToTheWebViewU
                          {"ファイルリスト取得中", "0.40％"},
                          {"ファイルリスト取得中", "0.50％"}};
     const Texts end = {{"初回データダウンロード中", "99.07％"}, {"ダウンロードが完了しました", "100.00％"}};
+    // Every file fetched, the bar stands full while they are synced to disk.
+    const Texts::value_type syncing = {"初回データダウンロード中", "100.00％"};
+    while (seen.size() >= 2 && seen[seen.size() - 2] == syncing) {
+        seen.erase(seen.end() - 2);
+    }
     ASSERT_GE(seen.size(), lists.size() + end.size());
     EXPECT_EQ(Texts(seen.begin(), seen.begin() + static_cast<long>(lists.size())), lists);
     EXPECT_EQ(Texts(seen.end() - static_cast<long>(end.size()), seen.end()), end);

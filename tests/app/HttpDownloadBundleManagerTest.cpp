@@ -42,12 +42,12 @@ protected:
         });
     }
 
-    // The names in the writable folder, the key-value store's file left out.
+    // The names in the writable folder, the key-value store's files left out.
     std::vector<std::string> writtenNames() const
     {
         std::vector<std::string> names;
         for (const std::string& name : eng::FileUtils::getInstance()->listFiles(writablePath())) {
-            if (name.rfind("keyvalue.json", 0) != 0) {
+            if (name.rfind("keyvalue.", 0) != 0) {
                 names.push_back(name);
             }
         }

@@ -70,6 +70,7 @@ TEST_F(S2logModelTest, ARecordHoldsItsThirtyFiveTexts)
     S2logModel::saveS2Log(path, "1700000000", 1, 1, "", "", 301, 2, 7, 1, 9011, 4, "スキル\"Fire\" \\ <b>&", 1001,
                           50, 2, 3, 1200, 9019, 5, 6, -3, 8, 9024, 2, 5, 2002, 40, 4, 3000, 1, 0, 1, 2500, -150,
                           9036, 2650, 0, 6, 9040);
+    EXPECT_TRUE(pumpUntil([] { return eng::FileUtils::getInstance()->getPendingWriteCount() == 0; }));
     EXPECT_TRUE(eng::Log::getInstance()->contains("S2logModel::saveS2Log success:" + path));
 
     const std::string carrier = corvane::CommonNativeInfoManager::getInstance()->getCarrierName();
@@ -118,6 +119,8 @@ TEST_F(S2logModelTest, ANameClashGetsASuffixInsteadOfOverwriting)
         {stem + "1.log", "other target"},
     };
     EXPECT_EQ(eng::FileUtils::getInstance()->listFiles(folder()).size(), messageOfFile.size());
+    // The writer's word comes back in a later frame.
+    EXPECT_TRUE(pumpUntil([] { return eng::FileUtils::getInstance()->getPendingWriteCount() == 0; }));
     for (const auto& file : messageOfFile) {
         const Record record = recordAt(file.first);
         EXPECT_EQ(record.size(), 35u) << file.first;
@@ -131,6 +134,26 @@ TEST_F(S2logModelTest, ANameClashGetsASuffixInsteadOfOverwriting)
     EXPECT_EQ(eng::FileUtils::getInstance()->listFiles(folder()),
               std::vector<std::string>{"s2log_1700000005_0_0_0.log"});
     EXPECT_EQ(recordAt(path).at("local_time"), "1700000006");
+}
+
+// Records are written off the frame without a sync, and seen by the next
+// look at the folder; the turn's one sync runs off the frame too and
+// answers in a later frame.
+TEST_F(S2logModelTest, RecordsAreWrittenWithoutASyncAndTheTurnsSyncRunsOffTheFrame)
+{
+    const std::size_t syncs = eng::FileUtils::getSyncCount();
+    for (int target = 0; target < 5; ++target) {
+        saveErrorRecord(S2logModel::getS2logFullPath("1700000007", 101, 201 + target, target), "1700000007", "hit");
+    }
+    EXPECT_EQ(eng::FileUtils::getSyncCount(), syncs);
+    // Handed to the writer, they are there for whoever looks next.
+    EXPECT_EQ(eng::FileUtils::getInstance()->listFiles(folder()).size(), 5u) << "no temporary file is left";
+    EXPECT_EQ(recordAt(S2logModel::getS2logFullPath("1700000007", 101, 203, 2)).size(), 35u);
+
+    S2logModel::syncS2Log();
+    EXPECT_EQ(eng::FileUtils::getInstance()->getPendingSyncCount(), 1u);
+    EXPECT_TRUE(pumpUntil([] { return eng::FileUtils::getInstance()->getPendingSyncCount() == 0; }, 20.0));
+    EXPECT_EQ(eng::FileUtils::getSyncCount(), syncs + 1);
 }
 
 // What the upload reads: only a regular file holding one dictionary of
@@ -179,6 +202,7 @@ TEST_F(S2logModelTest, ClearingAndARecordThatCannotBeWritten)
     ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile("x", writablePath() + "s2log"));
     const std::string path = S2logModel::getS2logFullPath("1700000000", 0, 0, 0);
     saveErrorRecord(path, "1700000000", "lost");
+    EXPECT_TRUE(pumpUntil([] { return eng::FileUtils::getInstance()->getPendingWriteCount() == 0; }));
     EXPECT_TRUE(eng::Log::getInstance()->contains("S2logModel::saveS2Log failed:" + path));
     EXPECT_EQ(eng::FileUtils::getInstance()->getStringFromFile(writablePath() + "s2log"), "x");
 }
@@ -187,7 +211,8 @@ TEST_F(S2logModelTest, ClearingAndARecordThatCannotBeWritten)
 // engine's writable folder, never into the working folder.
 TEST_F(S2logModelTest, WithoutTheCachedPathRecordsStayInTheWritableFolder)
 {
-    eng::FileUtils::getInstance()->removeFile(writablePath() + "keyvalue.json");
+    eng::FileUtils::getInstance()->removeFile(eng::KeyValueStore::getFilePath());
+    eng::FileUtils::getInstance()->removeFile(eng::KeyValueStore::getJournalPath());
     eng::KeyValueStore::purgeInstance();
     ASSERT_EQ(corvane::SingletonCommonCache::getInstance()->getWritablePath(), "");
     EXPECT_EQ(S2logModel::getS2logDirPath(), writablePath() + "s2log/");

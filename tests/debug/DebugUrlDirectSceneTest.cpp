@@ -4,7 +4,7 @@
 #include "debug/DebugUrlDirectNetworkManager.h"
 #include "debug/DebugUrlDirectScene.h"
 #include "debug/HttpDataDebugUrlDirectRequest.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/ui/EditBox.h"
 #include "tools/gameserver/Fault.h"

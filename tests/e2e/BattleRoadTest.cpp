@@ -3,6 +3,7 @@
 #include "support/CheckedRun.h"
 
 #include "platform/engine/base/Trace.h"
+#include "platform/engine/files/FileUtils.h"
 #include "tools/gameserver/Fault.h"
 #include "platform/engine/base/Trace.h"
 
@@ -417,8 +418,20 @@ TEST_F(BattleRoadTest, StartUp)
 TEST_F(BattleRoadTest, Battle)
 {
     watchStoredValue(kRecoveryIdKey);
+    const std::size_t syncs = eng::FileUtils::getSyncCount();
     ASSERT_NO_FATAL_FAILURE(walkRoad("battle"));
     expectLastScreenAnswered("QuestMapScene", {kMissionProgress});
+    // The start-up's one sync of the bundle, then at most one per player or
+    // enemy turn for the records, all off the frame.
+    const std::vector<std::string> battleLines = traced("battle");
+    const auto phases = static_cast<std::size_t>(std::count_if(
+        battleLines.begin(), battleLines.end(), [](const std::string& line) {
+            return line.find("player phase, turn") != std::string::npos
+                   || line.find("enemy phase, turn") != std::string::npos;
+        }));
+    EXPECT_GT(phases, 0u);
+    EXPECT_GT(eng::FileUtils::getSyncCount(), syncs + 1) << "the battle's records were never synced";
+    EXPECT_LE(eng::FileUtils::getSyncCount(), syncs + 1 + phases);
     const Battle battle = expectPreparationChain(false);
     expectResultSetting(battle, "1", kMaxWaves);
     const std::vector<picojson::value> records = expectUploadedRecords(battle);

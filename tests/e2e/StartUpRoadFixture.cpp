@@ -13,7 +13,7 @@
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/input/InputDriver.h"
 #include "platform/engine/files/KeyValueStore.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/engine/director/TransitionFade.h"
@@ -49,6 +49,32 @@ const char* const StartUpRoadFixture::kForceUpdateText = "バージョンアッ�
 const char* const StartUpRoadFixture::kClosingText = "アプリケーションを終了します";
 
 namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One JSON object of the key-value store over values: a text sets its key,
+// a null deletes it. False when the text is no object.
+bool applyStoredObject(const std::string& text, std::map<std::string, std::string>* values)
+{
+    picojson::value root;
+    if (!picojson::parse(root, text).empty() || !root.is<picojson::object>()) {
+        return false;
+    }
+    for (const auto& entry : root.get<picojson::object>()) {
+        if (entry.second.is<picojson::null>()) {
+            values->erase(entry.first);
+        } else {
+            (*values)[entry.first] = entry.second.to_str();
+        }
+    }
+    return true;
+}
 
 const double kFrame = 1.0 / 60.0;
 
@@ -304,16 +330,12 @@ std::vector<std::string> StartUpRoadFixture::startUpRecordPaths()
 
 std::map<std::string, std::string> StartUpRoadFixture::storedValues() const
 {
-    std::ifstream in(m_devicePath + "keyvalue.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    picojson::value root;
+    // The store's file, then each whole line of its journal over it.
     std::map<std::string, std::string> values;
-    if (!picojson::parse(root, text.str()).empty() || !root.is<picojson::object>()) {
-        return values;
-    }
-    for (const auto& entry : root.get<picojson::object>()) {
-        values[entry.first] = entry.second.to_str();
+    applyStoredObject(fileText(m_devicePath + "keyvalue.json"), &values);
+    std::istringstream journal(fileText(m_devicePath + "keyvalue.journal"));
+    std::string line;
+    while (std::getline(journal, line) && applyStoredObject(line, &values)) {
     }
     return values;
 }

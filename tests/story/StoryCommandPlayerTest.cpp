@@ -2,7 +2,7 @@
 
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/audio/AudioEngine.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "ui/VelkarisSprite.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "battle/scene/QuestNormalBattleScene.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/ClippingNode.h"
 #include "platform/engine/nodes/DrawNode.h"
 #include "platform/engine/nodes/Sprite.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
 #include "platform/engine/scheduling/MainThreadQueue.h"
 #include "platform/http/HttpClient.h"
 #include "tools/gameserver/GameServer.h"
@@ -18,7 +19,7 @@
 // the stand-in started on 127.0.0.1 (a free port) and made the game server
 // and media host roots of the settings, an empty writable folder with a fresh
 // key-value store, and frames run on the virtual clock until something has
-// happened (real time passes only while a transfer is on the wire).
+// happened (real time passes only while a transfer is on the wire or a sync on the disk).
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -26,7 +27,7 @@ protected:
 
     // Runs frames of 1/60 s (eng::Director::mainLoop) until done() holds or
     // seconds of virtual time have passed; returns done(). Frames run as fast
-    // as they can, except while a transfer is on the wire (waitOnTheWire):
+    // as they can, except while a transfer is on the wire or a sync on the disk (waitOnTheWire):
     // the virtual time a test sees does not hang on the machine's speed.
     // In the header, as waitForClient below.
     static bool pumpUntil(const std::function<bool()>& done, double seconds = 10.0)
@@ -48,10 +49,14 @@ protected:
     static void waitOnTheWire()
     {
         const eng::HttpClient* client = eng::HttpClient::getInstance();
+        const eng::FileUtils* files = eng::FileUtils::getInstance();
         const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
         const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
-        while (client->getPendingCount() > 0 && queue->pendingCount() == 0
-               && std::chrono::steady_clock::now() < frameEnd) {
+        const auto pending = [client, files] {
+            return client->getPendingCount() > 0 || files->getPendingSyncCount() > 0
+                   || files->getPendingWriteCount() > 0;
+        };
+        while (pending() && queue->pendingCount() == 0 && std::chrono::steady_clock::now() < frameEnd) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }

@@ -6,7 +6,7 @@
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "platform/engine/audio/AudioEngine.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <string>
 #include <vector>

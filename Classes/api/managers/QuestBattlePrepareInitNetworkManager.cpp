@@ -15,7 +15,7 @@
 #endif
 #include "common/store/CommonConfigManager.h"
 #include "common/util/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/http/HttpRequest.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "app/S2logModel.h"
 #include "common/http/CommonHttpBinary.h"
 #include "common/store/CommonConfigManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/http/HttpRequest.h"
 
 namespace velkaris {

@@ -2,7 +2,7 @@
 
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 
 namespace velkaris {

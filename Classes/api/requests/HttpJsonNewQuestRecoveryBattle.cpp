@@ -1,6 +1,6 @@
 #include "api/requests/HttpJsonNewQuestRecoveryBattle.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

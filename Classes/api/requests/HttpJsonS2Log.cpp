@@ -6,7 +6,7 @@
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <dirent.h>
 

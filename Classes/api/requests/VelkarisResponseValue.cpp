@@ -3,7 +3,7 @@
 #include "common/util/StringUtils.h"
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/Dictionary.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/String.h"
 
 #include <utility>

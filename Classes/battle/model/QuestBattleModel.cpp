@@ -6,7 +6,7 @@
 #include "battle/scene/QuestBattleSceneDelegate.h"
 #include "battle/script/ChainResultLogSummary.h"
 #include "platform/effects/ResourceManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <limits>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "battle/model/QuestWaveModel.h"
 
+#include "app/S2logModel.h"
 #include "battle/model/QuestBattleModelDelegate.h"
 #include "battle/model/QuestBattlePlayback.h"
 #include "battle/model/QuestBattleScriptBridge.h"
@@ -13,7 +14,7 @@
 #include "battle/script/TurnBehindLogSummary.h"
 #include "battle/script/VarEffectEndCharacterLogSummary.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <utility>
 
@@ -450,6 +451,8 @@ void QuestWaveModel::stepSelfTurnBehind()
         return;
     }
     if (!checkClear()) {
+        // The player's turn is over; a wave that ends syncs in checkClear.
+        S2logModel::syncS2Log();
         executeEnemyVarEffectEnd();
     }
 }
@@ -538,6 +541,8 @@ void QuestWaveModel::stepEnemyTurnBehind()
         return;
     }
     if (!checkDefeat()) {
+        // The enemies' turn is over.
+        S2logModel::syncS2Log();
         executeSelfVarEffectEnd();
     }
 }
@@ -845,6 +850,8 @@ bool QuestWaveModel::checkClear()
         return false;
     }
     m_waveBattleState = WAVE_CLEAR;
+    // The wave ends with the turn being played: its records go to the disk.
+    S2logModel::syncS2Log();
     if (m_lastWave) {
         playback()->initAnimation(QuestBattlePlayback::GAME_CLEAR);
         playback()->executeGameClearAnimation(m_layer);
@@ -861,6 +868,7 @@ bool QuestWaveModel::checkDefeat()
         return false;
     }
     m_waveBattleState = GAME_OVER;
+    S2logModel::syncS2Log();
     playback()->initAnimation(QuestBattlePlayback::GAME_OVER);
     playback()->executeGameOverAnimation(m_layer);
     return true;

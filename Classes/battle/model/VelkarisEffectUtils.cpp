@@ -4,7 +4,7 @@
 #include "platform/effects/Player.h"
 #include "platform/effects/ResourceManager.h"
 #include "platform/effects/UserData.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 
 namespace velkaris {

@@ -47,7 +47,7 @@
 #include "platform/engine/actions/Show.h"
 #include "platform/engine/actions/Spawn.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/textures/Label.h"
 #include "ui/VelkarisSprite.h"

@@ -9,7 +9,7 @@
 #include "battle/script/VarEffectEndSkillLogSummary.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/effects/Player.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

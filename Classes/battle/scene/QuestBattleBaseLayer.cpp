@@ -31,7 +31,7 @@ bool QuestBattleBaseLayer::init() { return corvane::CommonXTLayer::init(); }
 
 std::string QuestBattleBaseLayer::getPlayDefaultBgm() { return ""; }
 
-std::string QuestBattleBaseLayer::getBattleGaugeUiJsonFullPath() const
+std::string QuestBattleBaseLayer::getBattleGaugeUiJsonFullPath()
 {
     return std::string(kBattleGaugeUiFolder) + "/" + kBattleGaugeUiFile;
 }

@@ -31,7 +31,7 @@ public:
     std::string getPlayDefaultBgm() override;
 
     // "ccs/BattleGaugeUi_1/BattleGaugeUi_1.json": one copy per card.
-    std::string getBattleGaugeUiJsonFullPath() const;
+    static std::string getBattleGaugeUiJsonFullPath();
     // The time of day in milliseconds (seconds x 1000 + microseconds / 1000),
     // wrapping in 32 bits; only differences of two readings mean anything.
     int32_t getTime() const;

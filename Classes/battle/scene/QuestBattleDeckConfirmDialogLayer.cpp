@@ -1,7 +1,7 @@
 #include "battle/scene/QuestBattleDeckConfirmDialogLayer.h"
 
 #include "battle/scene/QuestBattleDeckConfirmDialogLayerDelegate.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

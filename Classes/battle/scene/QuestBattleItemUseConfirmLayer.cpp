@@ -1,7 +1,7 @@
 #include "battle/scene/QuestBattleItemUseConfirmLayer.h"
 
 #include "battle/scene/QuestBattleItemUseConfirmLayerDelegate.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

@@ -11,7 +11,7 @@
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
 #include "battle/scene/QuestNormalBattleScene.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisLoadingLayer.h"

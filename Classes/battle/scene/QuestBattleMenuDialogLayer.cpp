@@ -9,7 +9,7 @@
 #include "platform/engine/actions/ScaleTo.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Spawn.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "ui/VelkarisLayerUtils.h"

@@ -18,7 +18,7 @@
 #include "platform/engine/actions/FadeIn.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "quest/QuestMapScene.h"

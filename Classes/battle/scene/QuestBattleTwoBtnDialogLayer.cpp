@@ -1,7 +1,7 @@
 #include "battle/scene/QuestBattleTwoBtnDialogLayer.h"
 
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"

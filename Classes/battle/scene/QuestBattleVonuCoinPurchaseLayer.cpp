@@ -1,7 +1,7 @@
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayer.h"
 
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayerDelegate.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 

@@ -10,7 +10,7 @@
 #include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayer.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"

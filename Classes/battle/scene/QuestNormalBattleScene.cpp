@@ -33,6 +33,7 @@
 #include "battle/script/LuaBattleManager.h"
 #include "battle/script/LuaConnectionManager.h"
 #include "common/app/CommonAppManager.h"
+#include "common/native/CommonNativeInfoManager.h"
 #include "common/ui/CommonSoundManager.h"
 #include "common/util/StringUtils.h"
 #include "platform/effects/Player.h"
@@ -51,8 +52,9 @@
 #include "platform/engine/actions/Spawn.h"
 #include "platform/engine/base/BlendFunc.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
+#include "platform/engine/files/FileUtils.h"
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/input/EventListenerTouchOneByOne.h"
 #include "platform/engine/input/Touch.h"
@@ -61,6 +63,7 @@
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/nodes/SpriteBatchNode.h"
 #include "platform/engine/textures/SpriteFrame.h"
+#include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
@@ -211,6 +214,30 @@ void QuestNormalBattleScene::setRetained(eng::Ref*& field, eng::Ref* value)
 }
 
 // --- construction -------------------------------------------------------------------------------
+
+void QuestNormalBattleScene::preloadResources(const std::string& backgroundPath)
+{
+    ui::LayoutReader* layouts = ui::LayoutReader::getInstance();
+    for (const std::string& layout : {std::string(kBattleUiJson), getBattleGaugeUiJsonFullPath()}) {
+        layouts->widgetFromJsonFile(layout);
+    }
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    for (const char* picture : {kSquareImage, "images/loading_card_110x110.png", "images/loading_card_e_110x110.png",
+                                "images/loading_card_50x50.png", "images/common_whiteDot.png",
+                                "images/common_whiteGradation.png"}) {
+        textures->addImage(picture);
+    }
+    if (!backgroundPath.empty()) {
+        textures->addImage(backgroundPath);
+    }
+    // Each card shows its statuses from this folder.
+    const eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string statusFolder = "images/icon_buff_status/";
+    for (const std::string& name : files->listFiles(files->getResourceRoot() + statusFolder)) {
+        textures->addImage(statusFolder + name);
+    }
+    corvane::CommonNativeInfoManager::getInstance()->getCarrierName();
+}
 
 bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormalBattleInputDto* inputDto,
                                   QuestBattleModel* battleModel, bool isResume, bool isTutorial)

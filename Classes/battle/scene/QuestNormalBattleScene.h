@@ -92,6 +92,13 @@ public:
                                    QuestBattleModel* battleModel, bool isResume, bool isTutorial);
     static QuestNormalBattleScene* create(KanvoSceneDelegate* sceneDelegate, QuestNormalBattleInputDto* inputDto,
                                           QuestBattleModel* battleModel, bool isResume, bool isTutorial);
+    // What the screen's first frame would otherwise load for the first time,
+    // for the preparation to load while the player waits on it anyway: its
+    // layouts and pictures (the background at backgroundPath among them),
+    // which the texture cache keeps, and the device details that the
+    // battle's records ask the Java side for (its VM loads those classes at
+    // the first ask).
+    static void preloadResources(const std::string& backgroundPath);
 
     QuestNormalBattleScene();
     // Lets go of its dialogs and loading layer, and detaches itself from the

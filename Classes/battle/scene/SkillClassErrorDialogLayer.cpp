@@ -2,7 +2,7 @@
 
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "common/ui/CommonAnimationManager.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"

@@ -3,7 +3,7 @@
 #include "app/S2logModel.h"
 #include "battle/script/TargetCharacterLogSummary.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <set>
 

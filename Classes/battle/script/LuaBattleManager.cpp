@@ -9,7 +9,7 @@
 #include "battle/script/LuaConnectionManager.h"
 #include "battle/script/TurnBehindLogSummary.h"
 #include "battle/script/VarEffectEndCharacterLogSummary.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/nodes/Layer.h"
 #include "platform/script/LuaEngineBindings.h"

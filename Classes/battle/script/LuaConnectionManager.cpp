@@ -2,7 +2,7 @@
 
 #include "battle/script/BattleLogKeeper.h"
 #include "battle/script/BattleScriptGlue.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/script/LuaBindingSeal.h"
 #include "platform/script/LuaEngine.h"

@@ -9,7 +9,7 @@
 #include "common/ui/CommonSoundManager.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/Platform.h"
 
 #include <limits>

@@ -5,7 +5,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/FileUtils.h"
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

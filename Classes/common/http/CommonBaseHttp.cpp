@@ -7,7 +7,7 @@
 #include "common/util/ImageUtils.h"
 #include "common/util/JsonUtils.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpResponse.h"

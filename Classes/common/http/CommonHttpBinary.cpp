@@ -1,7 +1,7 @@
 #include "common/http/CommonHttpBinary.h"
 
 #include "common/http/CommonHttpBinaryDelegate.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include "common/http/CommonHttpJsonDelegate.h"
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

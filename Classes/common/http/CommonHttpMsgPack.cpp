@@ -4,7 +4,7 @@
 #include "common/native/CommonBrowserManager.h"
 #include "common/util/CryptoUtils.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include "common/native/CommonNativeInfoManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/util/StringUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 namespace corvane {
 

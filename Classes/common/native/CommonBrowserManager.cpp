@@ -4,7 +4,7 @@
 #include "common/util/JsonUtils.h"
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/Dictionary.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/String.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "common/native/CommonJni.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/java/JavaString.h"
 #include "platform/java/JniMethodInfo.h"
 #include "platform/java/JniSupport.h"

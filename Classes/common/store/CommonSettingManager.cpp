@@ -3,7 +3,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/util/JsonUtils.h"
 #include "platform/engine/base/Dictionary.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/base/String.h"
 
 namespace corvane {

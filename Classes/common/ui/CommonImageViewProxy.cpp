@@ -4,7 +4,7 @@
 #include "common/util/FileUtils.h"
 #include "common/util/StringUtils.h"
 #include "platform/engine/actions/CallFunc.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/ui/ImageView.h"
 

@@ -5,7 +5,7 @@
 #include "platform/engine/input/EventDispatcher.h"
 #include "platform/engine/input/EventListenerTouchAllAtOnce.h"
 #include "platform/engine/input/EventListenerTouchOneByOne.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/input/Touch.h"
 
 #include <algorithm>

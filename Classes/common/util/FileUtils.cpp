@@ -60,7 +60,7 @@ bool FileUtils::saveToFile(std::string path, unsigned char* bytes, long length)
         return false;
     }
     const std::vector<unsigned char> data(bytes, bytes + length);
-    return eng::FileUtils::getInstance()->writeDataToFile(data, path);
+    return eng::FileUtils::getInstance()->writeDataToFile(data, path, eng::FileUtils::Sync::Later);
 }
 
 bool FileUtils::isConfinedRelativePath(const std::string& name)

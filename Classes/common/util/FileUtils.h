@@ -29,6 +29,8 @@ public:
     // Replaces the file at path with the bytes: written to a temporary file
     // in the same folder, then renamed over the target, so a failed write
     // (missing folder, full disk, short write) leaves the old file whole.
+    // Not synced: the system keeps it through an app crash, and whoever
+    // writes a set of files syncs them once the set is whole (the bundle).
     // Creates no folder. False when the file could not be written.
     static bool saveToFile(std::string path, unsigned char* bytes, long length);
     // True when name, given by a server, stays below the folder it is joined

@@ -1,7 +1,7 @@
 #include "platform/engine/actions/ActionManager.h"
 
 #include "platform/engine/actions/Action.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Node.h"
 
 #include <algorithm>

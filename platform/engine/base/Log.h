@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/base/Logging.h"
+
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -7,13 +9,11 @@
 
 namespace eng {
 
-// The platform log's priorities, in Android's numbering.
-enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
-
-// The engine's printf-style log. Lines go to stderr (unless muted); the most
-// recent ones are kept so that tests, and the host that writes them to its
-// file, can read what the system wrote. What is kept is bounded: a run of
-// any length keeps at most kKeptLines lines.
+// The engine's log, which eng::log and eng::platformLog (Logging.h) write
+// to. Lines go to stderr (unless muted); the most recent ones are kept so
+// that tests, and the host that writes them to its file, can read what the
+// system wrote. What is kept is bounded: a run of any length keeps at most
+// kKeptLines lines.
 class Log {
 public:
     // The last few thousand lines: far more than a test or a frame writes.
@@ -40,12 +40,5 @@ private:
     std::size_t m_written = 0;
     bool m_echo = false;
 };
-
-// printf-style entry point used everywhere.
-void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// A line of the platform's own log (the phone's logcat): kept with the
-// engine's lines as "D/tag: text" (the priority's letter, the tag, the text).
-void platformLog(LogPriority priority, const char* tag, const char* text);
 
 } // namespace eng

@@ -4,7 +4,7 @@
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/input/EventDispatcher.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/scheduling/MainThreadQueue.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/scheduling/Scheduler.h"

@@ -2,7 +2,7 @@
 
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/EventDispatcher.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 
 #include <algorithm>
 

@@ -2,7 +2,9 @@
 
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/files/FileUtils.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
+
+#include <picojson.h>
 
 #include <cerrno>
 #include <climits>
@@ -15,6 +17,10 @@ namespace eng {
 namespace {
 
 KeyValueStore* g_instance = nullptr;
+
+// A journal at least this long is folded into the file when the store is
+// read: a few starts' worth of flushes.
+const std::size_t kCompactBytes = 64 * 1024;
 
 std::string formatNumber(const char* format, double value)
 {
@@ -58,19 +64,72 @@ void KeyValueStore::purgeInstance()
 
 std::string KeyValueStore::getFilePath() { return FileUtils::getInstance()->getWritablePath() + "keyvalue.json"; }
 
+std::string KeyValueStore::getJournalPath()
+{
+    return FileUtils::getInstance()->getWritablePath() + "keyvalue.journal";
+}
+
 void KeyValueStore::load()
 {
     const std::string path = getFilePath();
-    if (!FileUtils::getInstance()->isFileExist(path)) {
-        return;
-    }
-    Dictionary* dictionary = new Dictionary();
-    if (dictionary->initWithContentsOfFile(path)) {
-        for (const std::string& key : dictionary->allKeys()) {
-            m_values[key] = dictionary->valueForKey(key)->getString();
+    if (FileUtils::getInstance()->isFileExist(path)) {
+        Dictionary* dictionary = new Dictionary();
+        if (dictionary->initWithContentsOfFile(path)) {
+            for (const std::string& key : dictionary->allKeys()) {
+                m_values[key] = dictionary->valueForKey(key)->getString();
+            }
+        } else {
+            log("KeyValueStore: unreadable %s, starting empty", path.c_str());
         }
+        dictionary->release();
+    }
+    bool torn = false;
+    if (replayJournal(&torn) >= kCompactBytes || torn) {
+        compact();
+    }
+}
+
+std::size_t KeyValueStore::replayJournal(bool* torn)
+{
+    const std::string text = FileUtils::getInstance()->getStringFromFile(getJournalPath());
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        picojson::value line;
+        const std::string error = picojson::parse(line, text.substr(start, end - start));
+        // A line the crash tore, and whatever follows it, was never flushed whole.
+        if (!error.empty() || !line.is<picojson::object>()) {
+            break;
+        }
+        for (const auto& entry : line.get<picojson::object>()) {
+            if (entry.second.is<std::string>()) {
+                m_values[entry.first] = entry.second.get<std::string>();
+            } else {
+                m_values.erase(entry.first);
+            }
+        }
+        start = end + 1;
+    }
+    // Later flushes must not be appended to a torn line.
+    *torn = start < text.size();
+    if (*torn) {
+        log("KeyValueStore: %s ends in a torn line, read up to it", getJournalPath().c_str());
+    }
+    return text.size();
+}
+
+void KeyValueStore::compact()
+{
+    Dictionary* dictionary = new Dictionary();
+    for (const auto& entry : m_values) {
+        String* text = new String(entry.second);
+        dictionary->setObject(text, entry.first);
+        text->release();
+    }
+    // The file is on the disk under its name before the journal goes.
+    if (FileUtils::getInstance()->writeStringToFile(dictionary->toJsonText(), getFilePath())) {
+        FileUtils::getInstance()->removeFile(getJournalPath());
     } else {
-        log("KeyValueStore: unreadable %s, starting empty", path.c_str());
+        log("KeyValueStore: could not write %s", getFilePath().c_str());
     }
     dictionary->release();
 }
@@ -130,39 +189,56 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
     return text == nullptr ? defaultValue : *text;
 }
 
-void KeyValueStore::setIntegerForKey(const std::string& key, int value) { m_values[key] = std::to_string(value); }
+void KeyValueStore::set(const std::string& key, const std::string& value)
+{
+    const auto found = m_values.find(key);
+    if (found != m_values.end() && found->second == value) {
+        return;
+    }
+    m_values[key] = value;
+    m_changed.insert(key);
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) { set(key, std::to_string(value)); }
 
 void KeyValueStore::setFloatForKey(const std::string& key, float value)
 {
     // Nine significant digits read back as the same float.
-    m_values[key] = formatNumber("%.9g", static_cast<double>(value));
+    set(key, formatNumber("%.9g", static_cast<double>(value)));
 }
 
-void KeyValueStore::setDoubleForKey(const std::string& key, double value)
+void KeyValueStore::setDoubleForKey(const std::string& key, double value) { set(key, formatNumber("%.17g", value)); }
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) { set(key, value ? "true" : "false"); }
+
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+
+void KeyValueStore::deleteValueForKey(const std::string& key)
 {
-    m_values[key] = formatNumber("%.17g", value);
+    if (m_values.erase(key) > 0) {
+        m_changed.insert(key);
+    }
 }
 
-void KeyValueStore::setBoolForKey(const std::string& key, bool value) { m_values[key] = value ? "true" : "false"; }
-
-void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) { m_values[key] = value; }
-
-void KeyValueStore::deleteValueForKey(const std::string& key) { m_values.erase(key); }
-
-bool KeyValueStore::flush() const
+bool KeyValueStore::flush()
 {
-    Dictionary* dictionary = new Dictionary();
-    for (const auto& entry : m_values) {
-        String* text = new String(entry.second);
-        dictionary->setObject(text, entry.first);
-        text->release();
+    if (m_changed.empty()) {
+        return true;
     }
-    const bool ok = dictionary->writeToFile(getFilePath());
-    dictionary->release();
-    if (!ok) {
-        log("KeyValueStore: could not write %s", getFilePath().c_str());
+    // One line, so that one write appends it whole: picojson escapes the
+    // line breaks inside texts. A deleted key is written as null.
+    picojson::object changes;
+    for (const std::string& key : m_changed) {
+        const std::string* value = find(key);
+        changes[key] = value != nullptr ? picojson::value(*value) : picojson::value();
     }
-    return ok;
+    const std::string line = picojson::value(changes).serialize() + "\n";
+    if (!FileUtils::getInstance()->appendToFile(line, getJournalPath())) {
+        log("KeyValueStore: could not write %s", getJournalPath().c_str());
+        return false;
+    }
+    m_changed.clear();
+    return true;
 }
 
 } // namespace eng

@@ -6,7 +6,7 @@
 #include "platform/engine/input/EventListenerTouchAllAtOnce.h"
 #include "platform/engine/input/EventListenerTouchOneByOne.h"
 #include "platform/engine/input/EventTouch.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Node.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/input/Touch.h"

@@ -3,7 +3,7 @@
 #include "platform/engine/actions/ActionManager.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/EventDispatcher.h"
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/scheduling/Scheduler.h"
 #include "platform/engine/input/Touch.h"

@@ -1,6 +1,6 @@
 #include "platform/engine/textures/Image.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 
 #include <algorithm>

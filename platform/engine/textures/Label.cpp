@@ -1,6 +1,6 @@
 #include "platform/engine/textures/Label.h"
 
-#include "platform/engine/base/Log.h"
+#include "platform/engine/base/Logging.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/textures/LabelLetter.h"
 

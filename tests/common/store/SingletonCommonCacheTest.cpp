@@ -138,7 +138,7 @@ TEST_F(SingletonCommonCacheTest, ClearIsInitMakesTheNextInitResetEverything)
 TEST_F(SingletonCommonCacheTest, TheStoreFileIsInTheWritableFolder)
 {
     ASSERT_TRUE(cache()->init());
-    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(m_dir + "keyvalue.json"));
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(m_dir + "keyvalue.journal"));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "FileTestFolder.h"
 
 #include "platform/engine/files/FileUtils.h"
+#include "platform/engine/scheduling/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -67,6 +71,60 @@ TEST_F(FileUtilsTest, WritesReplaceTheFileWholeAndLeaveNoTemporary)
     EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable() + "missing/data.bin"));
     EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable())) << "a folder is not replaced";
     EXPECT_TRUE(files->isDirectoryExist(m_folder.writable()));
+}
+
+// Handed to the writer thread, a new file is seen by the next look at its
+// folder; a taken name gets a suffix, nothing is replaced.
+TEST_F(FileUtilsTest, FilesCreatedLaterNeverReplaceWhatIsThereAndAreSeenAtOnce)
+{
+    const std::string folder = m_folder.writable() + "records/";
+    std::vector<std::string> written;
+    const auto note = [&written](const std::string& path) { written.push_back(path); };
+    files->createFileLater("first", folder + "record.log", note);
+    files->createFileLater("second", folder + "record.log", note);
+    files->createFileLater("third", folder + "record.log", note);
+    files->createDirectory(folder + "inner.log");
+    files->createFileLater("beside a folder", folder + "inner.log", note);
+    files->writeStringToFile("a file", m_folder.writable() + "file");
+    files->createFileLater("under a file", m_folder.writable() + "file/record.log", note);
+    EXPECT_EQ(files->listFiles(folder), (std::vector<std::string>{"inner-1.log", "inner.log", "record-1.log",
+                                                                  "record-2.log", "record.log"}));
+    EXPECT_EQ(files->getStringFromFile(folder + "record-1.log"), "second");
+    EXPECT_TRUE(written.empty()) << "never inside the call";
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (files->getPendingWriteCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        eng::MainThreadQueue::getInstance()->drain();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{folder + "record.log", folder + "record-1.log",
+                                                 folder + "record-2.log", folder + "inner-1.log", ""}));
+    ASSERT_TRUE(files->appendToFile("a\n", m_folder.writable() + "journal"));
+    ASSERT_TRUE(files->appendToFile("b\n", m_folder.writable() + "journal"));
+    EXPECT_EQ(files->getStringFromFile(m_folder.writable() + "journal"), "a\nb\n");
+}
+
+TEST_F(FileUtilsTest, SyncsAskedForAnswerInALaterDrainOfTheMainThreadQueue)
+{
+    ASSERT_TRUE(files->writeStringToFile("later", m_folder.writable() + "a.bin", FileUtils::Sync::Later));
+    const std::size_t syncs = FileUtils::getSyncCount();
+    std::vector<std::string> answers;
+    files->syncLater(m_folder.writable(), [&answers](bool ok) { answers.push_back(ok ? "folder" : "failed"); });
+    files->syncLater(m_folder.writable() + "missing/below", [&answers](bool ok) {
+        answers.push_back(ok ? "nearest folder" : "failed");
+    });
+    files->syncLater(m_folder.writable());
+    EXPECT_TRUE(answers.empty()) << "never inside the call";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (files->getPendingSyncCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        eng::MainThreadQueue::getInstance()->drain();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(files->getPendingSyncCount(), 0u);
+    EXPECT_EQ(answers, (std::vector<std::string>{"folder", "nearest folder"}));
+    // Requests for one path that had not started share its sync.
+    EXPECT_GE(FileUtils::getSyncCount(), syncs + 2);
+    EXPECT_LE(FileUtils::getSyncCount(), syncs + 3);
 }
 
 TEST_F(FileUtilsTest, FoldersAreMadeListedAndRemovedRecursively)

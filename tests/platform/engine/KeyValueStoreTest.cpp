@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using eng::KeyValueStore;
@@ -85,12 +87,70 @@ TEST_F(KeyValueStoreTest, AValueThatDoesNotReadAsTheTypeGivesTheDefault)
     EXPECT_EQ(store->getStringForKey("count"), "3");
 }
 
-TEST_F(KeyValueStoreTest, FlushFailsWhenTheFileCannotBeWritten)
+TEST_F(KeyValueStoreTest, FlushFailsWhenTheJournalCannotBeWrittenAndKeepsTheChangesForTheNext)
 {
     KeyValueStore* store = KeyValueStore::getInstance();
     store->setIntegerForKey("coins", 1);
-    eng::FileUtils::getInstance()->createDirectory(KeyValueStore::getFilePath());
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->createDirectory(KeyValueStore::getJournalPath());
     EXPECT_FALSE(store->flush());
+    files->removeDirectory(KeyValueStore::getJournalPath());
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(restart()->getIntegerForKey("coins"), 1);
+}
+
+TEST_F(KeyValueStoreTest, FlushesAppendWithoutASyncAndAreFoldedIntoTheFileLater)
+{
+    KeyValueStore* store = KeyValueStore::getInstance();
+    const std::size_t syncs = eng::FileUtils::getSyncCount();
+    store->setStringForKey("setting", "{\"a\": \"line one\nline two\"}");
+    ASSERT_TRUE(store->flush());
+    for (int i = 0; i < 50; ++i) {
+        store->setIntegerForKey("step", i);
+        ASSERT_TRUE(store->flush());
+    }
+    // Unchanged values make no line.
+    store->setIntegerForKey("step", 49);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(eng::FileUtils::getSyncCount(), syncs);
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(KeyValueStore::getFilePath()));
+    const std::string journal = eng::FileUtils::getInstance()->getStringFromFile(KeyValueStore::getJournalPath());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 51);
+
+    store = restart();
+    EXPECT_EQ(store->getStringForKey("setting"), "{\"a\": \"line one\nline two\"}");
+    EXPECT_EQ(store->getIntegerForKey("step"), 49);
+
+    // Grown past its limit, the journal is folded into the file at the next start.
+    store->setStringForKey("big", std::string(70 * 1024, 'x'));
+    ASSERT_TRUE(store->flush());
+    store = restart();
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(KeyValueStore::getFilePath()));
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(KeyValueStore::getJournalPath()));
+    EXPECT_EQ(store->getIntegerForKey("step"), 49);
+    EXPECT_EQ(store->getStringForKey("big").size(), 70u * 1024u);
+    EXPECT_EQ(restart()->getStringForKey("setting"), "{\"a\": \"line one\nline two\"}");
+}
+
+TEST_F(KeyValueStoreTest, ALineTornByACrashIsSkippedAndLaterFlushesAreKept)
+{
+    KeyValueStore* store = KeyValueStore::getInstance();
+    store->setIntegerForKey("coins", 100);
+    store->setStringForKey("name", "a");
+    ASSERT_TRUE(store->flush());
+    store->deleteValueForKey("name");
+    ASSERT_TRUE(store->flush());
+    // The process died inside the next append.
+    eng::FileUtils::getInstance()->appendToFile("{\"coins\":\"2", KeyValueStore::getJournalPath());
+
+    store = restart();
+    EXPECT_EQ(store->getIntegerForKey("coins"), 100);
+    EXPECT_EQ(store->getStringForKey("name", "gone"), "gone");
+    store->setIntegerForKey("coins", 250);
+    ASSERT_TRUE(store->flush());
+    store = restart();
+    EXPECT_EQ(store->getIntegerForKey("coins"), 250);
+    EXPECT_EQ(store->getStringForKey("name", "gone"), "gone");
 }
 
 } // namespace

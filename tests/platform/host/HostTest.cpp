@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -327,6 +328,48 @@ TEST_F(HostRoadTest, TwoFirstStartsPrintTheSameTrace)
     EXPECT_NE(traces[0].find("request  GET /media/ios_velka/box/silver_40.png 200 N ms"), std::string::npos)
         << traces[0];
     EXPECT_EQ(traces[0], traces[1]);
+}
+
+// A device whose app was killed in the middle of the bundle (every file but
+// the last one written) has no bundle version stored: the next start asks
+// for the whole bundle again and completes it.
+TEST_F(HostRoadTest, AHostKilledDuringTheDownloadStartsAgainCorrectlyOnTheSameDevice)
+{
+    const std::string last = "media/ios_velka/box/silver_40.png";
+    m_server.setFault(last, gameserver::Fault::delay(20000));
+    const std::string taps = testsupport::sourcePath("platform/host/startup-road.taps");
+    const pid_t host = start("--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl() +
+                             " --taps '" + taps + "' --until-page mypage --until-page tutorial/v2 --log '" + m_folder +
+                             "/host.log'");
+    const std::string device = m_folder + "/writable/";
+    const auto bundleFiles = [&device] {
+        std::size_t count = 0;
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator it(device, error), end; !error && it != end;
+             it.increment(error)) {
+            count += it->is_regular_file() && it->path().filename().string().rfind("keyvalue.", 0) != 0 ? 1 : 0;
+        }
+        return count;
+    };
+    for (int i = 0; i < 1500 && bundleFiles() < 103; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(bundleFiles(), 103u) << "the bundle never got to its last file";
+    kill(host, SIGKILL);
+    EXPECT_EQ(finish(host).exitCode, -1);
+    const std::string journal = readFile(device + "keyvalue.journal");
+    EXPECT_NE(journal.find("\"singleton_common_cache_json_setting_last_version_no\""), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("\"singleton_common_cache_json_bundle_last_version_no\":\"1\""), std::string::npos)
+        << "no version for a bundle that is not whole";
+
+    m_server.clearFaults();
+    const HostRun again = walk();
+    EXPECT_EQ(again.exitCode, 0) << again.err << again.out;
+    EXPECT_NE(requestLine(again.out, "bundle/get_info").find("\"last_version_no\":\"0\""), std::string::npos)
+        << again.out;
+    EXPECT_EQ(bundleFiles(), 104u);
+    EXPECT_NE(readFile(device + "keyvalue.journal").find("\"singleton_common_cache_json_bundle_last_version_no\":\"1\""),
+              std::string::npos);
 }
 
 // --road startup plays the same road with the host's own player and ends

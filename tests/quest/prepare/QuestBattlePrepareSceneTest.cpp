@@ -27,6 +27,7 @@
 #include "platform/engine/nodes/Layer.h"
 #include "platform/engine/nodes/NodeGrid.h"
 #include "platform/engine/nodes/Scene.h"
+#include "platform/engine/textures/TextureCache.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Helper.h"
@@ -787,10 +788,17 @@ TEST_F(QuestBattlePrepareSceneTest, ARefusedRetryGoesToTheTitleInTheTutorialElse
 TEST_F(QuestBattlePrepareSceneTest, TheBattleScreenTakesTheBattleOver)
 {
     ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(questMasterWithoutStories("1")));
+    eng::TextureCache::getInstance()->removeAllTextures();
     QuestBattlePrepareScene* screen = openTutorial(true);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForOutcome(screen));
     EXPECT_TRUE(logged("load lua ret="));
+    // The battle screen's pictures are loaded while the player waits here,
+    // not in the battle's first frame.
+    for (const char* picture : {"ccs/BattleUi/panel.png", "ccs/BattleGaugeUi_1/hpbar_user.png",
+                                "images/icon_buff_status/icon_buff_bg.png", "images/square.png"}) {
+        EXPECT_NE(eng::TextureCache::getInstance()->getTextureForKey(picture), nullptr) << picture;
+    }
     EXPECT_NE(velkaris::LuaConnectionManager::getInstance()->getLuaState(), nullptr) << "open for the battle";
     ASSERT_GE(runUntil([] { return stack() == "[HomeStandIn, QuestNormalBattleScene]"; }, 1.0), 0.0) << stack();
     EXPECT_EQ(screen->getBattleInput(), nullptr) << "handed over";
