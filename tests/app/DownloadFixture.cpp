@@ -140,6 +140,17 @@ bool DownloadFixture::pumpNotingProgress(velkaris::DownloadScene* scene, const s
     return result;
 }
 
+bool DownloadFixture::pumpHoldingTheLastFile(velkaris::DownloadScene* scene, const std::string& heading,
+                                             std::vector<std::pair<std::string, std::string>>* seen)
+{
+    const char* const lastFile = "media/ios_velka/box/silver_40.png";
+    hold(lastFile);
+    const std::pair<std::string, std::string> allButOne(heading, "99.07％");
+    const bool reached = pumpNotingProgress(scene, [&] { return progressTexts(scene) == allButOne; }, seen);
+    release(lastFile);
+    return reached;
+}
+
 std::vector<std::string> DownloadFixture::apiPaths()
 {
     static const std::set<std::string> kStartUp = {"setting/get_info", "tutorial/get_info",

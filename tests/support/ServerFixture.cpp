@@ -7,6 +7,7 @@
 #include "platform/engine/files/KeyValueStore.h"
 #include "platform/engine/base/Log.h"
 #include "platform/settings/Settings.h"
+#include "tools/gameserver/Fault.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +69,13 @@ void ServerFixture::replaceDocuments(const std::map<std::string, std::string>& d
         ASSERT_TRUE(out.good()) << document.first;
     }
     m_server.setDataDir(m_dataDir);
+}
+
+void ServerFixture::hold(const std::string& path)
+{
+    // Longer than any test looks: a forgotten release ends in the
+    // transport's read time-out, not in a test that hangs.
+    m_server.setFault(path, gameserver::Fault::delay(30000));
 }
 
 void ServerFixture::pumpFrames(int count)

@@ -118,6 +118,8 @@ struct GameServer::Impl {
     std::string salt;
     DataDirectory data;
     std::map<std::string, Fault> faults;
+    // How often each path's delayed answers were released (see release()).
+    std::map<std::string, int> releases;
     std::vector<RequestRecord> records;
     SavedDocuments saved;
     std::string recordPath;
@@ -142,7 +144,10 @@ struct GameServer::Impl {
         httplib::Response& response);
     void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
     void store(const RequestRecord& record);
-    void wait(int milliseconds);
+    int releaseCount(const std::string& path) const;
+    // Until the pause has passed, the server stops or path is released
+    // again after released releases.
+    void wait(int milliseconds, const std::string& path, int released);
 };
 
 GameServer::GameServer()
@@ -371,6 +376,16 @@ void GameServer::clearFault(const std::string& path)
     m_impl->faults.erase(path);
 }
 
+void GameServer::release(const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->faults.erase(path);
+        ++m_impl->releases[path];
+    }
+    m_impl->wake.notify_all();
+}
+
 void GameServer::clearFaults()
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -445,10 +460,18 @@ bool GameServer::Impl::takeFault(const std::string& path, Fault* fault)
     return true;
 }
 
-void GameServer::Impl::wait(int milliseconds)
+int GameServer::Impl::releaseCount(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = releases.find(path);
+    return it == releases.end() ? 0 : it->second;
+}
+
+void GameServer::Impl::wait(int milliseconds, const std::string& path, int released)
 {
     std::unique_lock<std::mutex> lock(mutex);
-    wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping; });
+    wake.wait_for(lock, std::chrono::milliseconds(milliseconds),
+        [this, &path, released] { return stopping || releases[path] != released; });
 }
 
 void GameServer::Impl::refuse(int status, const std::string& message, RequestRecord* record,
@@ -521,6 +544,8 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
     // A malformed request is answered as refused: a fault must not hide a
     // client that sent something wrong.
     const bool malformed = response.status == 400 || response.status == 405;
+    // Read before the fault is taken, so that a release in between is seen.
+    const int released = releaseCount(path);
     Fault fault;
     if (malformed || !takeFault(path, &fault)) {
         record.setStatus(response.status);
@@ -559,7 +584,7 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
     record.setStatus(response.status);
     store(record);
     if (fault.getKind() == Fault::FAULT_DELAY) {
-        wait(fault.getDelayMilliseconds());
+        wait(fault.getDelayMilliseconds(), path, released);
     }
 }
 

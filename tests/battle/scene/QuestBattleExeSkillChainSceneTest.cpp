@@ -177,6 +177,11 @@ TEST_F(QuestBattleExeSkillChainSceneTest, SixteenRowsFillTwoPagesAndShowAnEmptyT
 
 TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
 {
+    const std::vector<std::string> pictures = {"media/ios_velka/box/dragon_40.png",
+                                               "media/ios_velka/box/no_such_picture.png"};
+    for (const std::string& picture : pictures) {
+        hold(picture);
+    }
     addChain(2, "Pictured", "box/", "dragon_40.png");
     addChain(2, "Missing", "box/", "no_such_picture.png");
     QuestBattleExeSkillChainScene* screen = open();
@@ -185,6 +190,10 @@ TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
     EXPECT_FALSE(screen->isReady());
     tapPage(screen);
     EXPECT_EQ(screen->getPageCounterText(), "1 / 1") << "taps wait";
+    EXPECT_FALSE(screen->isReady());
+    for (const std::string& picture : pictures) {
+        release(picture);
+    }
     ASSERT_TRUE(pumpUntil([screen] { return screen->isReady(); }));
     EXPECT_EQ(screen->getFinishedImageCount(), 4) << "a failed download counts as an end";
     tapPage(screen);
