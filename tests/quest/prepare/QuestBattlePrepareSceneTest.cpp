@@ -791,7 +791,7 @@ TEST_F(QuestBattlePrepareSceneTest, ASkillScriptThatDoesNotCompileIsNamed)
 // chain is not sent and nothing is built.
 TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesMidChainHearsNothingMore)
 {
-    server().setFault("newquest/deck", gameserver::Fault::delay(300));
+    hold("newquest/deck");
     QuestBattlePrepareScene* screen = openTutorial();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/deck").empty(); }));
@@ -799,11 +799,31 @@ TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesMidChainHearsNothingMore)
     frame();
     EXPECT_EQ(stack(), "[HomeStandIn]");
     letGo(screen);
+    release("newquest/deck");
     ASSERT_TRUE(waitForClient());
     runFor(0.5);
     EXPECT_TRUE(server().getRecords("newquest/enemy").empty());
     EXPECT_TRUE(seen.loads.empty());
     EXPECT_FALSE(velkaris::SingletonUserCache::getInstance()->isBattleStart());
+}
+
+// A screen that goes during its hand-over fade takes the battle it built
+// with it: nothing is handed over and the battle is freed.
+TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesDuringItsFadeFreesTheBattle)
+{
+    QuestBattlePrepareScene* screen = openTutorial();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(waitForOutcome(screen));
+    ASSERT_NE(screen->getBattleInput(), nullptr);
+    ASSERT_TRUE(screen->isLeaving()) << "fading";
+    runFor(0.1);
+    eng::Director::getInstance()->popScene();
+    frame();
+    letGo(screen);
+    EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
+    runFor(0.5);
+    EXPECT_EQ(stack(), "[HomeStandIn]");
+    EXPECT_TRUE(seen.battles.empty());
 }
 
 } // namespace
