@@ -437,12 +437,11 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, AnswersNotAwaitedAndAnswersForA
     server().clearFaults();
 
     // A run replaced while its first answer is on the way.
-    gameserver::Fault slow = gameserver::Fault::delay(200);
-    slow.setTimes(1);
-    server().setFault("newquest/story", slow);
+    hold("newquest/story", 1);
     runChain(2, "7", "250");
     runChain(2, "-1", "250");
     ASSERT_TRUE(waitForEvents(2));
+    release("newquest/story");
     ASSERT_TRUE(waitForClient());
     pumpFrames(2);
     EXPECT_EQ(events(), (std::vector<std::string>{"removeLoadingWindow",

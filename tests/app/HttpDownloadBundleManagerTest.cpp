@@ -6,7 +6,6 @@
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
-#include "tools/gameserver/Fault.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,6 @@ using velkaris::HttpDownloadBundleManager;
 
 const char* const kList = "bundle/get_info";
 const char* const kFirstFile = "media/ios_velka/top/type1/sp/01.jpg";
-
-gameserver::Fault once(gameserver::Fault fault)
-{
-    fault.setTimes(1);
-    return fault;
-}
 
 std::string text(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -63,7 +56,7 @@ TEST(HttpDownloadBundleManagerChecks, TheJavaTestsPassWithTheJniChecksOn)
 TEST_F(HttpDownloadBundleManagerTest, DownloadsDroppedInFlightWriteNothingAndARetryWritesEachFileOnce)
 {
     // The first file keeps the client busy; the others wait behind it.
-    server().setFault(kFirstFile, once(gameserver::Fault::delay(1500)));
+    hold(kFirstFile, 1);
     HttpDownloadBundleManager* manager = HttpDownloadBundleManager::getInstance();
     manager->init();
     manager->execute();
@@ -73,6 +66,7 @@ TEST_F(HttpDownloadBundleManagerTest, DownloadsDroppedInFlightWriteNothingAndARe
     // What the screen does when a step fails.
     manager->release();
     EXPECT_TRUE(eng::Log::getInstance()->contains("CommonBaseDownload destructor"));
+    release(kFirstFile);
     ASSERT_TRUE(waitForClient());
     EXPECT_EQ(server().getRecords(kFirstFile).size(), 1u);
     EXPECT_EQ(writtenNames(), std::vector<std::string>());
@@ -94,7 +88,7 @@ TEST_F(HttpDownloadBundleManagerTest, DownloadsDroppedInFlightWriteNothingAndARe
 TEST_F(HttpDownloadBundleManagerTest, OnlyTheListOfTheLatestRequestStartsDownloads)
 {
     // The first list answer comes late, after the second request was sent.
-    server().setFault(kList, once(gameserver::Fault::delay(600)));
+    hold(kList, 1);
     HttpDownloadBundleManager* manager = HttpDownloadBundleManager::getInstance();
     manager->init();
     manager->execute();
@@ -102,6 +96,7 @@ TEST_F(HttpDownloadBundleManagerTest, OnlyTheListOfTheLatestRequestStartsDownloa
     manager->init();
     manager->execute();
     ASSERT_TRUE(pollToEnd(manager));
+    release(kList);
     ASSERT_TRUE(waitForClient());
     EXPECT_TRUE(manager->isFinished());
     EXPECT_EQ(server().getRecords(kList).size(), 2u);

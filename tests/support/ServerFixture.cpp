@@ -71,11 +71,13 @@ void ServerFixture::replaceDocuments(const std::map<std::string, std::string>& d
     m_server.setDataDir(m_dataDir);
 }
 
-void ServerFixture::hold(const std::string& path)
+void ServerFixture::hold(const std::string& path, int times)
 {
     // Longer than any test looks: a forgotten release ends in the
     // transport's read time-out, not in a test that hangs.
-    m_server.setFault(path, gameserver::Fault::delay(30000));
+    gameserver::Fault held = gameserver::Fault::delay(30000);
+    held.setTimes(times);
+    m_server.setFault(path, held);
 }
 
 void ServerFixture::pumpFrames(int count)

@@ -72,10 +72,11 @@ protected:
     {
         return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, seconds);
     }
-    // Holds every answer of path on the stand-in until release(path), so that
-    // a test sees a screen wait for a transfer however slow the machine is;
-    // the stand-in lets the held answers go at the test's end.
-    void hold(const std::string& path);
+    // Holds the answers of path on the stand-in (every one, or only the next
+    // times) until release(path), so that a test sees a screen wait for a
+    // transfer however slow the machine is; the stand-in lets the held
+    // answers go at the test's end.
+    void hold(const std::string& path, int times = 0);
     void release(const std::string& path) { m_server.release(path); }
     // The text of a file of the stand-in's data folder; "" when missing.
     std::string dataFile(const std::string& path);

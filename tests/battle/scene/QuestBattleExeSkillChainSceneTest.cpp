@@ -8,7 +8,6 @@
 #include "platform/engine/textures/Label.h"
 #include "quest/QuestMapScene.h"
 #include "story/TutorialClearScene.h"
-#include "tools/gameserver/Fault.h"
 #include "ui/VelkarisSprite.h"
 
 #include <memory>
@@ -204,13 +203,14 @@ TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
 TEST_F(QuestBattleExeSkillChainSceneTest, DownloadsEndingAfterThePageWentAreHarmless)
 {
     addChain(3, "Late", "box/", "beast_40.png");
-    server().setFault("media/ios_velka/box/beast_40.png", gameserver::Fault::delay(500));
+    hold("media/ios_velka/box/beast_40.png");
     QuestBattleExeSkillChainScene* late = open();
     ASSERT_NE(late, nullptr);
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     screentest::frame();
     screentest::frame();
     EXPECT_EQ(screenOf<QuestBattleExeSkillChainScene>(), nullptr);
+    release("media/ios_velka/box/beast_40.png");
     ASSERT_TRUE(waitForClient());
 }
 

@@ -426,7 +426,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheLoadingArt)
     velkaris::S2logModel::saveS2Log(stale, "1", 1, 3, "old", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist(stale));
-    server().setFault("newquest/battle_id", gameserver::Fault::delay(1000));
+    hold("newquest/battle_id");
     QuestBattlePrepareScene* screen = openTutorial();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(stale));
@@ -480,6 +480,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheLoadingArt)
     screentest::tap(eng::Vec2(320.0f, 300.0f));
     runFor(0.5);
     EXPECT_EQ(stack(), "[HomeStandIn, PrepareSceneUnderTest]");
+    release("newquest/battle_id");
 }
 
 // A quest with both stories and a friend: the stories' rows become the
@@ -606,7 +607,7 @@ TEST_F(QuestBattlePrepareSceneTest, WavesFromTheFirstMatchingRowOrMyPageWithoutO
 // replaced meanwhile) leads to my page too, the answers freed with the rest.
 TEST_F(QuestBattlePrepareSceneTest, AQuestWithoutAMasterRowAtTheSuccessGoesToMyPage)
 {
-    server().setFault("newquest/battle_id", gameserver::Fault::delay(500));
+    hold("newquest/battle_id");
     QuestBattlePrepareScene* screen = open(1, 3, 2, 2, "-1", "250", false);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/battle_id").empty(); }));
@@ -621,6 +622,7 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithoutAMasterRowAtTheSuccessGoesToMyP
     frame();
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1) << "once its frame is over";
     EXPECT_EQ(stack(), "[HomeStandIn]");
+    release("newquest/battle_id");
 }
 
 // A script that does not load: one battle record of the failure, the error
