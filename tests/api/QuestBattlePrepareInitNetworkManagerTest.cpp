@@ -439,9 +439,11 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, AnswersNotAwaitedAndAnswersForA
     // A run replaced while its first answer is on the way.
     hold("newquest/story", 1);
     runChain(2, "7", "250");
+    ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/story").empty(); }));
     runChain(2, "-1", "250");
-    ASSERT_TRUE(waitForEvents(2));
+    // The client sends one request at a time: the second run waits behind it.
     release("newquest/story");
+    ASSERT_TRUE(waitForEvents(2));
     ASSERT_TRUE(waitForClient());
     pumpFrames(2);
     EXPECT_EQ(events(), (std::vector<std::string>{"removeLoadingWindow",

@@ -91,12 +91,13 @@ void DownloadFixture::TearDown()
     if (!javatest::isCheckedChild()) {
         return;
     }
-    EXPECT_TRUE(waitForClient());
-    // No download of this test may write into the next test's folder.
-    velkaris::HttpDownloadBundleManager::getInstance()->init();
+    // The screens end as the test left them, then their transfers arrive.
     ui::LayoutAnimationManager::getInstance()->releaseActions();
     eng::Director::getInstance()->reset();
     eng::AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(waitForClient());
+    // No download of this test may write into the next test's folder.
+    velkaris::HttpDownloadBundleManager::getInstance()->init();
     eng::TextureCache::getInstance()->removeAllTextures();
     eng::InputDriver::getInstance()->reset();
     eng::FileUtils::getInstance()->setSearchPaths({});

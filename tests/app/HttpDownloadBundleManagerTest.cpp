@@ -95,8 +95,9 @@ TEST_F(HttpDownloadBundleManagerTest, OnlyTheListOfTheLatestRequestStartsDownloa
     pumpFrames(2);
     manager->init();
     manager->execute();
-    ASSERT_TRUE(pollToEnd(manager));
+    // The client sends one request at a time: the second waits behind it.
     release(kList);
+    ASSERT_TRUE(pollToEnd(manager));
     ASSERT_TRUE(waitForClient());
     EXPECT_TRUE(manager->isFinished());
     EXPECT_EQ(server().getRecords(kList).size(), 2u);

@@ -67,9 +67,10 @@ void QuestScreenFixture::SetUp()
 
 void QuestScreenFixture::TearDown()
 {
-    // No completion may outlive the test's screens and server.
-    EXPECT_TRUE(settle());
+    // The screens end as the test left them; no completion may outlive
+    // them and the server.
     screentest::tearDownStage();
+    EXPECT_TRUE(settle());
     restoreResources();
     velkaris::QuestMapScene::releaseCutMapRectTexture();
     ServerFixture::TearDown();

@@ -38,6 +38,8 @@ protected:
 
     void TearDown() override
     {
+        // No picture of this test may reach the next one.
+        EXPECT_TRUE(waitForClient());
         corvane::CommonSettingManager::getInstance()->setDictionary(nullptr);
         corvane::CommonConfigManager::getInstance()->setMediaRootUrl(m_previousMediaRoot);
         corvane::CommonConfigManager::getInstance()->setBakMediaRootUrl(m_previousBakMediaRoot);
