@@ -40,6 +40,10 @@ void ServerFixture::SetUp()
 
 void ServerFixture::TearDown()
 {
+    for (const std::string& path : m_held) {
+        EXPECT_FALSE(m_server.getRecords(path).empty()) << "the held " << path << " was never asked for";
+    }
+    m_held.clear();
     m_server.stop();
     eng::AutoreleasePool::getInstance()->clear();
     eng::KeyValueStore::purgeInstance();
@@ -78,6 +82,7 @@ void ServerFixture::hold(const std::string& path, int times)
     gameserver::Fault held = gameserver::Fault::delay(30000);
     held.setTimes(times);
     m_server.setFault(path, held);
+    m_held.push_back(path);
 }
 
 void ServerFixture::pumpFrames(int count)

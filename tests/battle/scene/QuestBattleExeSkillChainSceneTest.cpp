@@ -5,6 +5,7 @@
 #include "battle/script/BattleLogKeeper.h"
 #include "battle/script/ChainResultLogSummary.h"
 #include "battle/script/ChainSkillResultLogSummary.h"
+#include "common/store/CommonConfigManager.h"
 #include "platform/engine/textures/Label.h"
 #include "quest/QuestMapScene.h"
 #include "story/TutorialClearScene.h"
@@ -92,6 +93,12 @@ protected:
         return groups;
     }
 
+    // The stand-in's path of a picture below the media root.
+    std::string mediaPath(const std::string& file) const
+    {
+        return corvane::CommonConfigManager::getInstance()->getActiveMediaRootUrl().substr(rootUrl().size()) + file;
+    }
+
     // The quest map the page left for, with the mission-clear flag and
     // rewards it was given; null while another screen runs.
     static velkaris::QuestMapScene* questMap() { return screenOf<velkaris::QuestMapScene>(); }
@@ -176,8 +183,7 @@ TEST_F(QuestBattleExeSkillChainSceneTest, SixteenRowsFillTwoPagesAndShowAnEmptyT
 
 TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
 {
-    const std::vector<std::string> pictures = {"media/ios_velka/box/dragon_40.png",
-                                               "media/ios_velka/box/no_such_picture.png"};
+    const std::vector<std::string> pictures = {mediaPath("box/dragon_40.png"), mediaPath("box/no_such_picture.png")};
     for (const std::string& picture : pictures) {
         hold(picture);
     }
@@ -203,14 +209,14 @@ TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
 TEST_F(QuestBattleExeSkillChainSceneTest, DownloadsEndingAfterThePageWentAreHarmless)
 {
     addChain(3, "Late", "box/", "beast_40.png");
-    hold("media/ios_velka/box/beast_40.png");
+    hold(mediaPath("box/beast_40.png"));
     QuestBattleExeSkillChainScene* late = open();
     ASSERT_NE(late, nullptr);
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     screentest::frame();
     screentest::frame();
     EXPECT_EQ(screenOf<QuestBattleExeSkillChainScene>(), nullptr);
-    release("media/ios_velka/box/beast_40.png");
+    release(mediaPath("box/beast_40.png"));
     ASSERT_TRUE(waitForClient());
 }
 
