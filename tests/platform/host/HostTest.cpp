@@ -62,6 +62,10 @@ protected:
     {
         const std::string command = "exec '" + m_host + "' --writable '" + m_folder + "/writable' " + options + " >'" +
                                     m_folder + "/out.txt' 2>'" + m_folder + "/err.txt'";
+        // The shell empties them only once it runs: a wait for a line must
+        // not find the last run's.
+        std::remove((m_folder + "/out.txt").c_str());
+        std::remove((m_folder + "/err.txt").c_str());
         const pid_t pid = fork();
         if (pid == 0) {
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
