@@ -309,6 +309,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
     quests.replace(quests.find(questOne), questOne.size(), questOne + "\"quest_bg\":\"2\",");
     ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(quests));
 
+    hold("newquest/battle_id");
     QuestBattlePrepareScene* screen = openTutorial();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(stack(), "[HomeStandIn, PrepareSceneUnderTest]");
@@ -322,6 +323,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
     EXPECT_EQ(loading->getLocalZOrder(), QuestBattlePrepareScene::kLoadingLayerOrder);
     EXPECT_EQ(loading->getRemoveOption(), velkaris::VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
     EXPECT_EQ(eng::HttpClient::getInstance()->getSentCount(), 1u);
+    release("newquest/battle_id");
 
     ASSERT_TRUE(waitForOutcome(screen));
     EXPECT_EQ(apiPaths(), (std::vector<std::string>{"newquest/battle_id", "newquest/deck", "newquest/enemy",
