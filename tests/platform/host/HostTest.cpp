@@ -192,7 +192,9 @@ TEST_F(HostTest, AStopSignalEndsTheRunAtTheNextFrameWithTheTrace)
         const auto sent = std::chrono::steady_clock::now();
         kill(host, signal);
         const HostRun result = finish(host);
-        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
+        // Long before the run's 60 s, however loaded the machine (the
+        // sanitizers' exit checks take seconds of their own).
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(20));
         EXPECT_EQ(result.exitCode, 128 + signal) << result.err;
         EXPECT_NE(result.out.find("== trace ==\n"), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("== scene stack ==\n"), std::string::npos) << result.out;
