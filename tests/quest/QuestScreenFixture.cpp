@@ -67,10 +67,9 @@ void QuestScreenFixture::SetUp()
 
 void QuestScreenFixture::TearDown()
 {
-    // The screens end as the test left them; no completion may outlive
-    // them and the server.
-    screentest::tearDownStage();
+    // No completion may outlive the test's screens and server.
     EXPECT_TRUE(settle());
+    screentest::tearDownStage();
     restoreResources();
     velkaris::QuestMapScene::releaseCutMapRectTexture();
     ServerFixture::TearDown();

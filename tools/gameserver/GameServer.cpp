@@ -143,11 +143,12 @@ struct GameServer::Impl {
     void saveDocument(const FormBody& form, const std::string& json, RequestRecord* record,
         httplib::Response& response);
     void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
-    void store(const RequestRecord& record);
     int releaseCount(const std::string& path) const;
-    // Until the pause has passed, the server stops or path is released
-    // again after released releases.
-    void wait(int milliseconds, const std::string& path, int released);
+    // A delayed answer's pause: until it has passed, the server stops or
+    // path is released again after released releases.
+    void delayAnswer(int milliseconds, const std::string& path, int released);
+    void store(const RequestRecord& record);
+    void wait(int milliseconds);
 };
 
 GameServer::GameServer()
@@ -460,6 +461,12 @@ bool GameServer::Impl::takeFault(const std::string& path, Fault* fault)
     return true;
 }
 
+void GameServer::Impl::wait(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping; });
+}
+
 int GameServer::Impl::releaseCount(const std::string& path) const
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -467,7 +474,7 @@ int GameServer::Impl::releaseCount(const std::string& path) const
     return it == releases.end() ? 0 : it->second;
 }
 
-void GameServer::Impl::wait(int milliseconds, const std::string& path, int released)
+void GameServer::Impl::delayAnswer(int milliseconds, const std::string& path, int released)
 {
     std::unique_lock<std::mutex> lock(mutex);
     wake.wait_for(lock, std::chrono::milliseconds(milliseconds),
@@ -584,7 +591,7 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
     record.setStatus(response.status);
     store(record);
     if (fault.getKind() == Fault::FAULT_DELAY) {
-        wait(fault.getDelayMilliseconds(), path, released);
+        delayAnswer(fault.getDelayMilliseconds(), path, released);
     }
 }
 

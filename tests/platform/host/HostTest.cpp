@@ -62,10 +62,6 @@ protected:
     {
         const std::string command = "exec '" + m_host + "' --writable '" + m_folder + "/writable' " + options + " >'" +
                                     m_folder + "/out.txt' 2>'" + m_folder + "/err.txt'";
-        // The shell empties them only once it runs: a wait for a line must
-        // not find the last run's.
-        std::remove((m_folder + "/out.txt").c_str());
-        std::remove((m_folder + "/err.txt").c_str());
         const pid_t pid = fork();
         if (pid == 0) {
             execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -181,6 +177,9 @@ TEST_F(HostTest, BadSetupExitsTwoNamingTheCause)
 TEST_F(HostTest, AStopSignalEndsTheRunAtTheNextFrameWithTheTrace)
 {
     for (const int signal : {SIGINT, SIGTERM}) {
+        // The shell empties the last run's output only once it runs: the
+        // wait below must not find that run's line.
+        std::remove((m_folder + "/err.txt").c_str());
         const pid_t host = start("--speed 1 --seconds 60 --until NoSuchScene");
         // The engine log goes to stderr. Once the app-init hook has run, the
         // JVM has started too: it must have left the signals to the host.
