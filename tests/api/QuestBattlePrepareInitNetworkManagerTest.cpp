@@ -441,7 +441,7 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, AnswersNotAwaitedAndAnswersForA
     runChain(2, "7", "250");
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/story").empty(); }));
     runChain(2, "-1", "250");
-    // The client sends one request at a time: the second run waits behind it.
+    // The second run's answers would wait behind the held first one.
     release("newquest/story");
     ASSERT_TRUE(waitForEvents(2));
     ASSERT_TRUE(waitForClient());

@@ -95,7 +95,7 @@ TEST_F(HttpDownloadBundleManagerTest, OnlyTheListOfTheLatestRequestStartsDownloa
     pumpFrames(2);
     manager->init();
     manager->execute();
-    // The client sends one request at a time: the second waits behind it.
+    // The second answer would wait behind the held first one.
     release(kList);
     ASSERT_TRUE(pollToEnd(manager));
     ASSERT_TRUE(waitForClient());

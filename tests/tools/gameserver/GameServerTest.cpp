@@ -476,26 +476,6 @@ TEST_F(GameServerTest, DelayOutlastsTheClientsReadTimeOut)
     EXPECT_GE(waited, std::chrono::milliseconds(1400));
 }
 
-TEST_F(GameServerTest, StopCutsADelayShort)
-{
-    m_server.setFault("newquest/quest", Fault::delay(60000));
-    std::thread waiting([this] {
-        httplib::Client slow("127.0.0.1", m_server.getPort());
-        slow.set_read_timeout(30, 0);
-        slow.Post("/newquest/quest", signedBody("{\"last_version_no\":\"0\"}"), kForm);
-    });
-    for (int i = 0; i < 200 && m_server.getRecords().empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_EQ(1u, m_server.getRecords().size());
-    const auto start = std::chrono::steady_clock::now();
-    m_server.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_FALSE(m_server.isRunning());
-    waiting.join();
-    m_server.stop();
-}
-
 TEST_F(GameServerTest, ReleaseAnswersOnlyThatPathsHeldRequestsAndClearsItsFault)
 {
     m_server.setFault("newquest/quest", Fault::delay(60000));
@@ -527,6 +507,26 @@ TEST_F(GameServerTest, ReleaseAnswersOnlyThatPathsHeldRequestsAndClearsItsFault)
     EXPECT_EQ("newquest/mission", m_server.getFaults().front().first) << "the other path is still held";
     m_server.stop();
     mission.join();
+}
+
+TEST_F(GameServerTest, StopCutsADelayShort)
+{
+    m_server.setFault("newquest/quest", Fault::delay(60000));
+    std::thread waiting([this] {
+        httplib::Client slow("127.0.0.1", m_server.getPort());
+        slow.set_read_timeout(30, 0);
+        slow.Post("/newquest/quest", signedBody("{\"last_version_no\":\"0\"}"), kForm);
+    });
+    for (int i = 0; i < 200 && m_server.getRecords().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(1u, m_server.getRecords().size());
+    const auto start = std::chrono::steady_clock::now();
+    m_server.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(m_server.isRunning());
+    waiting.join();
+    m_server.stop();
 }
 
 TEST_F(GameServerTest, CloseDropsTheConnectionWithoutAnAnswer)
