@@ -456,11 +456,12 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, AnswersNotAwaitedAndAnswersForA
     server().clearFaults();
 
     // A run replaced while its first answer is on the way.
-    gameserver::Fault slow = gameserver::Fault::delay(200);
-    slow.setTimes(1);
-    server().setFault("newquest/story", slow);
+    hold("newquest/story", 1);
     runChain(2, "7", "250");
+    ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/story").empty(); }));
     runChain(2, "-1", "250");
+    // The second run's answers would wait behind the held first one.
+    release("newquest/story");
     ASSERT_TRUE(waitForEvents(2));
     ASSERT_TRUE(waitForClient());
     pumpFrames(2);

@@ -69,10 +69,11 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
+        // The screens end as the test left them, then their transfers arrive.
         eng::InputDriver::getInstance()->reset();
         eng::Director::getInstance()->reset();
         eng::AutoreleasePool::getInstance()->clear();
+        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
         eng::TextureCache::getInstance()->removeAllTextures();
         corvane::CommonSoundManager::getInstance()->stopBgm();
         eng::AudioEngine::getInstance()->reset();

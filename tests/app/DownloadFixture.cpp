@@ -91,12 +91,13 @@ void DownloadFixture::TearDown()
     if (!javatest::isCheckedChild()) {
         return;
     }
-    EXPECT_TRUE(waitForClient());
-    // No download of this test may write into the next test's folder.
-    velkaris::HttpDownloadBundleManager::getInstance()->init();
+    // The screens end as the test left them, then their transfers arrive.
     ui::LayoutAnimationManager::getInstance()->releaseActions();
     eng::Director::getInstance()->reset();
     eng::AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(waitForClient());
+    // No download of this test may write into the next test's folder.
+    velkaris::HttpDownloadBundleManager::getInstance()->init();
     eng::TextureCache::getInstance()->removeAllTextures();
     eng::InputDriver::getInstance()->reset();
     eng::FileUtils::getInstance()->setSearchPaths({});
@@ -138,6 +139,17 @@ bool DownloadFixture::pumpNotingProgress(velkaris::DownloadScene* scene, const s
         seconds);
     scene->release();
     return result;
+}
+
+bool DownloadFixture::pumpHoldingTheLastFile(velkaris::DownloadScene* scene, const std::string& heading,
+                                             std::vector<std::pair<std::string, std::string>>* seen)
+{
+    const char* const lastFile = "media/ios_velka/box/silver_40.png";
+    hold(lastFile);
+    const std::pair<std::string, std::string> allButOne(heading, "99.07％");
+    const bool reached = pumpNotingProgress(scene, [&] { return progressTexts(scene) == allButOne; }, seen);
+    release(lastFile);
+    return reached;
 }
 
 std::vector<std::string> DownloadFixture::apiPaths()

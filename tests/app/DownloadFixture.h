@@ -38,6 +38,11 @@ protected:
     // texts; true when done() came to hold.
     static bool pumpNotingProgress(velkaris::DownloadScene* scene, const std::function<bool()>& done,
                                    std::vector<std::pair<std::string, std::string>>* seen, double seconds = 20.0);
+    // Holds the bundle's last file until the bar stands at all but that one
+    // ("99.07％" under heading), noting the progress as pumpNotingProgress
+    // does, then lets it go; true when the bar came there.
+    bool pumpHoldingTheLastFile(velkaris::DownloadScene* scene, const std::string& heading,
+                                std::vector<std::pair<std::string, std::string>>* seen);
     // The start-up endpoints requested so far, in order (the home screen's
     // own requests and the files left out).
     std::vector<std::string> apiPaths();

@@ -87,11 +87,11 @@ TEST(DownloadSceneChecks, TheJavaTestsPassWithTheJniChecksOn) { javatest::expect
 
 TEST_F(DownloadSceneTest, StartUpRunsTheSixStepsInOrderAndHandsOverToTheWebViewUnderTheTitle)
 {
-    // The last file keeps the bar where all but one are fetched for a while.
-    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(1000));
+    // The last file keeps the bar where all but one are fetched.
     DownloadScene* scene = runDownloadScene();
     ASSERT_NE(scene, nullptr);
     Texts seen;
+    ASSERT_TRUE(pumpHoldingTheLastFile(scene, "初回データダウンロード中", &seen));
     ASSERT_TRUE(pumpNotingProgress(scene, isHandedOver, &seen)) << eng::Director::getInstance()->getSceneStackDescription();
 
     EXPECT_EQ(apiPaths(), kAllSteps);
@@ -372,7 +372,6 @@ TEST_F(DownloadSceneTest, ARestartSendsTheStoredVersions)
         ASSERT_NE(corvane::FileUtils::setImageCache(root + name, bytes.data(), static_cast<long>(bytes.size())),
                   nullptr);
     }
-    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(1000));
     ASSERT_NE(runDownloadScene(), nullptr);
     ASSERT_TRUE(pumpUntil(isHandedOver, 20.0));
     EXPECT_EQ(corvane::FileUtils::getImageCache(root + "box/silver_40.png"), nullptr);
@@ -391,12 +390,10 @@ TEST_F(DownloadSceneTest, ARestartSendsTheStoredVersions)
     corvane::SingletonCommonCache::getInstance()->init();
     velkaris::SingletonUserCache::getInstance()->init();
     server().clearRecords();
-    // Long enough that on a loaded machine no other file still comes with it,
-    // so the last step's text shows for a frame.
-    server().setFault("media/ios_velka/box/silver_40.png", gameserver::Fault::delay(3000));
     DownloadScene* scene = runDownloadScene();
     ASSERT_NE(scene, nullptr);
     Texts seen;
+    ASSERT_TRUE(pumpHoldingTheLastFile(scene, "データダウンロード中", &seen));
     ASSERT_TRUE(pumpNotingProgress(scene, isHandedOver, &seen));
 
     EXPECT_EQ(jsonField(onlyRecord(kSetting)), "{\"last_version_no\":\"" + std::to_string(settingVersion) + "\"}");

@@ -6,7 +6,6 @@
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
-#include "tools/gameserver/Fault.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,6 @@ using velkaris::HttpDownloadBundleManager;
 
 const char* const kList = "bundle/get_info";
 const char* const kFirstFile = "media/ios_velka/top/type1/sp/01.jpg";
-
-gameserver::Fault once(gameserver::Fault fault)
-{
-    fault.setTimes(1);
-    return fault;
-}
 
 std::string text(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -64,7 +57,7 @@ TEST_F(HttpDownloadBundleManagerTest, DownloadsDroppedInFlightWriteNothingAndARe
 {
     // The first file's answer is held; the others' answers wait behind it
     // (the client answers in the order sent).
-    server().setFault(kFirstFile, once(gameserver::Fault::delay(1500)));
+    hold(kFirstFile, 1);
     HttpDownloadBundleManager* manager = HttpDownloadBundleManager::getInstance();
     manager->init();
     manager->execute();
@@ -74,6 +67,7 @@ TEST_F(HttpDownloadBundleManagerTest, DownloadsDroppedInFlightWriteNothingAndARe
     // What the screen does when a step fails.
     manager->release();
     EXPECT_TRUE(eng::Log::getInstance()->contains("CommonBaseDownload destructor"));
+    release(kFirstFile);
     ASSERT_TRUE(waitForClient());
     EXPECT_EQ(server().getRecords(kFirstFile).size(), 1u);
     EXPECT_EQ(writtenNames(), std::vector<std::string>());
@@ -95,13 +89,15 @@ TEST_F(HttpDownloadBundleManagerTest, DownloadsDroppedInFlightWriteNothingAndARe
 TEST_F(HttpDownloadBundleManagerTest, OnlyTheListOfTheLatestRequestStartsDownloads)
 {
     // The first list answer comes late, after the second request was sent.
-    server().setFault(kList, once(gameserver::Fault::delay(600)));
+    hold(kList, 1);
     HttpDownloadBundleManager* manager = HttpDownloadBundleManager::getInstance();
     manager->init();
     manager->execute();
     pumpFrames(2);
     manager->init();
     manager->execute();
+    // The second answer would wait behind the held first one.
+    release(kList);
     ASSERT_TRUE(pollToEnd(manager));
     ASSERT_TRUE(waitForClient());
     EXPECT_TRUE(manager->isFinished());

@@ -52,9 +52,10 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
+        // The screens end as the test left them, then their transfers arrive.
         eng::Director::getInstance()->reset();
         eng::AutoreleasePool::getInstance()->clear();
+        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
         if (!m_dataDir.empty()) {
             eng::FileUtils::getInstance()->removeDirectory(m_dataDir);
         }

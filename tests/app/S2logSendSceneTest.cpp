@@ -226,7 +226,7 @@ TEST_F(S2logSendSceneTest, TwoOutcomesLeaveOnce)
 TEST_F(S2logSendSceneTest, AScreenGoneBeforeTheAnswerHearsNothing)
 {
     saveErrorRecord(velkaris::S2logModel::getS2logFullPath("1700000000", 0, 0, 0), "1700000000", "script error");
-    server().setFault("s2log/quest/battle/set_data", gameserver::Fault::delay(300));
+    hold("s2log/quest/battle/set_data");
     ScreenWithQuestMap* screen = open<ScreenWithQuestMap>();
     ASSERT_NE(screen, nullptr);
     runUntilUploadStarts(screen);
@@ -235,6 +235,7 @@ TEST_F(S2logSendSceneTest, AScreenGoneBeforeTheAnswerHearsNothing)
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     ASSERT_TRUE(pumpUntil([] { return eng::Log::getInstance()->contains("S2logSendScene destructor"); }));
     EXPECT_EQ(velkaris::S2LogUploadNetworkManager::getInstance()->getDelegate(), nullptr);
+    release("s2log/quest/battle/set_data");
     ASSERT_TRUE(pumpUntil([] { return !folderExists(); }));
     pumpFrames(60);
     EXPECT_TRUE(seen.outcomes.empty());

@@ -124,11 +124,15 @@ protected:
         return true;
     }
 
+    // The screens end as the test left them, then the transfers they started
+    // are delivered: frames run before would carry a screen on, e.g. a
+    // preparation through its hand-over to the story.
     static void leaveScreens()
     {
-        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
         eng::InputDriver::getInstance()->reset();
         eng::Director::getInstance()->reset();
+        eng::AutoreleasePool::getInstance()->clear();
+        EXPECT_TRUE(pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, 20.0));
         eng::AutoreleasePool::getInstance()->clear();
         eng::TextureCache::getInstance()->removeAllTextures();
         corvane::CommonSoundManager::getInstance()->stopBgm();

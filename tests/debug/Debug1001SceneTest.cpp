@@ -171,7 +171,7 @@ TEST_F(Debug1001SceneFailureTest, AFailedRequestAsksAgainButNoAnswerSendsItAgain
 
 TEST_F(Debug1001SceneFailureTest, APageClosedBeforeTheAnswerNeverHearsIt)
 {
-    server().setFault("newquest/mission_progress", gameserver::Fault::delay(300));
+    hold("newquest/mission_progress");
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     screentest::frame();
     eng::Director::getInstance()->pushScene(Debug1001Scene::createScene());
@@ -180,6 +180,7 @@ TEST_F(Debug1001SceneFailureTest, APageClosedBeforeTheAnswerNeverHearsIt)
     screentest::frame();
     screentest::frame();
     EXPECT_TRUE(screentest::logged("Debug1001Scene destructor"));
+    release("newquest/mission_progress");
     EXPECT_TRUE(waitForClient());
     EXPECT_FALSE(screentest::logged("Debug1001Scene::onHttpJson"));
 }

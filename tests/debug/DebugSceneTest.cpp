@@ -256,8 +256,9 @@ TEST_F(DebugSceneTest, FailedTestRequestsLeaveOnlyTheirLogLines)
 
 TEST_F(DebugSceneTest, APageReplacedBeforeItsAnswersNeverHearsThem)
 {
-    for (const char* path : {"debug/json_test", "kanvo_debug/appli", "debug/placeholder/150x60.png"}) {
-        server().setFault(path, gameserver::Fault::delay(300));
+    const char* const paths[] = {"debug/json_test", "kanvo_debug/appli", "debug/placeholder/150x60.png"};
+    for (const char* path : paths) {
+        hold(path);
     }
     DebugScene* page = debugtest::openPage<DebugScene>(DebugScene::createScene());
     ASSERT_NE(page, nullptr);
@@ -265,6 +266,9 @@ TEST_F(DebugSceneTest, APageReplacedBeforeItsAnswersNeverHearsThem)
     screentest::frame();
     screentest::frame();
     EXPECT_TRUE(screentest::logged("DebugScene destructor"));
+    for (const char* path : paths) {
+        release(path);
+    }
     EXPECT_TRUE(waitForClient());
     EXPECT_FALSE(screentest::logged("DebugScene onHttp"));
 }

@@ -40,8 +40,9 @@ void DebugServerFixture::TearDown()
     if (IsSkipped()) {
         return;
     }
-    EXPECT_TRUE(waitForClient());
+    // The screens end as the test left them, then their transfers arrive.
     screentest::tearDownStage();
+    EXPECT_TRUE(waitForClient());
     eng::FileUtils::getInstance()->setSearchPaths({});
     ServerFixture::TearDown();
 }

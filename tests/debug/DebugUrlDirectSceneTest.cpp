@@ -141,12 +141,13 @@ TEST_F(DebugUrlDirectSceneTest, TheParameterObjectNamesAPathTheToolDoesNotUse)
 
 TEST_F(DebugUrlDirectSceneTest, APageClosedBeforeTheAnswerNeverHearsIt)
 {
-    server().setFault("", gameserver::Fault::delay(300));
+    hold("");
     eng::Director::getInstance()->runWithScene(DebugUrlDirectScene::createScene());
     screentest::runFor(0.9);
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     screentest::frame();
     EXPECT_TRUE(screentest::logged("DebugUrlDirectScene destructor"));
+    release("");
     EXPECT_TRUE(waitForClient());
     EXPECT_EQ(server().getRecords("").size(), 1u);
 }

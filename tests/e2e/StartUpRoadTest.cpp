@@ -105,15 +105,21 @@ protected:
         EXPECT_TRUE(record.hasHeader("footer-size"));
     }
 
-    // The bundle list's last file comes late, so that the screen shows the
-    // files coming in.
-    void delayTheLastBundleFile()
+    // Starts the road with the bundle list's last file held until the screen
+    // shows every other file in (4 + 103 of 4 + 104 steps), so that it shows
+    // the files coming in; true when it did.
+    bool startHoldingTheLastBundleFile()
     {
         const std::vector<BundleFile> files = bundleFiles();
-        ASSERT_FALSE(files.empty());
-        gameserver::Fault late = gameserver::Fault::delay(1000);
-        late.setTimes(1);
-        server().setFault(files.back().served, late);
+        if (files.size() != 104) {
+            ADD_FAILURE() << files.size() << " bundle files";
+            return false;
+        }
+        hold(files.back().served);
+        start();
+        const bool allButOne = runUntil([this] { return !progress().empty() && progress().back().second == "99.07％"; });
+        release(files.back().served);
+        return allButOne;
     }
 
     static std::vector<std::string> messagesInOrder(const std::vector<std::pair<std::string, std::string>>& seen)
@@ -130,9 +136,8 @@ protected:
 
 TEST_F(StartUpRoadTest, FromTheHookThroughTheDownloadsToMyPage)
 {
-    delayTheLastBundleFile();
     const double launched = eng::Clock::getInstance()->now();
-    start();
+    ASSERT_TRUE(startHoldingTheLastBundleFile()) << ::testing::PrintToString(progress());
     ASSERT_TRUE(runUntilTitle()) << stack();
 
     // Splash 2.0 s, caution page 4.0 s from its entry, each left through a
@@ -313,8 +318,7 @@ TEST_F(StartUpRoadTest, ASecondStartSendsTheStoredVersions)
     ASSERT_NE(image, before.end());
     ASSERT_NE(bundle->second, "0") << "the first start stored no bundle version";
 
-    delayTheLastBundleFile();
-    start();
+    ASSERT_TRUE(startHoldingTheLastBundleFile()) << ::testing::PrintToString(progress());
     ASSERT_TRUE(runUntilTitle()) << stack();
     ASSERT_TRUE(tapTitleUntilPage("mypage")) << stack() << " " << shownPage();
 

@@ -159,11 +159,12 @@ TEST_F(QuestBattleUserResultSceneTest, TheTapGateWaitsForTheShownCardPicturesOnl
 {
     std::vector<CardResult> six(6, CardResult{"beast_40.png", 2000, 2000, 100, 101});
     six[3].file = "";
-    server().setFault("media/ios_velka/box/beast_40.png", gameserver::Fault::delay(400));
+    hold("media/ios_velka/box/beast_40.png");
     QuestBattleUserResultScene* page = openResult(result({expRow(0, 100, 50)}, 0, 5, six));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getImageLoadCounter().getTotal(), 5);
     EXPECT_FALSE(page->isNextEnabled());
+    release("media/ios_velka/box/beast_40.png");
     ASSERT_TRUE(pumpUntil([page] { return page->isNextEnabled(); }));
     EXPECT_EQ(page->getImageLoadCounter().getCount(), 5);
     for (int slot = 1; slot <= 5; ++slot) {

@@ -125,7 +125,7 @@ protected:
 TEST_F(QuestDeckSceneTest, StartAndBackWaitForEveryPicture)
 {
     replaceDocuments({{"api/newquest/deck_scheme.json", threeDecks()}});
-    server().setFault("media/ios_velka/box/dragon_40.png", gameserver::Fault::delay(500));
+    hold("media/ios_velka/box/dragon_40.png");
     QuestDeckScene* screen = openDecks();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getImageLoadCounter().getTotal(), 1 + 3 * (2 * 2 + 1));
@@ -137,6 +137,7 @@ TEST_F(QuestDeckSceneTest, StartAndBackWaitForEveryPicture)
     runFor(0.3);
     EXPECT_EQ(screen->getChildByTag(QuestDeckScene::kOverlayTag), nullptr);
     EXPECT_EQ(running<QuestDeckScene>(), screen);
+    release("media/ios_velka/box/dragon_40.png");
     ASSERT_TRUE(pumpUntil([screen] { return screen->isOperation(); }));
 
     tapWidget(screen->getHeader()->getLayout(), "back");

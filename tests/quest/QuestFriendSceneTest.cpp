@@ -79,7 +79,7 @@ protected:
 TEST_F(QuestFriendSceneTest, TheStatusListWaitsForEveryLeaderPicture)
 {
     replaceDocuments({{"api/newquest/friend.json", fiveFriends()}});
-    server().setFault("media/ios_velka/box/beast_40.png", gameserver::Fault::delay(600));
+    hold("media/ios_velka/box/beast_40.png");
     QuestFriendScene* screen = openFriends();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([screen] { return drawn(screen); }));
@@ -119,6 +119,7 @@ TEST_F(QuestFriendSceneTest, TheStatusListWaitsForEveryLeaderPicture)
     EXPECT_EQ(running<QuestFriendScene>(), screen);
     EXPECT_EQ(screen->getShownList(), 0);
     EXPECT_FALSE(screen->isOperation());
+    release("media/ios_velka/box/beast_40.png");
 
     // Back does not wait for them.
     tapWidget(screen->getHeader()->getLayout(), "back");

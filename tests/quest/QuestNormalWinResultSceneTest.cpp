@@ -6,7 +6,6 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/ui/Helper.h"
 #include "quest/QuestNormalWinResultScene.h"
-#include "tools/gameserver/Fault.h"
 #include "platform/engine/base/Log.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +143,7 @@ TEST_F(QuestNormalWinResultSceneTest, ATapOpensTheWaitingBoxesAtOnce)
 
 TEST_F(QuestNormalWinResultSceneTest, NothingIsTakenBeforeThePicturesHaveReported)
 {
-    server().setFault("media/ios_velka/box/beast_40.png", gameserver::Fault::delay(300));
+    hold("media/ios_velka/box/beast_40.png");
     QuestNormalWinResultScene* page = openItems(2);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->isReady());
@@ -152,7 +151,10 @@ TEST_F(QuestNormalWinResultSceneTest, NothingIsTakenBeforeThePicturesHaveReporte
     tapPage();
     frame();
     EXPECT_FALSE(onTheSkillChainPage());
+    release("media/ios_velka/box/beast_40.png");
     ASSERT_TRUE(pumpUntil([page] { return page->isReady(); }));
+    runFor(0.15 * 2 + 0.7);
+    EXPECT_EQ(openSlots(page), 2);
     tapPage();
     frame();
     EXPECT_TRUE(onTheSkillChainPage());

@@ -45,8 +45,9 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(waitForClient());
+        // The screens end as the test left them, then their transfers arrive.
         screentest::tearDownStage();
+        EXPECT_TRUE(waitForClient());
         ServerFixture::TearDown();
     }
 

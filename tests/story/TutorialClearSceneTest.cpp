@@ -346,7 +346,7 @@ TEST_F(TutorialClearSceneTest, APictureNameThatIsNoPlainFileNameIsRefusedAndNoth
 
 TEST_F(TutorialClearSceneTest, AScreenThatGoesAwayMidChainHearsNothingMore)
 {
-    server().setFault("tutorial/get_reward_info", gameserver::Fault::delay(300));
+    hold("tutorial/get_reward_info");
     ScreenWithQuestMap* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("tutorial/get_reward_info").empty(); }));
@@ -359,6 +359,7 @@ TEST_F(TutorialClearSceneTest, AScreenThatGoesAwayMidChainHearsNothingMore)
     frame();
     EXPECT_EQ(manager->getDelegate(), nullptr);
     EXPECT_EQ(manager->getLoadingLayer(), nullptr);
+    release("tutorial/get_reward_info");
     ASSERT_TRUE(waitForClient());
     runFor(0.5);
     EXPECT_EQ(handedOver.opened, 0);

@@ -113,6 +113,50 @@ std::string findJniComplaint(const std::string& output)
     return std::string();
 }
 
+std::string findChildFailures(const std::string& output)
+{
+    static const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                                                    "runtime error:", "SUMMARY: "};
+    const size_t kMaxLines = 40;
+    const size_t kExplainingLines = 5;
+    std::vector<std::string> found;
+    size_t explaining = 0;
+    size_t start = 0;
+    while (start < output.size() && found.size() < kMaxLines) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) {
+            end = output.size();
+        }
+        const std::string line = output.substr(start, end - start);
+        start = end + 1;
+        if (line.find(": Failure") != std::string::npos) {
+            found.push_back(line);
+            explaining = kExplainingLines;
+            continue;
+        }
+        if (explaining > 0 && !line.empty() && line[0] != '[') {
+            found.push_back(line);
+            --explaining;
+            continue;
+        }
+        explaining = 0;
+        const bool failedTest = line.rfind("[  FAILED  ] ", 0) == 0 && line.size() > 4
+                                && line.compare(line.size() - 4, 4, " ms)") == 0;
+        bool report = false;
+        for (const char* text : kSanitizerReports) {
+            report = report || line.find(text) != std::string::npos;
+        }
+        if (failedTest || report) {
+            found.push_back(line);
+        }
+    }
+    std::string text;
+    for (const std::string& line : found) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
 std::string checkedJvmOptions(const char* current)
 {
     std::string options = current == nullptr ? "" : current;
@@ -145,8 +189,10 @@ std::string runCheckedChild(const std::vector<std::string>& args)
         return "-Xcheck:jni reported JNI misuse: " + complaint;
     }
     if (run.exitCode != 0) {
+        const std::string failures = findChildFailures(run.output);
         return std::string("the checked test run ended with ")
-               + (run.exitCode < 0 ? "a signal or abort, code " : "exit code ") + std::to_string(run.exitCode);
+               + (run.exitCode < 0 ? "a signal or abort, code " : "exit code ") + std::to_string(run.exitCode)
+               + (failures.empty() ? std::string() : "; it reported:\n" + failures);
     }
     return std::string();
 }

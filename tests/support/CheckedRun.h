@@ -27,6 +27,12 @@ CapturedRun runSelf(const std::vector<std::string>& args, const std::vector<std:
 // The first complaint of the JVM's JNI checks in output, or the empty text.
 std::string findJniComplaint(const std::string& output);
 
+// What a failed child said about its failures: GoogleTest's failure
+// reports (each with the lines that explain it), its failed-test lines and
+// the sanitizers' reports, one per line; the empty text when there are none.
+// The parent repeats them, as the JVM's own warnings may follow them.
+std::string findChildFailures(const std::string& output);
+
 // VELKARIS_JVM_OPTIONS with -Xcheck:jni added when missing.
 std::string checkedJvmOptions(const char* current);
 

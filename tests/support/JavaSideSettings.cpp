@@ -1,31 +1,21 @@
 #include "support/JavaSideSettings.h"
+#include "support/SourceTree.h"
 
 #include "platform/settings/Settings.h"
 
 #include <picojson.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace javatest {
 
-namespace {
-
-std::string settingsPath()
-{
-    const char* source = std::getenv("VELKARIS_SOURCE_DIR");
-    const std::string base = source != nullptr ? std::string(source) + "/" : std::string();
-    return base + settings::Settings::defaultPath();
-}
-
-} // namespace
-
 std::string loadJavaSideSettings()
 {
-    std::ifstream in(settingsPath(), std::ios::binary);
+    const std::string path = testsupport::sourcePath(settings::Settings::defaultPath());
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return "cannot read " + settingsPath() + " (run from the source tree or set VELKARIS_SOURCE_DIR)";
+        return "cannot read " + path;
     }
     std::stringstream text;
     text << in.rdbuf();

@@ -9,8 +9,7 @@ namespace javatest {
 const char* const kJapaneseCarrier = "ドコモ（テスト回線）";
 const char* const kSupplementaryModel = "𠮷野家 Pixel 7 🎴";
 
-// Loads config/settings.json (under $VELKARIS_SOURCE_DIR, or the working
-// directory) with the carrier and model above. Call it before the JVM's first
+// Loads config/settings.json of the source tree with the carrier and model above. Call it before the JVM's first
 // use: the profile reaches Java once, at start. An error text, empty on success.
 std::string loadJavaSideSettings();
 

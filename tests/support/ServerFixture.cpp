@@ -7,6 +7,7 @@
 #include "platform/engine/files/KeyValueStore.h"
 #include "platform/engine/base/Log.h"
 #include "platform/settings/Settings.h"
+#include "tools/gameserver/Fault.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,10 @@ void ServerFixture::SetUp()
 
 void ServerFixture::TearDown()
 {
+    for (const std::string& path : m_held) {
+        EXPECT_FALSE(m_server.getRecords(path).empty()) << "the held " << path << " was never asked for";
+    }
+    m_held.clear();
     m_server.stop();
     eng::AutoreleasePool::getInstance()->clear();
     eng::KeyValueStore::purgeInstance();
@@ -68,6 +73,16 @@ void ServerFixture::replaceDocuments(const std::map<std::string, std::string>& d
         ASSERT_TRUE(out.good()) << document.first;
     }
     m_server.setDataDir(m_dataDir);
+}
+
+void ServerFixture::hold(const std::string& path, int times)
+{
+    // Longer than any test looks: a forgotten release ends in the
+    // transport's read time-out, not in a test that hangs.
+    gameserver::Fault held = gameserver::Fault::delay(30000);
+    held.setTimes(times);
+    m_server.setFault(path, held);
+    m_held.push_back(path);
 }
 
 void ServerFixture::pumpFrames(int count)

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 // A test against the local game-server stand-in: the settings file loaded,
 // the stand-in started on 127.0.0.1 (a free port) and made the game server
@@ -77,6 +78,14 @@ protected:
     {
         return pumpUntil([] { return eng::HttpClient::getInstance()->getPendingCount() == 0; }, seconds);
     }
+    // Holds the answers of path on the stand-in (every one, or only the next
+    // times) until release(path), so that a test sees a screen wait for a
+    // transfer however slow the machine is; the stand-in lets the held
+    // answers go at the test's end.
+    // A path held but never asked for by the test's end fails it: a hold on
+    // a path the game does not use holds nothing.
+    void hold(const std::string& path, int times = 0);
+    void release(const std::string& path) { m_server.release(path); }
     // The text of a file of the stand-in's data folder; "" when missing.
     std::string dataFile(const std::string& path);
     // Serves the given documents (path under the data folder -> text) in
@@ -95,4 +104,5 @@ private:
     std::string m_writablePath;
     std::string m_previousWritablePath;
     std::string m_dataDir;
+    std::vector<std::string> m_held;
 };

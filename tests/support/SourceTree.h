@@ -5,8 +5,9 @@
 
 namespace testsupport {
 
-// A path in the source tree: ctest names the tree in VELKARIS_SOURCE_DIR and
-// runs the programs from it, so "." serves a direct run from the tree too.
+// A path in the source tree, which VELKARIS_SOURCE_DIR names: ctest sets it
+// and runs the programs there; a program run directly does both at start,
+// for the tree it was built from (SourceTree.cpp).
 inline std::string sourcePath(const std::string& relative)
 {
     const char* source = std::getenv("VELKARIS_SOURCE_DIR");

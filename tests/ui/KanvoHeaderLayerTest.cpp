@@ -242,7 +242,7 @@ TEST_F(KanvoHeaderLayerTest, LeaderPictureComesFromTheActiveMediaRoot)
 TEST_F(KanvoHeaderLayerTest, BarGoneWhileItsPictureLoadsDropsTheLateAnswer)
 {
     server().setFault("user/json/get_header", gameserver::Fault::status(503));
-    server().setFault("media/ios_velka/box/dragon_80.png", gameserver::Fault::delay(300));
+    hold("media/ios_velka/box/dragon_80.png");
     storeLeader("stored", "box/", "dragon_80.png");
     KanvoHeaderLayer* header = addHeader();
     ASSERT_NE(header, nullptr);
@@ -254,6 +254,7 @@ TEST_F(KanvoHeaderLayerTest, BarGoneWhileItsPictureLoadsDropsTheLateAnswer)
 
     header->removeFromParent();
     frame();
+    release("media/ios_velka/box/dragon_80.png");
     EXPECT_TRUE(waitForClient());
     runFor(0.2);
     EXPECT_EQ(server().getRecords("media/ios_velka/box/dragon_80.png").size(), 1u);

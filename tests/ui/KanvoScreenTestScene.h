@@ -66,7 +66,9 @@ protected:
 
     void TearDown() override
     {
-        // No completion may outlive the test's objects and server.
+        // The screens end as the test left them; no completion may outlive
+        // them and the server.
+        screentest::tearDownStage();
         EXPECT_TRUE(waitForClient());
         corvane::CommonConfigManager* config = corvane::CommonConfigManager::getInstance();
         config->setWebApiRootUrl(m_previousApiRoot);

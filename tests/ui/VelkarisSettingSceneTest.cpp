@@ -104,7 +104,7 @@ TEST_F(VelkarisSettingSceneTest, OpensOnTheStoredVolumesAndTheServersDrawType)
     sound->setBgmVolume(0.7f);
     sound->setSeVolume(0.5f);
     sound->setVoiceVolume(0.29f);
-    server().setFault(kRead, gameserver::Fault::delay(200));
+    hold(kRead);
     VelkarisSettingScene* screen = openScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(slider(screen, "slider_1")->getPercent(), 70);
@@ -121,6 +121,7 @@ TEST_F(VelkarisSettingSceneTest, OpensOnTheStoredVolumesAndTheServersDrawType)
 
     // The layout itself says type A: start from B to see the answer's.
     screen->updateDrawType(0);
+    release(kRead);
     ASSERT_TRUE(waitForLoaded(screen));
     EXPECT_EQ(labels(screen), "TypeA / TypeBに変更");
     EXPECT_EQ(screen->getCurrentDrawType(), 1);
@@ -200,9 +201,11 @@ TEST_F(VelkarisSettingSceneTest, CutInChangeIsStoredOnTheServerThenShown)
     VelkarisSettingScene* screen = openScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForLoaded(screen));
-    server().setFault(kUpdate, gameserver::Fault::delay(200));
+    hold(kUpdate);
     tapWidget(layout(screen), "cutinChange");
-    EXPECT_EQ(labels(screen), "TypeA / TypeBに変更");
+    runFor(0.2);
+    EXPECT_EQ(labels(screen), "TypeA / TypeBに変更") << "until the answer";
+    release(kUpdate);
     ASSERT_TRUE(waitForLoaded(screen));
     EXPECT_EQ(drawTypesSent(), std::vector<std::string>{"{\"draw_type\":\"0\"}"});
     EXPECT_EQ(labels(screen), "TypeB / TypeAに変更");
@@ -262,13 +265,14 @@ TEST_F(VelkarisSettingSceneTest, UpdateIsAcceptedOnlyWithResultTypeOne)
 // loading layer.
 TEST_F(VelkarisSettingSceneTest, ScreenGoneMidRequestHearsNothing)
 {
-    server().setFault(kRead, gameserver::Fault::delay(300));
+    hold(kRead);
     VelkarisSettingScene* screen = openScreen();
     ASSERT_NE(screen, nullptr);
     eng::Director::getInstance()->popScene();
     frame();
     frame();
     EXPECT_TRUE(logged("VelkarisSettingScene destructor"));
+    release(kRead);
     EXPECT_TRUE(waitForClient());
     runFor(0.2);
     EXPECT_EQ(server().getRecords(kRead).size(), 1u);

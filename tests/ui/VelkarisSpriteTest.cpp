@@ -38,6 +38,8 @@ protected:
 
     void TearDown() override
     {
+        // No picture of this test may reach the next one.
+        EXPECT_TRUE(waitForClient());
         corvane::CommonSettingManager::getInstance()->setDictionary(nullptr);
         corvane::CommonConfigManager::getInstance()->setMediaRootUrl(m_previousMediaRoot);
         corvane::CommonConfigManager::getInstance()->setBakMediaRootUrl(m_previousBakMediaRoot);
@@ -133,12 +135,13 @@ TEST_F(VelkarisSpriteTest, FetchedPictureIsCachedUnderItsKeyAndShownAtOnceTheNex
 TEST_F(VelkarisSpriteTest, SpriteGoneBeforeItsPictureArrivesHearsNothing)
 {
     const std::string served = "media/ios_velka/box/silver_80.png";
-    server().setFault(served, gameserver::Fault::delay(300));
+    hold(served);
     VelkarisSprite* sprite = makeSprite("box/", "silver_80.png");
     ASSERT_NE(sprite, nullptr);
     sprite->load();
     // The autorelease pool takes the sprite with the first frame.
     ASSERT_TRUE(pumpUntil([this, &served] { return requestsFor(served) == 1; }));
+    release(served);
     pumpUntil([] { return false; }, 1.0);
     EXPECT_EQ(m_finishedRuns, 0);
     EXPECT_EQ(m_failedRuns, 0);

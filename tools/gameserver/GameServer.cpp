@@ -119,6 +119,8 @@ struct GameServer::Impl {
     std::string salt;
     DataDirectory data;
     std::map<std::string, Fault> faults;
+    // How often each path's delayed answers were released (see release()).
+    std::map<std::string, int> releases;
     std::vector<RequestRecord> records;
     SavedDocuments saved;
     std::string recordPath;
@@ -142,6 +144,10 @@ struct GameServer::Impl {
     void saveDocument(const FormBody& form, const std::string& json, RequestRecord* record,
         httplib::Response& response);
     void refuse(int status, const std::string& message, RequestRecord* record, httplib::Response& response);
+    int releaseCount(const std::string& path) const;
+    // A delayed answer's pause: until it has passed, the server stops or
+    // path is released again after released releases.
+    void delayAnswer(int milliseconds, const std::string& path, int released);
     void store(const RequestRecord& record);
     void wait(int milliseconds);
     // The answer's body sent one byte at a time, each after the pause.
@@ -381,6 +387,16 @@ void GameServer::clearFault(const std::string& path)
     m_impl->faults.erase(path);
 }
 
+void GameServer::release(const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->faults.erase(path);
+        ++m_impl->releases[path];
+    }
+    m_impl->wake.notify_all();
+}
+
 void GameServer::clearFaults()
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -479,6 +495,20 @@ void GameServer::Impl::wait(int milliseconds)
     wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping; });
 }
 
+int GameServer::Impl::releaseCount(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = releases.find(path);
+    return it == releases.end() ? 0 : it->second;
+}
+
+void GameServer::Impl::delayAnswer(int milliseconds, const std::string& path, int released)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait_for(lock, std::chrono::milliseconds(milliseconds),
+        [this, &path, released] { return stopping || releases[path] != released; });
+}
+
 void GameServer::Impl::refuse(int status, const std::string& message, RequestRecord* record,
     httplib::Response& response)
 {
@@ -550,6 +580,8 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
     // A malformed request is answered as refused: a fault must not hide a
     // client that sent something wrong.
     const bool malformed = response.status == 400 || response.status == 405;
+    // Read before the fault is taken, so that a release in between is seen.
+    const int released = releaseCount(path);
     Fault fault;
     if (malformed || !takeFault(path, &fault)) {
         record.setStatus(response.status);
@@ -591,7 +623,7 @@ void GameServer::Impl::handle(const httplib::Request& request, const std::string
     record.setStatus(response.status);
     store(record);
     if (fault.getKind() == Fault::FAULT_DELAY) {
-        wait(fault.getDelayMilliseconds());
+        delayAnswer(fault.getDelayMilliseconds(), path, released);
     }
 }
 

@@ -77,6 +77,9 @@ public:
     // own "update/index.html".
     void setFault(const std::string& path, const Fault& fault);
     void clearFault(const std::string& path);
+    // Clears path's fault and answers its delayed requests now: a test holds
+    // a transfer with a long delay and lets it go once it has seen the wait.
+    void release(const std::string& path);
     void clearFaults();
     // The faults still active, by path.
     std::vector<std::pair<std::string, Fault>> getFaults() const;

@@ -5,10 +5,10 @@
 #include "battle/script/BattleLogKeeper.h"
 #include "battle/script/ChainResultLogSummary.h"
 #include "battle/script/ChainSkillResultLogSummary.h"
+#include "common/store/CommonConfigManager.h"
 #include "platform/engine/textures/Label.h"
 #include "quest/QuestMapScene.h"
 #include "story/TutorialClearScene.h"
-#include "tools/gameserver/Fault.h"
 #include "ui/VelkarisSprite.h"
 
 #include <memory>
@@ -91,6 +91,12 @@ protected:
             groups.push_back(text);
         }
         return groups;
+    }
+
+    // The stand-in's path of a picture below the media root.
+    std::string mediaPath(const std::string& file) const
+    {
+        return corvane::CommonConfigManager::getInstance()->getActiveMediaRootUrl().substr(rootUrl().size()) + file;
     }
 
     // The quest map the page left for, with the mission-clear flag and
@@ -177,6 +183,10 @@ TEST_F(QuestBattleExeSkillChainSceneTest, SixteenRowsFillTwoPagesAndShowAnEmptyT
 
 TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
 {
+    const std::vector<std::string> pictures = {mediaPath("box/dragon_40.png"), mediaPath("box/no_such_picture.png")};
+    for (const std::string& picture : pictures) {
+        hold(picture);
+    }
     addChain(2, "Pictured", "box/", "dragon_40.png");
     addChain(2, "Missing", "box/", "no_such_picture.png");
     QuestBattleExeSkillChainScene* screen = open();
@@ -185,6 +195,10 @@ TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
     EXPECT_FALSE(screen->isReady());
     tapPage(screen);
     EXPECT_EQ(screen->getPageCounterText(), "1 / 1") << "taps wait";
+    EXPECT_FALSE(screen->isReady());
+    for (const std::string& picture : pictures) {
+        release(picture);
+    }
     ASSERT_TRUE(pumpUntil([screen] { return screen->isReady(); }));
     EXPECT_EQ(screen->getFinishedImageCount(), 4) << "a failed download counts as an end";
     tapPage(screen);
@@ -195,13 +209,14 @@ TEST_F(QuestBattleExeSkillChainSceneTest, TapsWaitForEveryPictureToReport)
 TEST_F(QuestBattleExeSkillChainSceneTest, DownloadsEndingAfterThePageWentAreHarmless)
 {
     addChain(3, "Late", "box/", "beast_40.png");
-    server().setFault("media/ios_velka/box/beast_40.png", gameserver::Fault::delay(500));
+    hold(mediaPath("box/beast_40.png"));
     QuestBattleExeSkillChainScene* late = open();
     ASSERT_NE(late, nullptr);
     eng::Director::getInstance()->replaceScene(eng::Scene::create());
     screentest::frame();
     screentest::frame();
     EXPECT_EQ(screenOf<QuestBattleExeSkillChainScene>(), nullptr);
+    release(mediaPath("box/beast_40.png"));
     ASSERT_TRUE(waitForClient());
 }
 

@@ -261,7 +261,7 @@ TEST_F(CommonBaseDownloadTest, WriteThatFailsIsAFailedDownload)
 
 TEST_F(CommonBaseDownloadTest, DestroyedInFlightDropsTheAnswer)
 {
-    server().setFault("media/ios_velka/box/beast_40.png", gameserver::Fault::delay(300));
+    hold("media/ios_velka/box/beast_40.png");
     CommonBaseDownload* download = CommonBaseDownload::create();
     download->retain();
     download->execute(false, bundleRoot(), backupRoot(), "box/", "late", "beast_40.png",
@@ -271,6 +271,7 @@ TEST_F(CommonBaseDownloadTest, DestroyedInFlightDropsTheAnswer)
     download->release();
     EXPECT_TRUE(logged("CommonBaseDownload destructor"));
 
+    release("media/ios_velka/box/beast_40.png");
     EXPECT_TRUE(waitForClient());
     EXPECT_EQ(server().getRecords("media/ios_velka/box/beast_40.png").size(), 1u);
     EXPECT_FALSE(logged("retry count"));

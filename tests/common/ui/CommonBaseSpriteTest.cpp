@@ -290,7 +290,7 @@ TYPED_TEST(RemoteImageTest, AnEmptyFileNameFailsOnALaterFrameWithoutAFetch)
 
 TYPED_TEST(RemoteImageTest, DestroyedMidFetchHearsNothingMore)
 {
-    this->server().setFault("media/ios_velka/box/normal_80.png", gameserver::Fault::delay(300));
+    this->hold("media/ios_velka/box/normal_80.png");
     auto* node = TypeParam::make();
     node->retain();
     node->setPath("box/");
@@ -302,6 +302,7 @@ TYPED_TEST(RemoteImageTest, DestroyedMidFetchHearsNothingMore)
     eng::AutoreleasePool::getInstance()->clear();
     node->release();
 
+    this->release("media/ios_velka/box/normal_80.png");
     ASSERT_TRUE(this->waitForClient());
     EXPECT_EQ(this->server().getRecords("media/ios_velka/box/normal_80.png").size(), 1u);
     EXPECT_EQ(this->m_finishedCount + this->m_failedCount, 0);

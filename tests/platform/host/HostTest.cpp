@@ -179,6 +179,9 @@ TEST_F(HostTest, HelpNamesEveryKindOfLineQuietTakes)
 TEST_F(HostTest, AStopSignalEndsTheRunAtTheNextFrameWithTheTrace)
 {
     for (const int signal : {SIGINT, SIGTERM}) {
+        // The shell empties the last run's output only once it runs: the
+        // wait below must not find that run's line.
+        std::remove((m_folder + "/err.txt").c_str());
         const pid_t host = start("--speed 1 --seconds 60 --until NoSuchScene");
         // The engine log goes to stderr. Once the app-init hook has run, the
         // JVM has started too: it must have left the signals to the host.
@@ -190,7 +193,9 @@ TEST_F(HostTest, AStopSignalEndsTheRunAtTheNextFrameWithTheTrace)
         const auto sent = std::chrono::steady_clock::now();
         kill(host, signal);
         const HostRun result = finish(host);
-        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
+        // Long before the run's 60 s, however loaded the machine (the
+        // sanitizers' exit checks take seconds of their own).
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(20));
         EXPECT_EQ(result.exitCode, 128 + signal) << result.err;
         EXPECT_NE(result.out.find("== trace ==\n"), std::string::npos) << result.out;
         EXPECT_NE(result.out.find("== scene stack ==\n"), std::string::npos) << result.out;

@@ -312,6 +312,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
     quests.replace(quests.find(questOne), questOne.size(), questOne + "\"quest_bg\":\"2\",");
     ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(quests));
 
+    hold("newquest/battle_id");
     QuestBattlePrepareScene* screen = openTutorial();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(stack(), "[HomeStandIn, PrepareSceneUnderTest]");
@@ -325,6 +326,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheTutorialBattleIsPreparedAndHandedToTheBat
     EXPECT_EQ(loading->getLocalZOrder(), QuestBattlePrepareScene::kLoadingLayerOrder);
     EXPECT_EQ(loading->getRemoveOption(), velkaris::VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
     EXPECT_EQ(eng::HttpClient::getInstance()->getSentCount(), 1u);
+    release("newquest/battle_id");
 
     ASSERT_TRUE(waitForOutcome(screen));
     EXPECT_EQ(apiPaths(), (std::vector<std::string>{"newquest/battle_id", "newquest/deck", "newquest/enemy",
@@ -428,7 +430,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheLoadingArt)
     velkaris::S2logModel::saveS2Log(stale, "1", 1, 3, "old", "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     ASSERT_TRUE(eng::FileUtils::getInstance()->isFileExist(stale));
-    server().setFault("newquest/battle_id", gameserver::Fault::delay(1000));
+    hold("newquest/battle_id");
     QuestBattlePrepareScene* screen = openTutorial();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(stale));
@@ -482,6 +484,7 @@ TEST_F(QuestBattlePrepareSceneTest, TheLoadingArt)
     screentest::tap(eng::Vec2(320.0f, 300.0f));
     runFor(0.5);
     EXPECT_EQ(stack(), "[HomeStandIn, PrepareSceneUnderTest]");
+    release("newquest/battle_id");
 }
 
 // A quest with both stories and a friend: the stories' rows become the
@@ -671,7 +674,7 @@ TEST_F(QuestBattlePrepareSceneTest, RecordsLeftByAFailedUploadGoBeforeTheNextBat
 // replaced meanwhile) leads to my page too, the answers freed with the rest.
 TEST_F(QuestBattlePrepareSceneTest, AQuestWithoutAMasterRowAtTheSuccessGoesToMyPage)
 {
-    server().setFault("newquest/battle_id", gameserver::Fault::delay(500));
+    hold("newquest/battle_id");
     QuestBattlePrepareScene* screen = open(1, 3, 2, 2, "-1", "250", false);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/battle_id").empty(); }));
@@ -685,6 +688,7 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithoutAMasterRowAtTheSuccessGoesToMyP
     frame();
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1) << "once its frame is over";
     EXPECT_EQ(stack(), "[HomeStandIn]");
+    release("newquest/battle_id");
 }
 
 // A script that does not load: one battle record of the failure, the error
@@ -862,7 +866,7 @@ TEST_F(QuestBattlePrepareSceneTest, ASkillScriptThatDoesNotCompileIsNamed)
 // chain is not sent and nothing is built.
 TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesMidChainHearsNothingMore)
 {
-    server().setFault("newquest/deck", gameserver::Fault::delay(300));
+    hold("newquest/deck");
     QuestBattlePrepareScene* screen = openTutorial();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/deck").empty(); }));
@@ -870,11 +874,31 @@ TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesMidChainHearsNothingMore)
     frame();
     EXPECT_EQ(stack(), "[HomeStandIn]");
     letGo(screen);
+    release("newquest/deck");
     ASSERT_TRUE(waitForClient());
     runFor(0.5);
     EXPECT_TRUE(server().getRecords("newquest/enemy").empty());
     EXPECT_TRUE(seen.loads.empty());
     EXPECT_FALSE(velkaris::SingletonUserCache::getInstance()->isBattleStart());
+}
+
+// A screen that goes during its hand-over fade takes the battle it built
+// with it: nothing is handed over and the battle is freed.
+TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesDuringItsFadeFreesTheBattle)
+{
+    QuestBattlePrepareScene* screen = openTutorial();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(waitForOutcome(screen));
+    ASSERT_NE(screen->getBattleInput(), nullptr);
+    ASSERT_TRUE(screen->isLeaving()) << "fading";
+    runFor(0.1);
+    eng::Director::getInstance()->popScene();
+    frame();
+    letGo(screen);
+    EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
+    runFor(0.5);
+    EXPECT_EQ(stack(), "[HomeStandIn]");
+    EXPECT_TRUE(seen.battles.empty());
 }
 
 } // namespace

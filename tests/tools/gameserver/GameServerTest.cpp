@@ -476,6 +476,39 @@ TEST_F(GameServerTest, DelayOutlastsTheClientsReadTimeOut)
     EXPECT_GE(waited, std::chrono::milliseconds(1400));
 }
 
+TEST_F(GameServerTest, ReleaseAnswersOnlyThatPathsHeldRequestsAndClearsItsFault)
+{
+    m_server.setFault("newquest/quest", Fault::delay(60000));
+    m_server.setFault("newquest/mission", Fault::delay(60000));
+    int questStatus = 0;
+    std::thread quest([this, &questStatus] {
+        httplib::Client held("127.0.0.1", m_server.getPort());
+        held.set_read_timeout(30, 0);
+        const auto result = held.Post("/newquest/quest", signedBody("{\"last_version_no\":\"0\"}"), kForm);
+        questStatus = result ? result->status : -1;
+    });
+    std::thread mission([this] {
+        httplib::Client held("127.0.0.1", m_server.getPort());
+        held.set_read_timeout(30, 0);
+        held.Post("/newquest/mission", signedBody("{\"last_version_no\":\"0\"}"), kForm);
+    });
+    for (int i = 0; i < 1000 && m_server.getRecords().size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(2u, m_server.getRecords().size());
+
+    m_server.release("newquest/quest");
+    quest.join();
+    EXPECT_EQ(200, questStatus);
+    const auto again = post("newquest/quest", signedBody("{\"last_version_no\":\"0\"}"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ("", m_server.getRecords("newquest/quest").back().getFault()) << "the fault went with the release";
+    ASSERT_EQ(1u, m_server.getFaults().size());
+    EXPECT_EQ("newquest/mission", m_server.getFaults().front().first) << "the other path is still held";
+    m_server.stop();
+    mission.join();
+}
+
 TEST_F(GameServerTest, StopCutsADelayShort)
 {
     m_server.setFault("newquest/quest", Fault::delay(60000));
