@@ -21,6 +21,8 @@ namespace {
 // state holds a reference to.
 char g_registeredKey;
 char g_retainedKey;
+// A bound type's metatable -> tolua++'s table of its userdata by address.
+char g_uboxesKey;
 
 enum class Arg { Number, String, Boolean };
 
@@ -360,12 +362,86 @@ void LuaEngineBindings::pushUsertype(lua_State* L, void* object, const char* typ
         lua_pushnil(L);
         return;
     }
-    if (!isRegisteredType(L, typeName)) {
+    // The name is looked up once: its metatable, checked as
+    // isRegisteredType checks it (the interned names compared by identity).
+    const int top = lua_gettop(L);
+    lua_pushstring(L, typeName);
+    lua_pushvalue(L, top + 1);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    bool registered = false;
+    if (lua_istable(L, top + 2)) {
+        lua_pushvalue(L, top + 2);
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        registered = lua_rawequal(L, -1, top + 1) != 0;
+        lua_pop(L, 1);
+    }
+    if (!registered) {
+        lua_settop(L, top);
         log("Lua: no bound type \"%s\"", typeName);
         lua_pushnil(L);
         return;
     }
+    if (pushKnownUserdata(L, object, top + 2)) {
+        lua_replace(L, top + 1);
+        lua_settop(L, top + 1);
+        return;
+    }
+    lua_settop(L, top);
     tolua_pushusertype(L, object, typeName);
+}
+
+bool LuaEngineBindings::pushKnownUserdata(lua_State* L, void* object, int metatable)
+{
+    const int top = lua_gettop(L);
+    pushRegistryTable(L, &g_uboxesKey, "k");
+    lua_pushvalue(L, metatable);
+    lua_rawget(L, top + 1);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        // Only a class's own table is kept: the registry's is the fallback
+        // of a class not yet given one.
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, metatable);
+        if (!lua_istable(L, -1)) {
+            lua_settop(L, top);
+            return false;
+        }
+        lua_pushvalue(L, metatable);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, top + 1);
+    }
+    const int ubox = lua_gettop(L);
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, ubox);
+    if (lua_isnil(L, -1)) {
+        // None yet: a new one, made as tolua++ makes it (no peer table).
+        lua_pop(L, 1);
+        *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = object;
+        lua_pushvalue(L, metatable);
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, TOLUA_NOPEER);
+        lua_setfenv(L, -2);
+        lua_pushlightuserdata(L, object);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, ubox);
+    } else {
+        // tolua++ answers the one it holds as it is when that has the type's
+        // metatable; any other case (a base class's, a cut-off object's) is
+        // tolua++'s own push.
+        bool known = false;
+        if (lua_type(L, -1) == LUA_TUSERDATA && *static_cast<void**>(lua_touserdata(L, -1)) == object
+            && lua_getmetatable(L, -1)) {
+            known = lua_rawequal(L, -1, metatable) != 0;
+            lua_pop(L, 1);
+        }
+        if (!known) {
+            lua_settop(L, top);
+            return false;
+        }
+    }
+    lua_replace(L, top + 1);
+    lua_settop(L, top + 1);
+    return true;
 }
 
 void LuaEngineBindings::pushObject(lua_State* L, Ref* object, const char* typeName)

@@ -47,6 +47,11 @@ public:
 
 private:
     LuaEngineBindings() = delete;
+    // Pushes the object's userdata under the type's metatable (at the
+    // index) as tolua++ would: the one it holds when that has the type's
+    // metatable, a new one when it holds none; false (nothing pushed) for
+    // any other case, which tolua++'s own push handles.
+    static bool pushKnownUserdata(lua_State* L, void* object, int metatable);
 };
 
 } // namespace eng

@@ -11,8 +11,8 @@
 #include "common/http/CommonHttpBinary.h"
 #if VELKARIS_DEVELOPER
 #include "debug/DebugSampleStory.h"
-#include "story/QuestStorySummary.h"
 #endif
+#include "story/QuestStorySummary.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/util/FileUtils.h"
 #include "platform/engine/base/Logging.h"

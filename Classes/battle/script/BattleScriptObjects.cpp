@@ -164,17 +164,22 @@ void BattleScriptObjects::keep(lua_State* L, eng::Ref* object)
     if (object == nullptr) {
         return;
     }
-    installSweeper(L);
     pushRegistryTable(L, &g_keptKey, nullptr);
     lua_pushlightuserdata(L, object);
     lua_rawget(L, -2);
-    if (lua_isnil(L, -1)) {
-        lua_pushlightuserdata(L, object);
-        lua_pushboolean(L, 1);
-        lua_rawset(L, -4);
-        object->retain();
-    }
+    const bool kept = !lua_isnil(L, -1);
     lua_pop(L, 2);
+    if (kept) {
+        return;
+    }
+    // The sweeper lets go of what is kept; it is there before anything is.
+    installSweeper(L);
+    pushRegistryTable(L, &g_keptKey, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    object->retain();
 }
 
 void BattleScriptObjects::adopt(lua_State* L, void* object, const Kind* kind)

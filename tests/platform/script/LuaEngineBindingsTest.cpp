@@ -214,4 +214,44 @@ TEST_F(LuaEngineBindingsTest, APushedObjectLivesWhileTheScriptsHoldIt)
     EXPECT_EQ(eng::Ref::getLiveCount(), liveBefore - 1);
 }
 
+// Pushes of one object under types of its hierarchy answer one userdata,
+// under the most specific type given so far, with no peer table, as
+// tolua++'s own push does; a new object gets a userdata of its own.
+TEST_F(LuaEngineBindingsTest, PushesOfOneObjectShareItsUserdataUnderItsMostSpecificType)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        const char* held;
+    } cases[] = {
+        {LuaEngineBindings::kLayerType, LuaEngineBindings::kLayerType, LuaEngineBindings::kLayerType},
+        {LuaEngineBindings::kNodeType, LuaEngineBindings::kLayerType, LuaEngineBindings::kLayerType},
+        {LuaEngineBindings::kLayerType, LuaEngineBindings::kNodeType, LuaEngineBindings::kLayerType},
+        {LuaEngineBindings::kRefType, LuaEngineBindings::kNodeType, LuaEngineBindings::kNodeType},
+    };
+    for (const auto& probe : cases) {
+        eng::Layer* layer = eng::Layer::create();
+        LuaEngineBindings::pushUsertype(L, layer, probe.first);
+        LuaEngineBindings::pushUsertype(L, layer, probe.second);
+        LuaEngineBindings::pushUsertype(L, m_node, probe.second);
+        ASSERT_EQ(lua_gettop(L), 3);
+        EXPECT_TRUE(lua_rawequal(L, 1, 2)) << probe.first << " then " << probe.second;
+        EXPECT_FALSE(lua_rawequal(L, 2, 3));
+        EXPECT_EQ(*static_cast<void**>(lua_touserdata(L, 2)), layer);
+        ASSERT_TRUE(lua_getmetatable(L, 2));
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        EXPECT_STREQ(lua_tostring(L, -1), probe.held) << probe.first << " then " << probe.second;
+        lua_pop(L, 1);
+        for (int index = 2; index <= 3; ++index) {
+            lua_getfenv(L, index);
+            EXPECT_TRUE(lua_rawequal(L, -1, TOLUA_NOPEER));
+            lua_pop(L, 1);
+        }
+        // Gone before the layer is freed, so that its address holds nothing.
+        m_stack->clean();
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        eng::AutoreleasePool::getInstance()->clear();
+    }
+}
+
 } // namespace
