@@ -103,21 +103,21 @@ std::vector<Quote> readQuotes(const std::string& file, const std::vector<std::st
         quote.first = i + 2;
         quote.count = end - quote.first;
         quote.lines.assign(lines.begin() + static_cast<long>(quote.first), lines.begin() + static_cast<long>(end));
-        const std::string spec = lines[i].substr(std::string(kMarker).size(), close - std::string(kMarker).size());
-        const std::vector<std::string> parts = split(spec, " | ");
-        quote.options = trim(parts[0]);
-        for (std::size_t p = 1; p < parts.size(); ++p) {
-            const std::string part = parts[p];
-            if (part.compare(0, 5, "from ") == 0) {
-                quote.from = part.substr(5);
-            } else if (part.compare(0, 3, "to ") == 0) {
-                quote.to = part.substr(3);
-            } else if (part.compare(0, 5, "only ") == 0) {
-                quote.only = split(part.substr(5), ",");
-            } else if (part == "stderr") {
+        const std::string marker = lines[i].substr(std::string(kMarker).size(), close - std::string(kMarker).size());
+        const std::vector<std::string> fields = split(marker, " | ");
+        quote.options = trim(fields[0]);
+        for (std::size_t f = 1; f < fields.size(); ++f) {
+            const std::string field = fields[f];
+            if (field.compare(0, 5, "from ") == 0) {
+                quote.from = field.substr(5);
+            } else if (field.compare(0, 3, "to ") == 0) {
+                quote.to = field.substr(3);
+            } else if (field.compare(0, 5, "only ") == 0) {
+                quote.only = split(field.substr(5), ",");
+            } else if (field == "stderr") {
                 quote.stderrLines = true;
             } else {
-                ADD_FAILURE() << file << ":" << i + 1 << ": unknown part of a quote marker: " << part;
+                ADD_FAILURE() << file << ":" << i + 1 << ": unknown field of a quote marker: " << field;
             }
         }
         quotes.push_back(quote);
