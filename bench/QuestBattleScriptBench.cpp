@@ -22,11 +22,8 @@
 
 namespace {
 
-// One play of a recorded turn on plain tables, the first: as cold as the
-// play it stands beside.
-const int kReplays = 1;
-// The entry that also writes the battle record of each action's target (a
-// file, synced), timed on its own.
+// The entry that also hands the battle record of each action's target to
+// the file stand-in's writer, timed on its own.
 const char* const kRecordEntry = "addActionCharacterLog";
 
 struct TurnCost {
@@ -73,7 +70,7 @@ void scriptTurn(benchmark::State& state)
                 TurnCost& cost = recorded[turn - 1];
                 cost.calls = QuestBattleScriptProbe::getTurnCalls(L, turn - 1);
                 cost.entryCalls = QuestBattleScriptProbe::getTurnEntryCalls(L, turn - 1);
-                QuestBattleScriptProbe::replay(L, turn - 1, kReplays, &cost.plainNanoseconds, &cost.replayFailure);
+                QuestBattleScriptProbe::replay(L, turn - 1, &cost.plainNanoseconds, &cost.replayFailure);
             }
             QuestBattleScriptProbe::beginTurn(L, turn);
         };

@@ -2,10 +2,8 @@
 
 #include <lua.hpp>
 
-#include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
 namespace {
 
@@ -367,7 +365,7 @@ int QuestBattleScriptProbe::getTurnEntryCalls(lua_State* L, int turn)
     return static_cast<int>(callNumber(L, "entriesOf", turn));
 }
 
-bool QuestBattleScriptProbe::replay(lua_State* L, int turn, int runs, double* medianNanoseconds, std::string* error)
+bool QuestBattleScriptProbe::replay(lua_State* L, int turn, double* nanoseconds, std::string* error)
 {
     if (!pushFunction(L, "replayOf")) {
         *error = "the probe is not installed";
@@ -384,28 +382,16 @@ bool QuestBattleScriptProbe::replay(lua_State* L, int turn, int runs, double* me
         return false;
     }
     lua_pop(L, 1);
-    std::vector<double> spent;
-    for (int i = 0; i < runs; ++i) {
-        lua_pushvalue(L, -1);
-        if (lua_pcall(L, 0, 2, 0) != 0) {
-            *error = popError(L);
-            lua_pop(L, 1);
-            return false;
-        }
-        if (!lua_isnumber(L, -2)) {
-            *error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the turn played again failed";
-            lua_pop(L, 3);
-            return false;
-        }
-        spent.push_back(lua_tonumber(L, -2));
-        lua_pop(L, 2);
-    }
-    lua_pop(L, 1);
-    if (spent.empty()) {
-        *error = "no run";
+    if (lua_pcall(L, 0, 2, 0) != 0) {
+        *error = popError(L);
         return false;
     }
-    std::nth_element(spent.begin(), spent.begin() + static_cast<long>(spent.size() / 2), spent.end());
-    *medianNanoseconds = spent[spent.size() / 2];
+    if (!lua_isnumber(L, -2)) {
+        *error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the turn played again failed";
+        lua_pop(L, 2);
+        return false;
+    }
+    *nanoseconds = lua_tonumber(L, -2);
+    lua_pop(L, 2);
     return true;
 }

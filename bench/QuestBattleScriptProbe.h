@@ -32,10 +32,10 @@ public:
     static int getTurnCalls(lua_State* L, int turn);
     // Recorded calls of bound entries during turn (list items included).
     static int getTurnEntryCalls(lua_State* L, int turn);
-    // Plays turn again on plain tables runs times; the median CPU time of
-    // its calls. False, with why, when it could not be played or did not
-    // make the recorded calls in their order.
-    static bool replay(lua_State* L, int turn, int runs, double* medianNanoseconds, std::string* error);
+    // Plays turn again on plain tables, once (as cold as the play it stands
+    // beside); the CPU time of its calls. False, with why, when it could not
+    // be played or did not make the recorded calls in their order.
+    static bool replay(lua_State* L, int turn, double* nanoseconds, std::string* error);
 
 private:
     QuestBattleScriptProbe() = delete;

@@ -853,7 +853,7 @@ void QuestBattleUserResultScene::distributionLovePt(bool skip)
         }
         for (m_lovePtSlotIndex = kCardSlots - 1; m_lovePtSlotIndex >= 0; --m_lovePtSlotIndex) {
             if (m_lovePtPerSlot[m_lovePtSlotIndex] > 0) {
-                addLovePointAction(true);
+                giveLovePoints(m_lovePtSlotIndex, m_lovePtPerSlot[m_lovePtSlotIndex]);
             }
         }
     }
@@ -936,12 +936,6 @@ void QuestBattleUserResultScene::handOutLovePoints(int points)
         m_step = 7;
         showNextStep();
     }
-}
-
-void QuestBattleUserResultScene::addLovePointAction(bool skip)
-{
-    const int slot = m_lovePtSlotIndex;
-    giveLovePoints(slot, skip ? m_lovePtPerSlot[slot] : 1);
 }
 
 void QuestBattleUserResultScene::giveLovePoints(int slot, int points)

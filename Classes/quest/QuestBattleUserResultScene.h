@@ -111,7 +111,6 @@ public:
     void drawStatusUpValue(int value, ui::Text* text);
     void setSpecularLightAnime(const std::string& slotName);
     void distributionLovePt(bool skip);
-    void addLovePointAction(bool skip);
     void playHeartParticleEffect(const eng::Vec2& position);
 
     int getStep() const;

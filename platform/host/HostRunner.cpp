@@ -19,21 +19,16 @@
 #include "platform/engine/base/Vec2.h"
 #include "platform/http/HttpClient.h"
 #include "platform/java/JniSupport.h"
-#include "platform/json/JsonReader.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/EditBox.h"
 #include "platform/webview/WebView.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <vector>
 #include <limits.h>
 #include <sys/stat.h>
@@ -407,17 +402,9 @@ void HostRunner::waitForTransfers()
     // comes in the frame after its request, however the transfers overlap,
     // so that a run's trace is the same run after run.
     const eng::HttpClient* client = eng::HttpClient::getInstance();
-    const eng::FileUtils* files = eng::FileUtils::getInstance();
-    const eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const auto pending = [client, files, queue] {
-        // The queue first: an answer that arrives in between then counts as
-        // one more wait, never as a file's completion.
-        const std::size_t queued = queue->pendingCount();
-        const std::size_t arrived = client->getArrivedCount();
-        const std::size_t filesQueued = queued > arrived ? queued - arrived : 0;
-        return client->getPendingCount() > arrived
-               || files->getPendingSyncCount() + files->getPendingWriteCount() > filesQueued;
+    const auto pending = [client] {
+        return client->getPendingCount() > client->getArrivedCount() || eng::FileUtils::getUnpostedCount() > 0;
     };
     while (pending() && g_stopSignal == 0
            && std::chrono::steady_clock::now() < deadline) {

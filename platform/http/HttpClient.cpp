@@ -73,6 +73,9 @@ struct HttpClient::Transfer {
     bool begin(CURLM* multi);
     // Takes the transfer off the wire with its result.
     void finish(CURLM* multi, CURLcode result);
+    // Takes the easy handle off the multi handle (when it is on it) and frees
+    // it with the header list.
+    void release(CURLM* multi);
     // Milliseconds until the silence limit runs out (kBusyWaitMilliseconds
     // at most), or -1 once it has, with the error text written.
     int silenceLeft(SteadyClock::time_point now);
@@ -195,10 +198,7 @@ bool HttpClient::Transfer::begin(CURLM* multi)
     if (curl_multi_add_handle(multi, handle) != CURLM_OK) {
         error = "curl_multi_add_handle failed";
         reason = error;
-        curl_easy_cleanup(handle);
-        handle = nullptr;
-        curl_slist_free_all(headerList);
-        headerList = nullptr;
+        release(nullptr);
         return false;
     }
     return true;
@@ -229,12 +229,19 @@ void HttpClient::Transfer::finish(CURLM* multi, CURLcode result)
         error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
         reason = failureReason(result);
     }
-    curl_multi_remove_handle(multi, handle);
+    release(multi);
+    seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+void HttpClient::Transfer::release(CURLM* multi)
+{
+    if (multi != nullptr) {
+        curl_multi_remove_handle(multi, handle);
+    }
     curl_easy_cleanup(handle);
     handle = nullptr;
     curl_slist_free_all(headerList);
     headerList = nullptr;
-    seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
 int HttpClient::Transfer::silenceLeft(SteadyClock::time_point now)
@@ -428,11 +435,7 @@ void HttpClient::runWorker()
     }
     // At exit: what is on the wire is cut; its completion is never delivered.
     for (Transfer* transfer : running) {
-        curl_multi_remove_handle(multi, transfer->handle);
-        curl_easy_cleanup(transfer->handle);
-        transfer->handle = nullptr;
-        curl_slist_free_all(transfer->headerList);
-        transfer->headerList = nullptr;
+        transfer->release(multi);
     }
 }
 

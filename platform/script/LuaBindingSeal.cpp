@@ -29,7 +29,6 @@ bool isReservedKey(lua_State* L, int index)
     return key[0] == '.' || (key[0] == '_' && key[1] == '_') || std::strncmp(key, "tolua_", 6) == 0;
 }
 
-void pushRegistryTable(lua_State* L, char* key) { LuaEngineBindings::pushRegistryTable(L, key); }
 
 // __index of a bound type (upvalue: tolua++'s own): objects do not show the
 // reserved fields of their class table.
@@ -98,7 +97,7 @@ void replaceByStandIn(lua_State* L)
     if (!lua_istable(L, -1)) {
         return;
     }
-    pushRegistryTable(L, &g_sealedTypesKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_sealedTypesKey);
     lua_pushvalue(L, -2);
     lua_rawget(L, -2);
     if (lua_istable(L, -1)) {
@@ -165,7 +164,7 @@ int standInCall(lua_State* L)
 // by a module registered after the last seal).
 void refreshEntries(lua_State* L, int classIndex, int standInIndex)
 {
-    pushRegistryTable(L, &g_standInsKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_standInsKey);
     lua_pushvalue(L, standInIndex);
     lua_rawget(L, -2);
     lua_rawgeti(L, -1, 1);
@@ -200,7 +199,7 @@ void refreshEntries(lua_State* L, int classIndex, int standInIndex)
 void pushStandIn(lua_State* L, int classIndex)
 {
     classIndex = classIndex < 0 ? lua_gettop(L) + classIndex + 1 : classIndex;
-    pushRegistryTable(L, &g_sealedTypesKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_sealedTypesKey);
     lua_pushvalue(L, classIndex);
     lua_rawget(L, -2);
     if (lua_istable(L, -1)) {
@@ -233,7 +232,7 @@ void pushStandIn(lua_State* L, int classIndex)
     lua_setfield(L, -2, "__metatable");
     lua_setmetatable(L, standIn);
 
-    pushRegistryTable(L, &g_standInsKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_standInsKey);
     lua_pushvalue(L, standIn);
     lua_createtable(L, 2, 0);
     lua_pushvalue(L, wrappers);
@@ -256,7 +255,7 @@ void pushStandIn(lua_State* L, int classIndex)
 // metatable -> name in the registry) gets the filtered __index once.
 void sealTypes(lua_State* L)
 {
-    pushRegistryTable(L, &g_sealedTypesKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_sealedTypesKey);
     const int sealedTypes = lua_gettop(L);
     lua_pushnil(L);
     while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
@@ -288,7 +287,7 @@ void sealTypes(lua_State* L)
         lua_pop(L, 1);
     }
     // Classes sealed before may have gained entries since.
-    pushRegistryTable(L, &g_standInsKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_standInsKey);
     lua_pushnil(L);
     while (lua_next(L, sealedTypes) != 0) {
         if (lua_istable(L, -1)) {
@@ -301,7 +300,7 @@ void sealTypes(lua_State* L)
 
 bool isStandIn(lua_State* L, int index)
 {
-    pushRegistryTable(L, &g_standInsKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_standInsKey);
     lua_pushvalue(L, index);
     lua_rawget(L, -2);
     const bool standIn = !lua_isnil(L, -1);
@@ -316,7 +315,7 @@ void sealModule(lua_State* L, int moduleIndex, int visited, int depth)
     while (lua_next(L, moduleIndex) != 0) {
         if (lua_istable(L, -1)) {
             const int value = lua_gettop(L);
-            pushRegistryTable(L, &g_sealedTypesKey);
+            LuaEngineBindings::pushRegistryTable(L, &g_sealedTypesKey);
             lua_pushvalue(L, value);
             lua_rawget(L, -2);
             const bool boundClass = !lua_isnil(L, -1);
@@ -351,7 +350,7 @@ int guardedGetmetatable(lua_State* L)
         lua_pushnil(L);
         return 1;
     }
-    pushRegistryTable(L, &g_sealedTypesKey);
+    LuaEngineBindings::pushRegistryTable(L, &g_sealedTypesKey);
     lua_pushvalue(L, -2);
     lua_rawget(L, -2);
     if (!lua_isnil(L, -1)) {

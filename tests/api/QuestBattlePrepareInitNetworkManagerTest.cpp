@@ -13,12 +13,12 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
 #include "story/QuestStorySummary.h"
+#include "story/StoryActionBase.h"
 #include "support/GameServerData.h"
 
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -236,23 +236,29 @@ TEST_F(QuestBattlePrepareInitNetworkManagerTest, DefaultQuestWithFriendAndBothSt
     EXPECT_EQ(m_screen.m_enemies[2]->getCardName(0), "竜王");
     EXPECT_EQ(m_screen.m_enemies[2]->getDamageCut(0), 3000);
     EXPECT_EQ(m_screen.m_enemies[0]->getDropItemType(1), 2);
-    // The stories as summaries of the rows of "newquest/story" 1001 and 1002.
-    EXPECT_EQ(QuestBattlePrepareInitNetworkManager::createStorySummary(nullptr), nullptr);
-    for (const auto& story : {std::make_pair(m_screen.m_storyBeforeBattle.get(), "1001"),
-                              std::make_pair(m_screen.m_storyWinBattle.get(), "1002")}) {
-        SCOPED_TRACE(story.second);
-        ASSERT_NE(story.first, nullptr);
-        HttpDataNewQuestStoryArrayResponse rows;
-        rows.init(dataFile(std::string("api/newquest/story/story_id/") + story.second + ".json"));
-        const std::unique_ptr<velkaris::QuestStorySummary> expected(
-            QuestBattlePrepareInitNetworkManager::createStorySummary(&rows));
-        EXPECT_EQ(story.first->getBgImgDataList(), expected->getBgImgDataList());
-        EXPECT_EQ(story.first->getCharaImgDataList(), expected->getCharaImgDataList());
-        EXPECT_EQ(story.first->getStoryActionList().size(), expected->getStoryActionList().size());
-        EXPECT_FALSE(story.first->getStoryActionList().empty());
-    }
-    EXPECT_EQ(m_screen.m_storyBeforeBattle->getBgImgDataList(),
+    // The stories as summaries of the rows of "newquest/story" 1001 and 1002:
+    // the data rows make the lists, every other row one command.
+    ASSERT_NE(m_screen.m_storyBeforeBattle, nullptr);
+    ASSERT_NE(m_screen.m_storyWinBattle, nullptr);
+    velkaris::QuestStorySummary& before = *m_screen.m_storyBeforeBattle;
+    EXPECT_EQ(before.getBgImgDataList(),
               (std::vector<std::string>{"bg/1_640x200.png", "images/ccs/BattleUi_1/battle_bg_01.png"}));
+    EXPECT_EQ(before.getCharaImgDataList(),
+              (std::vector<std::string>{"images/damage_bg.png", "images/loading_card_e_110x110.png",
+                                        "loading_card_100x100.png"}));
+    EXPECT_EQ(before.getBgmDataList(), (std::vector<std::string>{"bgm/quest2", "bgm/quest3"}));
+    ASSERT_EQ(before.getStoryActionList().size(), 37u);
+    EXPECT_EQ(before.getStoryActionList().front()->getFuncName(), "setBg");
+    EXPECT_EQ(before.getStoryActionList().back()->getFuncName(), "talk");
+    EXPECT_EQ(before.getStoryActionList().back()->getMessage(), "戦闘開始");
+    velkaris::QuestStorySummary& win = *m_screen.m_storyWinBattle;
+    EXPECT_EQ(win.getBgImgDataList(), (std::vector<std::string>{"bg/2_640x960.jpg"}));
+    EXPECT_EQ(win.getCharaImgDataList(), (std::vector<std::string>{"chara/rine.png"}));
+    EXPECT_EQ(win.getBgmDataList(), (std::vector<std::string>{"bgm/menu"}));
+    ASSERT_EQ(win.getStoryActionList().size(), 5u);
+    EXPECT_EQ(win.getStoryActionList().front()->getFuncName(), "setBg");
+    EXPECT_EQ(win.getStoryActionList().back()->getFuncName(), "talk");
+    EXPECT_EQ(win.getStoryActionList().back()->getMessage(), "勝利の風が吹いた");
 
     // Every image was asked for before the success call, one fetch per row
     // even where rows share an image, and each is in the texture cache.

@@ -6,6 +6,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
+#include "tools/gameserver/Fault.h"
 
 #include <gtest/gtest.h>
 
@@ -114,13 +115,16 @@ TEST_F(HttpDownloadBundleManagerTest, OnlyTheListOfTheLatestRequestStartsDownloa
 TEST_F(HttpDownloadBundleManagerTest, AFailedFileAmongTheOthersStopsTheCountAtItsRow)
 {
     const char* const failing = "media/ios_velka/debug/Title2/btn03_short.png";
-    // Row 9 of the list; its first answer also comes after those of the
-    // rows behind it.
+    // Row 9 of the list fails; the first row's answer is held, so that it
+    // comes after those of the rows behind it.
     server().setFault(failing, gameserver::Fault::status(503));
-    server().setFault(kFirstFile, gameserver::Fault::delay(300));
+    hold(kFirstFile, 1);
     HttpDownloadBundleManager* manager = HttpDownloadBundleManager::getInstance();
     manager->init();
     manager->execute();
+    // The first file's answer goes only once the failing row has been asked for.
+    ASSERT_TRUE(pumpUntil([this, failing] { return !server().getRecords(failing).empty(); }));
+    release(kFirstFile);
     ASSERT_TRUE(pollToEnd(manager));
     EXPECT_TRUE(manager->isError());
     EXPECT_FALSE(manager->isFinished());

@@ -124,8 +124,7 @@ bool BattleRoadFixture::walk(const std::string& road, const std::string& world)
 {
     m_world = world.empty() ? testsupport::worldOfRoad(road) : world;
     std::string error;
-    if (!testsupport::prepareServerForRoad(&server(), road, &error) ||
-        (!world.empty() && !server().setWorld(world, &error))) {
+    if (!testsupport::prepareServerForRoad(&server(), road, &error, world)) {
         ADD_FAILURE() << error;
         return false;
     }

@@ -5,7 +5,6 @@
 #include "platform/engine/base/Trace.h"
 #include "platform/engine/files/FileUtils.h"
 #include "tools/gameserver/Fault.h"
-#include "platform/engine/base/Trace.h"
 
 #include <gtest/gtest.h>
 #include <picojson.h>

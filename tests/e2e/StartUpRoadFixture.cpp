@@ -4,6 +4,7 @@
 #include "support/ActivityNatives.h"
 #include "support/CheckedRun.h"
 #include "support/JavaSideSettings.h"
+#include "support/TextFile.h"
 
 #include "jni/AppInit.h"
 #include "platform/engine/director/Application.h"
@@ -30,7 +31,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 const char* const StartUpRoadFixture::kDeviceVariable = "VELKARIS_E2E_DEVICE";
@@ -49,14 +49,6 @@ const char* const StartUpRoadFixture::kForceUpdateText = "バージョンアッ�
 const char* const StartUpRoadFixture::kClosingText = "アプリケーションを終了します";
 
 namespace {
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One JSON object of the key-value store over values: a text sets its key,
 // a null deletes it. False when the text is no object.
@@ -132,12 +124,11 @@ const std::vector<std::string>& StartUpRoadFixture::startUpPaths()
 
 std::vector<StartUpRoadFixture::BundleFile> StartUpRoadFixture::bundleFiles()
 {
-    std::ifstream in(gameserver::GameServer::defaultDataDir() + "/api/bundle/get_info.json");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text =
+        testsupport::readTextFile(gameserver::GameServer::defaultDataDir() + "/api/bundle/get_info.json");
     picojson::value rows;
     std::vector<BundleFile> files;
-    if (!picojson::parse(rows, text.str()).empty() || !rows.is<picojson::array>()) {
+    if (!picojson::parse(rows, text).empty() || !rows.is<picojson::array>()) {
         return files;
     }
     for (const picojson::value& row : rows.get<picojson::array>()) {
@@ -332,8 +323,8 @@ std::map<std::string, std::string> StartUpRoadFixture::storedValues() const
 {
     // The store's file, then each whole line of its journal over it.
     std::map<std::string, std::string> values;
-    applyStoredObject(fileText(m_devicePath + "keyvalue.json"), &values);
-    std::istringstream journal(fileText(m_devicePath + "keyvalue.journal"));
+    applyStoredObject(testsupport::readTextFile(m_devicePath + "keyvalue.json"), &values);
+    std::istringstream journal(testsupport::readTextFile(m_devicePath + "keyvalue.journal"));
     std::string line;
     while (std::getline(journal, line) && applyStoredObject(line, &values)) {
     }

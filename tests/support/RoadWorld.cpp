@@ -19,9 +19,10 @@ std::string worldOfRoad(const std::string& road)
     return "battle";
 }
 
-bool prepareServerForRoad(gameserver::GameServer* server, const std::string& road, std::string* error)
+bool prepareServerForRoad(gameserver::GameServer* server, const std::string& road, std::string* error,
+                          const std::string& world)
 {
-    if (!server->setWorld(worldOfRoad(road), error)) {
+    if (!server->setWorld(world.empty() ? worldOfRoad(road) : world, error)) {
         return false;
     }
     if (road == "defeat-coin") {

@@ -25,7 +25,8 @@ using velkaris::BattleScriptType;
 
 namespace {
 
-// What writing one battle record (a file, synced) costs a call's budget:
+// What writing one battle record costs a call's budget (the record is
+// handed to the file stand-in's writer thread, and synced once per turn):
 // a call may write a couple of hundred, where a turn of the rules writes one
 // per target of each action.
 const long long kRecordWriteCost = 100000;

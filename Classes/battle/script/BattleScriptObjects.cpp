@@ -21,11 +21,6 @@ char g_anchorsKey;
 char g_keptKey;
 char g_sweeperKey;
 
-void pushRegistryTable(lua_State* L, char* key, const char* mode)
-{
-    eng::LuaEngineBindings::pushRegistryTable(L, key, mode);
-}
-
 // The finalizer of the sweeper (upvalues: the adopted objects, the kept
 // ones): runs when the state closes, frees what the scripts made and did
 // not delete and lets go of the battle's objects kept for them.
@@ -60,8 +55,8 @@ void installSweeper(lua_State* L)
     lua_pushlightuserdata(L, &g_sweeperKey);
     lua_newuserdata(L, 1);
     lua_createtable(L, 0, 1);
-    pushRegistryTable(L, &g_ownedKey, nullptr);
-    pushRegistryTable(L, &g_keptKey, nullptr);
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_ownedKey, nullptr);
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
     lua_pushcclosure(L, sweepAdopted, 2);
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
@@ -112,7 +107,7 @@ void cutOff(lua_State* L, int index)
     lua_settop(L, top);
     *box = nullptr;
 
-    pushRegistryTable(L, &g_partsKey, "k");
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_partsKey, "k");
     const int parts = lua_gettop(L);
     lua_pushvalue(L, index);
     lua_rawget(L, parts);
@@ -133,7 +128,7 @@ void cutOff(lua_State* L, int index)
 // A part of a script-made object (its parts are parts of that object too).
 bool isPart(lua_State* L, int index)
 {
-    pushRegistryTable(L, &g_anchorsKey, "k");
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_anchorsKey, "k");
     lua_pushvalue(L, index);
     lua_rawget(L, -2);
     const bool part = !lua_isnil(L, -1);
@@ -164,7 +159,7 @@ void BattleScriptObjects::keep(lua_State* L, eng::Ref* object)
     if (object == nullptr) {
         return;
     }
-    pushRegistryTable(L, &g_keptKey, nullptr);
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
     lua_pushlightuserdata(L, object);
     lua_rawget(L, -2);
     const bool kept = !lua_isnil(L, -1);
@@ -174,7 +169,7 @@ void BattleScriptObjects::keep(lua_State* L, eng::Ref* object)
     }
     // The sweeper lets go of what is kept; it is there before anything is.
     installSweeper(L);
-    pushRegistryTable(L, &g_keptKey, nullptr);
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
     lua_pushlightuserdata(L, object);
     lua_pushboolean(L, 1);
     lua_rawset(L, -3);
@@ -188,7 +183,7 @@ void BattleScriptObjects::adopt(lua_State* L, void* object, const Kind* kind)
         return;
     }
     installSweeper(L);
-    pushRegistryTable(L, &g_ownedKey, nullptr);
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_ownedKey, nullptr);
     lua_pushlightuserdata(L, object);
     lua_pushlightuserdata(L, const_cast<Kind*>(kind));
     lua_rawset(L, -3);
@@ -200,7 +195,7 @@ bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
     if (object == nullptr) {
         return false;
     }
-    pushRegistryTable(L, &g_ownedKey, nullptr);
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_ownedKey, nullptr);
     lua_pushlightuserdata(L, object);
     lua_rawget(L, -2);
     bool made = !lua_isnil(L, -1);
@@ -231,13 +226,13 @@ void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int
         return;
     }
     const int part = lua_gettop(L);
-    pushRegistryTable(L, &g_anchorsKey, "k");
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_anchorsKey, "k");
     lua_pushvalue(L, part);
     lua_pushvalue(L, parentIndex);
     lua_rawset(L, -3);
     lua_pop(L, 1);
 
-    pushRegistryTable(L, &g_partsKey, "k");
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_partsKey, "k");
     lua_pushvalue(L, parentIndex);
     lua_rawget(L, -2);
     if (!lua_istable(L, -1)) {
@@ -264,7 +259,7 @@ const BattleScriptObjects::Kind* BattleScriptObjects::disown(lua_State* L, int i
     if (object == nullptr) {
         return nullptr;
     }
-    pushRegistryTable(L, &g_ownedKey, nullptr);
+    eng::LuaEngineBindings::pushRegistryTable(L, &g_ownedKey, nullptr);
     lua_pushlightuserdata(L, object);
     lua_rawget(L, -2);
     const auto* kind = static_cast<const Kind*>(lua_touserdata(L, -1));

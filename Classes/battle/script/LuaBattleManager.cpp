@@ -101,32 +101,31 @@ int LuaBattleManager::call(const char* global, const char* name, std::vector<Arg
     lua_State* L = LuaConnectionManager::getInstance()->getLuaState();
     int status = kNoState;
     std::string message = "the battle script state is closed";
+    // A call stopped for running too long has its own text, whatever the
+    // script made of the error on its way out, and shows no status.
+    bool ranTooLong = false;
     // A main thread left suspended or dead by a failed load runs nothing.
     if (L != nullptr && lua_status(L) == 0) {
         ScriptCall scriptCall{global, std::move(arguments)};
         eng::LuaStateLimits::beginCall(L);
         status = lua_cpcall(L, runScriptCall, &scriptCall);
-        const bool ranTooLong = eng::LuaStateLimits::endCall(L);
+        ranTooLong = eng::LuaStateLimits::endCall(L);
         if (status == 0) {
             return 0;
         }
-        message = errorText(L, -1);
+        message = ranTooLong ? std::string(eng::LuaStateLimits::kRanTooLong) : errorText(L, -1);
         lua_pop(L, 1);
-        if (ranTooLong) {
-            // Its own text, whatever the script made of the error on its way out.
-            const std::string text = std::string("Lua Execute Error ") + name + ": " + eng::LuaStateLimits::kRanTooLong;
-            eng::log("%s", text.c_str());
-            if (store) {
-                m_luaErrorMessage = text;
-            }
-            return status;
-        }
     } else if (L != nullptr) {
         message = "the battle script state cannot run (a script failed to load)";
     }
-    eng::log("Lua Execute Error %s:%d %s", name, status, message.c_str());
+    const std::string head = std::string("Lua Execute Error ") + name + ":";
+    if (ranTooLong) {
+        eng::log("%s %s", head.c_str(), message.c_str());
+    } else {
+        eng::log("%s%d %s", head.c_str(), status, message.c_str());
+    }
     if (store) {
-        m_luaErrorMessage = getLuaErrorMessageCreate(std::string("Lua Execute Error ") + name + ":", status, message);
+        m_luaErrorMessage = ranTooLong ? head + " " + message : getLuaErrorMessageCreate(head, status, message);
     }
     return status;
 }

@@ -76,6 +76,9 @@ bool readWhole(const std::string& path, std::string* out)
 }
 
 std::atomic<std::size_t> g_syncCount{0};
+// Writes and syncs handed to the worker whose completion is not yet posted
+// to the frame loop (syncs joined into one count once).
+std::atomic<std::size_t> g_unposted{0};
 
 bool writeAll(int fd, const char* bytes, std::size_t length)
 {
@@ -172,6 +175,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_writes.push_back(Write{std::move(text), std::move(path), std::move(done)});
+            ++g_unposted;
             ++m_writesAsked;
             m_writesWaiting = m_writesAsked - m_writesDone;
         }
@@ -191,6 +195,7 @@ public:
                 return;
             }
             m_syncs.push_back(Sync{path, {std::move(done)}, m_writesAsked});
+            ++g_unposted;
         }
         m_changed.notify_all();
     }
@@ -261,6 +266,7 @@ private:
             if (!m_stopping && write.done) {
                 MainThreadQueue::getInstance()->post([done = std::move(write.done), written] { done(written); });
             }
+            --g_unposted;
         }
     }
 
@@ -296,6 +302,7 @@ private:
                     }
                 });
             }
+            --g_unposted;
         }
     }
 
@@ -531,6 +538,8 @@ void FileUtils::syncLater(const std::string& path, std::function<void(bool)> don
 std::size_t FileUtils::getPendingSyncCount() const { return m_pendingSyncs; }
 
 std::size_t FileUtils::getPendingWriteCount() const { return m_pendingWrites; }
+
+std::size_t FileUtils::getUnpostedCount() { return g_unposted; }
 
 void FileUtils::settle(const std::string& path) const { DiskWorker::getInstance()->settle(path); }
 

@@ -85,6 +85,9 @@ public:
     // syncLater() and createFileLater() requests whose done has not run yet.
     std::size_t getPendingSyncCount() const;
     std::size_t getPendingWriteCount() const;
+    // Of those, the ones still on the stand-in's threads: their completion is
+    // not yet queued for the frame loop (syncs joined into one count once).
+    static std::size_t getUnpostedCount();
     // Syncs this process made through FileUtils (two for each Sync::Now
     // write, the file and its folder; one for each syncLater), for the tests
     // and the bench.

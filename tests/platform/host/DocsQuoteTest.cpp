@@ -33,8 +33,6 @@ struct HostRun {
     std::string err;
 };
 
-std::string readFile(const std::string& path) { return testsupport::readTextFile(path); }
-
 const char* const kDocs[] = {"README.md", "platform/host/README.md", "tools/gameserver/README.md"};
 const char* const kMarker = "<!-- quote: ";
 const char* const kFence = "```";
@@ -259,8 +257,8 @@ protected:
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status)) << command;
         HostRun& run = m_runs[options];
-        run.out = readFile(m_folder + "/out.txt");
-        run.err = readFile(m_folder + "/err.txt");
+        run.out = testsupport::readTextFile(m_folder + "/out.txt");
+        run.err = testsupport::readTextFile(m_folder + "/err.txt");
         return run;
     }
 
@@ -276,7 +274,7 @@ TEST_F(DocsQuoteTest, EveryQuotedRunReadsAsTheHostPrintsItNow)
     int quoted = 0;
     for (const char* doc : kDocs) {
         const std::string path = testsupport::sourcePath(doc);
-        std::vector<std::string> lines = splitLines(readFile(path));
+        std::vector<std::string> lines = splitLines(testsupport::readTextFile(path));
         const std::vector<Quote> quotes = readQuotes(doc, lines);
         // From the last, so that a quote's new length moves nothing above it.
         for (auto quote = quotes.rbegin(); quote != quotes.rend(); ++quote) {

@@ -20,7 +20,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -36,8 +35,6 @@ struct HostRun {
     std::string out;
     std::string err;
 };
-
-std::string readFile(const std::string& path) { return testsupport::readTextFile(path); }
 
 // Runs the built host with the given options and a writable folder of its
 // own under a temporary folder.
@@ -64,15 +61,15 @@ protected:
     {
         HostRun result;
         result.exitCode = testsupport::exitCodeOf(pid);
-        result.out = readFile(m_folder + "/out.txt");
-        result.err = readFile(m_folder + "/err.txt");
+        result.out = testsupport::readTextFile(m_folder + "/out.txt");
+        result.err = testsupport::readTextFile(m_folder + "/err.txt");
         return result;
     }
     // The project's settings file without one key of its device profile.
     static std::string deviceWithout(const std::string& key)
     {
         picojson::value root;
-        picojson::parse(root, readFile(testsupport::sourcePath("config/settings.json")));
+        picojson::parse(root, testsupport::readTextFile(testsupport::sourcePath("config/settings.json")));
         root.get<picojson::object>()["device"].get<picojson::object>().erase(key);
         return root.serialize();
     }
@@ -185,7 +182,8 @@ TEST_F(HostTest, AStopSignalEndsTheRunAtTheNextFrameWithTheTrace)
         const pid_t host = start("--speed 1 --seconds 60 --until NoSuchScene");
         // The engine log goes to stderr. Once the app-init hook has run, the
         // JVM has started too: it must have left the signals to the host.
-        for (int i = 0; i < 500 && readFile(m_folder + "/err.txt").find("velkaris_app_init") == std::string::npos;
+        for (int i = 0;
+             i < 500 && testsupport::readTextFile(m_folder + "/err.txt").find("velkaris_app_init") == std::string::npos;
              ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -300,7 +298,7 @@ TEST_F(HostRoadTest, ThePlayerTapsTheTitleAndTheRunEndsOnMyPageShowingWhatTheSer
     EXPECT_TRUE(std::regex_match(setting, settingLine)) << setting;
     EXPECT_NE(requestLine(first.out, "bundle/get_info").find("\"last_version_no\":\"0\""), std::string::npos);
     // The engine log went to its file, not to stderr.
-    EXPECT_NE(readFile(m_folder + "/host.log").find("velkaris_app_init\n"), std::string::npos);
+    EXPECT_NE(testsupport::readTextFile(m_folder + "/host.log").find("velkaris_app_init\n"), std::string::npos);
     EXPECT_EQ(first.err.find("velkaris_app_init"), std::string::npos) << first.err;
 
     // The same device again: the versions it stored are sent. The records
@@ -362,7 +360,7 @@ TEST_F(HostRoadTest, AHostKilledDuringTheDownloadStartsAgainCorrectlyOnTheSameDe
     ASSERT_EQ(bundleFiles(), 103u) << "the bundle never got to its last file";
     kill(host, SIGKILL);
     EXPECT_EQ(finish(host).exitCode, -1);
-    const std::string journal = readFile(device + "keyvalue.journal");
+    const std::string journal = testsupport::readTextFile(device + "keyvalue.journal");
     EXPECT_NE(journal.find("\"singleton_common_cache_json_setting_last_version_no\""), std::string::npos) << journal;
     EXPECT_EQ(journal.find("\"singleton_common_cache_json_bundle_last_version_no\":\"1\""), std::string::npos)
         << "no version for a bundle that is not whole";
@@ -373,7 +371,8 @@ TEST_F(HostRoadTest, AHostKilledDuringTheDownloadStartsAgainCorrectlyOnTheSameDe
     EXPECT_NE(requestLine(again.out, "bundle/get_info").find("\"last_version_no\":\"0\""), std::string::npos)
         << again.out;
     EXPECT_EQ(bundleFiles(), 104u);
-    EXPECT_NE(readFile(device + "keyvalue.journal").find("\"singleton_common_cache_json_bundle_last_version_no\":\"1\""),
+    EXPECT_NE(testsupport::readTextFile(device + "keyvalue.journal")
+                  .find("\"singleton_common_cache_json_bundle_last_version_no\":\"1\""),
               std::string::npos);
 }
 
@@ -402,7 +401,7 @@ TEST_F(HostRoadTest, TheStartUpRoadIsWalkedByTheHostsPlayerAndAnUnwalkedRoadSays
     EXPECT_TRUE(std::regex_search(stopped.err, where)) << stopped.err;
     EXPECT_NE(stopped.err.find("host: the time ran out after 16.000 s (--seconds)"), std::string::npos) << stopped.err;
     // The screens the player waited on, as their dumps show them.
-    const std::string dumped = readFile(screens);
+    const std::string dumped = testsupport::readTextFile(screens);
     EXPECT_NE(dumped.find("== DownloadScene at "), std::string::npos) << dumped.substr(0, 2000);
     EXPECT_NE(dumped.find("\nScene pos=(0,0)"), std::string::npos) << dumped.substr(0, 2000);
 }
@@ -410,7 +409,7 @@ TEST_F(HostRoadTest, TheStartUpRoadIsWalkedByTheHostsPlayerAndAnUnwalkedRoadSays
 TEST_F(HostRoadTest, PageCallsTheJsonReaderRefusesAreLoggedAndTheRunGoesOn)
 {
     const std::string taps =
-        write("taps.txt", readFile(testsupport::sourcePath("platform/host/startup-road.taps")) +
+        write("taps.txt", testsupport::readTextFile(testsupport::sourcePath("platform/host/startup-road.taps")) +
                               // A name anchors one step; the rest come well after my page.
                               "WebViewScene+1.0 page android://a(1e999)\n"
                               "20.0 page android://start_effect_sound(" + std::string(20000, '[') +
@@ -421,7 +420,7 @@ TEST_F(HostRoadTest, PageCallsTheJsonReaderRefusesAreLoggedAndTheRunGoesOn)
         run("--server-root " + m_server.getRootUrl() + " --media-root " + m_server.getMediaRootUrl() + " --taps '" +
             taps + "' --seconds 21 --log '" + m_folder + "/host.log'");
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    const std::string log = readFile(m_folder + "/host.log");
+    const std::string log = testsupport::readTextFile(m_folder + "/host.log");
     EXPECT_NE(log.find("javascript parameter refused: a number beyond the range of a double at line 1, column 6"),
               std::string::npos)
         << log.substr(0, 2000);
@@ -445,7 +444,7 @@ TEST_F(HostRoadTest, AMaintenanceAnswerShowsItsDialogAndTheRunFails)
     ASSERT_NE(dialog, std::string::npos) << result.out;
     // The player's one answer: the dialog's button, which ends the application.
     EXPECT_NE(result.out.find("input    tap button1 (", dialog), std::string::npos) << result.out;
-    EXPECT_NE(readFile(m_folder + "/host.log").find("host: the application ended"), std::string::npos);
+    EXPECT_NE(testsupport::readTextFile(m_folder + "/host.log").find("host: the application ended"), std::string::npos);
     EXPECT_NE(result.err.find("host: the page mypage or tutorial/v2 was never shown in the running scene\n"
                               "host: the application ended at "),
               std::string::npos)

@@ -2,13 +2,13 @@
 
 #include "support/ShellRun.h"
 #include "support/SourceTree.h"
+#include "support/TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -72,10 +72,7 @@ protected:
     }
     std::string read(const std::string& name) const
     {
-        std::ifstream in(m_folder + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return testsupport::readTextFile(m_folder + "/" + name);
     }
 
     const std::string& folder() const { return m_folder; }
