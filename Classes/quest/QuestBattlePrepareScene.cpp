@@ -217,11 +217,9 @@ void QuestBattlePrepareScene::runChain()
     if (m_isLeaving || m_battleInput != nullptr) {
         return;
     }
-    QuestBattlePrepareInitNetworkManager* manager = QuestBattlePrepareInitNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute(m_mapId, m_missionId, m_questId, m_friendUserId, m_deckId, m_isTutorialFlag);
+    QuestBattlePrepareInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, m_mapId, m_missionId,
+                                                                     m_questId, m_friendUserId, m_deckId,
+                                                                     m_isTutorialFlag);
 }
 
 void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager(

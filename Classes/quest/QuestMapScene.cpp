@@ -84,12 +84,6 @@ const char kBadgeFile[] = "ccs/Map1Ui_1/battle_map_icon_new.png";
 const char kMarkerFile[] = "images/quest_map_point.png";
 const char kEndTutorialName[] = "endTutorial";
 
-// The cut-out of the last spot opening (one reference of its own), and the
-// sizes that opening worked with.
-eng::RenderTexture* cutMapRectTexture = nullptr;
-eng::Size bigDisp;
-eng::Size miniDisp;
-
 ui::Text* textOf(ui::Widget* parent, const char* name)
 {
     return dynamic_cast<ui::Text*>(ui::Helper::getChildWidgetByName(parent, name));
@@ -110,6 +104,8 @@ bool isOnSearchPath(const std::string& path)
 }
 
 } // namespace
+
+eng::RenderTexture* QuestMapScene::cutMapRectTexture = nullptr;
 
 QuestMapScene::QuestClearReward::QuestClearReward(std::string itemName, int itemCount, std::string itemImgPath,
                                                   std::string itemImgFile)

@@ -208,6 +208,14 @@ private:
     ui::Widget* m_root = nullptr;
     ui::Widget* m_mapImage = nullptr;
     std::unique_ptr<HttpDataNewQuestMissionProgressArrayResponse> m_missionProgress;
+    // The sizes of this map's last opening: the larger and the smaller of
+    // the visible and the frame size on each axis.
+    eng::Size bigDisp;
+    eng::Size miniDisp;
+
+    // The cut-out of the last spot opening, one reference of its own; it
+    // outlives the map, for the quest screens that follow.
+    static eng::RenderTexture* cutMapRectTexture;
 };
 
 } // namespace velkaris

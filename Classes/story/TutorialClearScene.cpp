@@ -30,11 +30,7 @@ TutorialClearScene::TutorialClearScene() = default;
 
 TutorialClearScene::~TutorialClearScene()
 {
-    TutorialClearInitNetworkManager* manager = TutorialClearInitNetworkManager::getInstance();
-    if (manager->getDelegate() == this) {
-        manager->setDelegate(nullptr);
-        manager->setLoadingLayer(nullptr);
-    }
+    TutorialClearInitNetworkManager::getInstance()->forgetDelegate(this);
 }
 
 void TutorialClearScene::onEnter() { CommonFrameLayer::onEnter(); }
@@ -82,11 +78,7 @@ void TutorialClearScene::onReconnectCancelled(int)
 
 void TutorialClearScene::runChain()
 {
-    TutorialClearInitNetworkManager* manager = TutorialClearInitNetworkManager::getInstance();
-    manager->init();
-    manager->setDelegate(this);
-    manager->setLoadingLayer(m_loadingLayer);
-    manager->execute();
+    TutorialClearInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer);
 }
 
 void TutorialClearScene::onHttpJsonRequestSuccess_TutorialClearInitNetworkManager(
