@@ -33,6 +33,7 @@
 #include "battle/scene/QuestNormalBattleScene.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForBeforeBattleInputDto.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -181,16 +182,10 @@ void QuestBattlePrepareScene::addLoadingArt()
 
 void QuestBattlePrepareScene::onEnterDownloadQuestBattlePrepare(float)
 {
-    // Kept before it starts: starting it runs the chain, which needs it.
-    m_loadingLayer = VelkarisLoadingLayer::create(kRequestType);
-    if (m_loadingLayer == nullptr) {
-        return;
-    }
-    m_loadingLayer->setDelegate(this);
-    m_loadingLayer->setVisible(true);
-    m_loadingLayer->startAnimation();
-    m_loadingLayer->setRemoveOption(VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
-    addChild(m_loadingLayer, kLoadingLayerOrder);
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kLoadingLayerOrder;
+    loading.hideWhenDone = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, kRequestType, &m_loadingLayer, loading);
 }
 
 void QuestBattlePrepareScene::onStartLoading(int) { runChain(); }

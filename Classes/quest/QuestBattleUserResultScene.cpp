@@ -53,6 +53,7 @@
 #include "platform/ui/Text.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestNormalWinResultScene.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -219,14 +220,10 @@ bool QuestBattleUserResultScene::init(KanvoSceneDelegate* delegate, QuestNormalB
         S2logModel::clearS2Log();
     }
 
-    m_loadingLayer = VelkarisLoadingLayer::create(0);
-    if (m_loadingLayer != nullptr) {
-        m_loadingLayer->setDelegate(this);
-        m_loadingLayer->setVisible(true);
-        m_loadingLayer->setRemoveOption(VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
-        m_loadingLayer->startAnimation();
-        addChild(m_loadingLayer, kLoadingZOrder);
-    }
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kLoadingZOrder;
+    loading.hideWhenDone = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, 0, &m_loadingLayer, loading);
     m_isNextEnabled = false;
     return true;
 }

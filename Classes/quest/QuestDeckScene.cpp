@@ -36,6 +36,7 @@
 #include "quest/QuestMapScene.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -150,14 +151,10 @@ bool QuestDeckScene::init(KanvoSceneDelegate* sceneDelegate, int mapId, float sp
     listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) { onTouchCancelled(touch, event); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
-    m_loadingLayer = VelkarisLoadingLayer::create(0);
-    if (m_loadingLayer != nullptr) {
-        m_loadingLayer->setDelegate(this);
-        m_loadingLayer->setVisible(true);
-        m_loadingLayer->startAnimation();
-        m_loadingLayer->loadingLayerShow(true, true);
-        addChild(m_loadingLayer, kLoadingZOrder);
-    }
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kLoadingZOrder;
+    loading.spinner = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, 0, &m_loadingLayer, loading);
     xtTouchEnabled(true);
     xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
     return true;

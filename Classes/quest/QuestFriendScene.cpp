@@ -23,6 +23,7 @@
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -143,16 +144,10 @@ bool QuestFriendScene::init(KanvoSceneDelegate* delegate, int mapId, float spotX
 
 void QuestFriendScene::startLoading()
 {
-    VelkarisLoadingLayer* loading = VelkarisLoadingLayer::create(0);
-    if (loading == nullptr) {
-        return;
-    }
-    m_loadingLayer = loading;
-    loading->setDelegate(this);
-    loading->setVisible(true);
-    loading->startAnimation();
-    loading->loadingLayerShow(true, true);
-    addChild(loading, kLoadingZOrder);
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kLoadingZOrder;
+    loading.spinner = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, 0, &m_loadingLayer, loading);
 }
 
 void QuestFriendScene::onEnter() { corvane::CommonXTLayer::onEnter(); }

@@ -43,6 +43,7 @@
 #include "quest/QuestSelectScene.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -171,15 +172,10 @@ bool QuestMapScene::init(KanvoSceneDelegate* sceneDelegate, bool missionClear, b
     xtDoubleTapTime(0.4f);
     releaseRewardTextures();
 
-    // Kept before it starts: starting sends the request, which needs it.
-    m_loadingLayer = VelkarisLoadingLayer::create(0);
-    if (m_loadingLayer != nullptr) {
-        m_loadingLayer->setDelegate(this);
-        m_loadingLayer->setVisible(true);
-        m_loadingLayer->startAnimation();
-        m_loadingLayer->loadingLayerShow(true, true);
-        addChild(m_loadingLayer, kLoadingZOrder);
-    }
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kLoadingZOrder;
+    loading.spinner = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, 0, &m_loadingLayer, loading);
 
     m_curtainSprite = VelkarisSprite::create();
     m_curtainSprite->setTexture(kWhiteDot);

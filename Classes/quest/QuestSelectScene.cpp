@@ -25,6 +25,7 @@
 #include "quest/QuestMapScene.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
@@ -128,14 +129,10 @@ bool QuestSelectScene::init(KanvoSceneDelegate* delegate, int mapId, int mission
     xtTouchEnabled(true);
     xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
 
-    m_loadingLayer = VelkarisLoadingLayer::create(0);
-    if (m_loadingLayer != nullptr) {
-        m_loadingLayer->setDelegate(this);
-        m_loadingLayer->setVisible(true);
-        m_loadingLayer->startAnimation();
-        m_loadingLayer->loadingLayerShow(true, true);
-        addChild(m_loadingLayer, kLoadingZOrder);
-    }
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kLoadingZOrder;
+    loading.spinner = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, 0, &m_loadingLayer, loading);
     return true;
 }
 

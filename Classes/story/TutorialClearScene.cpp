@@ -8,6 +8,7 @@
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/Scene.h"
 #include "story/TutorialClearInitNetworkManager.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 
 namespace velkaris {
@@ -54,15 +55,10 @@ bool TutorialClearScene::init(KanvoSceneDelegate* delegate)
 
 void TutorialClearScene::onEnterInitNetwork(float)
 {
-    m_loadingLayer = VelkarisLoadingLayer::create(kRequestType);
-    if (m_loadingLayer == nullptr) {
-        return;
-    }
-    m_loadingLayer->setDelegate(this);
-    m_loadingLayer->setVisible(true);
-    m_loadingLayer->startAnimation();
-    m_loadingLayer->setRemoveOption(VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
-    addChild(m_loadingLayer, kLoadingLayerOrder);
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kLoadingLayerOrder;
+    loading.hideWhenDone = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, kRequestType, &m_loadingLayer, loading);
 }
 
 void TutorialClearScene::onStartLoading(int) { runChain(); }

@@ -9,6 +9,7 @@
 #include "platform/engine/input/EventListenerTouchOneByOne.h"
 #include "platform/engine/nodes/Node.h"
 #include "platform/ui/Helper.h"
+#include "ui/VelkarisLoadingLayer.h"
 
 #include <memory>
 
@@ -89,6 +90,46 @@ void VelkarisLayerUtils::showSpinner(eng::Node* layer, corvane::CommonLoadingLay
     loading->setRemoveOption(corvane::CommonLoadingLayer::REMOVE_OPTION_HIDE);
     loading->setVisible(visible);
     layer->addChild(loading, 0, kSpinnerName);
+}
+
+VelkarisLoadingLayer* VelkarisLayerUtils::showLoadingLayer(eng::Node* screen, VelkarisLoadingLayerDelegate* delegate,
+                                                            int requestType, VelkarisLoadingLayer** kept,
+                                                            const LoadingLayerOptions& options)
+{
+    VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(requestType);
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    if (options.retained) {
+        keepLoadingLayer(kept, layer);
+    } else {
+        *kept = layer;
+    }
+    layer->setDelegate(delegate);
+    layer->setVisible(true);
+    if (options.hideWhenDone) {
+        layer->setRemoveOption(VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
+    }
+    if (options.start) {
+        layer->startAnimation();
+    }
+    if (options.spinner) {
+        layer->loadingLayerShow(true, true);
+    }
+    screen->addChild(layer, options.zOrder);
+    return layer;
+}
+
+void VelkarisLayerUtils::keepLoadingLayer(VelkarisLoadingLayer** kept, VelkarisLoadingLayer* layer)
+{
+    if (layer != nullptr) {
+        layer->retain();
+    }
+    if (*kept != nullptr) {
+        (*kept)->setDelegate(nullptr);
+        (*kept)->release();
+    }
+    *kept = layer;
 }
 
 } // namespace velkaris

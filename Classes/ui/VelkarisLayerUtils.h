@@ -19,6 +19,9 @@ class Touch;
 
 namespace velkaris {
 
+class VelkarisLoadingLayer;
+class VelkarisLoadingLayerDelegate;
+
 // What the game's layers share: how their buttons take a tap, and what the
 // modal ones (dialogs, loading layers, pop-up menus, the settings pop-up) do
 // alike.
@@ -122,6 +125,30 @@ public:
     // (animations off, or no such animation): the caller goes on at once.
     static bool playLayoutAnimation(eng::Node* layer, const std::string& layoutFile, const char* name,
                                     const std::function<void()>& finished);
+
+    // How a screen shows the loading layer of a request.
+    struct LoadingLayerOptions {
+        // Its local order on the screen.
+        int zOrder = 0;
+        // The spinner shows while the request runs.
+        bool spinner = false;
+        // Done, the layer hides itself instead of leaving the screen.
+        bool hideWhenDone = false;
+        // Started at once: the delegate's onStartLoading sends the request.
+        bool start = true;
+        // *kept holds a reference of its own (see keepLoadingLayer).
+        bool retained = false;
+    };
+    // A new visible loading layer of requestType heard by delegate, set up
+    // as options say, put in *kept before it starts (the start hands it to
+    // the request at once) and added to screen. Null when none could be
+    // made; *kept is then unchanged.
+    static VelkarisLoadingLayer* showLoadingLayer(eng::Node* screen, VelkarisLoadingLayerDelegate* delegate,
+                                                  int requestType, VelkarisLoadingLayer** kept,
+                                                  const LoadingLayerOptions& options);
+    // Keeps layer in *kept (retained; the one kept before is detached from
+    // its delegate and released); null just lets the kept one go.
+    static void keepLoadingLayer(VelkarisLoadingLayer** kept, VelkarisLoadingLayer* layer);
 
     // A loading layer's spinner, its child kSpinnerName: the library's
     // loading window, made on the first show (with delegate, on the black

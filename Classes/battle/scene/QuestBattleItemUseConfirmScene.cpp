@@ -18,13 +18,6 @@
 
 namespace velkaris {
 
-namespace {
-
-const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
-
-} // namespace
-
 eng::Scene* QuestBattleItemUseConfirmScene::createScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                                         QuestBattleModel* model)
 {
@@ -38,36 +31,16 @@ QuestBattleItemUseConfirmScene* QuestBattleItemUseConfirmScene::create(KanvoScen
     return eng::createObject<QuestBattleItemUseConfirmScene>(delegate, input, model);
 }
 
-QuestBattleItemUseConfirmScene::QuestBattleItemUseConfirmScene() = default;
+QuestBattleItemUseConfirmScene::QuestBattleItemUseConfirmScene()
+    : QuestBattleContinueScreenLayer("QuestBattleItemUseConfirmScene")
+{
+}
 
 QuestBattleItemUseConfirmScene::~QuestBattleItemUseConfirmScene()
 {
     eng::log("QuestBattleItemUseConfirmScene destructor");
     QuestBattleItemUseConfirmInitNetworkManager::getInstance()->forgetDelegate(this);
     QuestBattleGameRetryNetworkManager::getInstance()->forgetDelegate(this);
-    QuestBattleSceneUtils::keepLoadingLayer(&m_loadingLayer, nullptr);
-}
-
-bool QuestBattleItemUseConfirmScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
-                                          QuestBattleModel* model)
-{
-    if (!QuestBattleScreenLayer::init()) {
-        return false;
-    }
-    m_battleModel = model;
-    m_battleInput = input;
-    m_sceneDelegate = delegate;
-    QuestBattleSceneUtils::addBattleBackground(this, getBattleBgImagePath(input != nullptr ? input->getQuestBg() : ""),
-                                               m_visibleSize);
-    xtTouchEnabled(true);
-    xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
-    startLoading(kConfirmRequestType);
-    return true;
-}
-
-void QuestBattleItemUseConfirmScene::startLoading(int requestType)
-{
-    QuestBattleSceneUtils::showLoadingLayer(this, this, requestType, &m_loadingLayer);
 }
 
 void QuestBattleItemUseConfirmScene::onStartLoading(int requestType)
@@ -80,7 +53,7 @@ void QuestBattleItemUseConfirmScene::onReconnectStart(int requestType) { runRequ
 
 void QuestBattleItemUseConfirmScene::runRequest(int requestType)
 {
-    const std::string battleId = m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string();
+    const std::string battleId = getBattleId();
     if (requestType == kConfirmRequestType) {
         QuestBattleItemUseConfirmInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, battleId);
     } else if (requestType == kContinueRequestType) {
@@ -95,15 +68,7 @@ void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleItemUse
     int, int, std::string recoveryId)
 {
     SingletonUserCache::getInstance()->setRecoveryId(recoveryId);
-    QuestBattleItemUseConfirmLayer* dialog = QuestBattleItemUseConfirmLayer::create("消費する", "消費しない");
-    if (dialog == nullptr) {
-        return;
-    }
-    m_dialog = dialog;
-    dialog->setDelegate(this);
-    dialog->setVisible(true);
-    dialog->setRemoveOption(QuestBattleItemUseConfirmLayer::REMOVE_OPTION_HIDE);
-    addChild(dialog);
+    showQuestion(QuestBattleItemUseConfirmLayer::create("消費する", "消費しない"), this, &m_dialog);
 }
 
 void QuestBattleItemUseConfirmScene::onHttpJsonRequestFailed_QuestBattleItemUseConfirmInitNetworkManager(int) {}
@@ -167,16 +132,6 @@ void QuestBattleItemUseConfirmScene::replaceScene(eng::Scene* scene)
     eng::Director::getInstance()->replaceScene(scene);
 }
 
-void QuestBattleItemUseConfirmScene::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
-{
-    VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
-}
-
-void QuestBattleItemUseConfirmScene::onStopLoading() { eng::log("QuestBattleItemUseConfirmScene::onStopLoading"); }
-
 QuestBattleItemUseConfirmLayer* QuestBattleItemUseConfirmScene::getDialog() const { return m_dialog; }
-
-VelkarisLoadingLayer* QuestBattleItemUseConfirmScene::getLoadingLayer() const { return m_loadingLayer; }
 
 } // namespace velkaris

@@ -2,10 +2,8 @@
 
 #include "api/managers/QuestBattleGameRetryNetworkManagerDelegate.h"
 #include "api/managers/QuestBattleItemUseConfirmInitNetworkManagerDelegate.h"
+#include "battle/scene/QuestBattleContinueScreenLayer.h"
 #include "battle/scene/QuestBattleItemUseConfirmLayerDelegate.h"
-#include "battle/scene/QuestBattleScreenLayer.h"
-#include "ui/VelkarisLoadingLayerDelegate.h"
-#include "ui/VelkarisSceneFunction.h"
 
 #include <string>
 
@@ -19,7 +17,6 @@ class KanvoSceneDelegate;
 class QuestBattleItemUseConfirmLayer;
 class QuestBattleModel;
 class QuestNormalBattleInputDto;
-class VelkarisLoadingLayer;
 
 // The revival with a recovery item, over the battle background: it asks the
 // game server for the player's recovery items and a recovery id, asks
@@ -27,9 +24,7 @@ class VelkarisLoadingLayer;
 // brings the battle screen back (resumed at the next player turn), a refused
 // one leads to the premium-currency screen; declining goes back to the
 // defeat screen, and a declined reconnect ends the battle on my page.
-class QuestBattleItemUseConfirmScene : public QuestBattleScreenLayer,
-                                       public VelkarisSceneFunction,
-                                       public VelkarisLoadingLayerDelegate,
+class QuestBattleItemUseConfirmScene : public QuestBattleContinueScreenLayer,
                                        public QuestBattleItemUseConfirmLayerDelegate,
                                        public QuestBattleItemUseConfirmInitNetworkManagerDelegate,
                                        public QuestBattleGameRetryNetworkManagerDelegate {
@@ -47,16 +42,9 @@ public:
     // its managers and loading layer.
     ~QuestBattleItemUseConfirmScene() override;
 
-    using QuestBattleScreenLayer::init;
-    virtual bool init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input, QuestBattleModel* model);
-
     void onStartLoading(int requestType) override;
-    void onStopLoading() override;
     void onReconnectStart(int requestType) override;
     void onReconnectCancelled(int requestType) override;
-    using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
-                                        std::string name);
     void onHttpJsonRequestSuccess_QuestBattleItemUseConfirmInitNetworkManager(int itemCnt, int itemForSelfCnt,
                                                                               std::string recoveryId) override;
     void onHttpJsonRequestFailed_QuestBattleItemUseConfirmInitNetworkManager(int statusCode) override;
@@ -67,19 +55,12 @@ public:
     void onClickButton2_QuestBattleItemUseConfirmLayer() override;
 
     QuestBattleItemUseConfirmLayer* getDialog() const;
-    VelkarisLoadingLayer* getLoadingLayer() const;
 
 private:
-    void startLoading(int requestType);
     void runRequest(int requestType);
     void replaceScene(eng::Scene* scene);
 
     QuestBattleItemUseConfirmLayer* m_dialog = nullptr;
-    VelkarisLoadingLayer* m_loadingLayer = nullptr; // retained while kept
-    QuestBattleModel* m_battleModel = nullptr;
-    QuestNormalBattleInputDto* m_battleInput = nullptr;
-    KanvoSceneDelegate* m_sceneDelegate = nullptr;
-    bool m_isLeaving = false;
 };
 
 } // namespace velkaris

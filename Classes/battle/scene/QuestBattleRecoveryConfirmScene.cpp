@@ -35,8 +35,6 @@ const int kEffectOrder = 58;
 const int kCurtainOrder = 59;
 // The reconnect question after a give-up answer the server did not accept.
 const int kRefusedAnswerStatus = 0;
-const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
 
 } // namespace
 
@@ -53,7 +51,10 @@ QuestBattleRecoveryConfirmScene* QuestBattleRecoveryConfirmScene::create(KanvoSc
     return eng::createObject<QuestBattleRecoveryConfirmScene>(delegate, input, model);
 }
 
-QuestBattleRecoveryConfirmScene::QuestBattleRecoveryConfirmScene() = default;
+QuestBattleRecoveryConfirmScene::QuestBattleRecoveryConfirmScene()
+    : QuestBattleContinueScreenLayer("QuestBattleRecoveryConfirmScene")
+{
+}
 
 QuestBattleRecoveryConfirmScene::~QuestBattleRecoveryConfirmScene()
 {
@@ -64,37 +65,13 @@ QuestBattleRecoveryConfirmScene::~QuestBattleRecoveryConfirmScene()
     if (upload->getDelegate() == this) {
         upload->setDelegate(nullptr);
     }
-    QuestBattleSceneUtils::keepLoadingLayer(&m_loadingLayer, nullptr);
-}
-
-bool QuestBattleRecoveryConfirmScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
-                                           QuestBattleModel* model)
-{
-    if (!QuestBattleScreenLayer::init()) {
-        return false;
-    }
-    m_battleModel = model;
-    m_battleInput = input;
-    m_sceneDelegate = delegate;
-    QuestBattleSceneUtils::addBattleBackground(this, getBattleBgImagePath(input != nullptr ? input->getQuestBg() : ""),
-                                               m_visibleSize);
-    xtTouchEnabled(true);
-    xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
-    startLoading(kRecoveryConfirmRequestType);
-    return true;
-}
-
-void QuestBattleRecoveryConfirmScene::startLoading(int requestType)
-{
-    QuestBattleSceneUtils::showLoadingLayer(this, this, requestType, &m_loadingLayer);
 }
 
 void QuestBattleRecoveryConfirmScene::onStartLoading(int requestType)
 {
     eng::log("QuestBattleRecoveryConfirmScene::onStartLoading");
     if (requestType == kRecoveryConfirmRequestType) {
-        QuestBattleRecoveryConfirmInitNetworkManager::getInstance()->executeWith(
-            this, m_loadingLayer, m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string());
+        QuestBattleRecoveryConfirmInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, getBattleId());
     } else if (requestType == kGiveUpRequestType) {
         palyRetireVoice();
         fx::Player* player = VelkarisEffectUtils::createEffectPlayer("battle_wave");
@@ -139,8 +116,7 @@ void QuestBattleRecoveryConfirmScene::sendGiveUp()
     const QuestBattleModel* battle = m_battleModel;
     auto result = [battle](int waveNo) { return battle != nullptr ? battle->getWaveResult(waveNo) : 2; };
     QuestBattleGameOverNetworkManager::getInstance()->executeWith(
-        this, m_loadingLayer, m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string(),
-        m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
+        this, m_loadingLayer, getBattleId(), m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
         m_battleInput != nullptr ? m_battleInput->getFriendUserId() : std::string(), 0, result(1), result(2), result(3),
         result(4), result(5), result(6));
 }
@@ -149,16 +125,9 @@ void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleRecove
     int recoveryItemCnt, int recoveryItemForSelfCnt, std::string recoveryId)
 {
     SingletonUserCache::getInstance()->setRecoveryId(recoveryId);
-    QuestBattleRecoveryConfirmLayer* dialog = QuestBattleRecoveryConfirmLayer::create(
-        "", "", "", recoveryItemCnt, recoveryItemForSelfCnt, "復活する", "あきらめる");
-    if (dialog == nullptr) {
-        return;
-    }
-    m_recoveryConfirmLayer = dialog;
-    dialog->setDelegate(this);
-    dialog->setVisible(true);
-    dialog->setRemoveOption(QuestBattleRecoveryConfirmLayer::REMOVE_OPTION_HIDE);
-    addChild(dialog);
+    showQuestion(QuestBattleRecoveryConfirmLayer::create("", "", "", recoveryItemCnt, recoveryItemForSelfCnt, "復活する",
+                                                         "あきらめる"),
+                 this, &m_recoveryConfirmLayer);
 }
 
 void QuestBattleRecoveryConfirmScene::onHttpJsonRequestFailed_QuestBattleRecoveryConfirmInitNetworkManager(int) {}
@@ -192,8 +161,7 @@ void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOv
         // Not a black screen with no way out: the question whether to send
         // it again, on a layer of the give-up's request type (the one that
         // ran went with its answer).
-        if (VelkarisLoadingLayer* layer =
-                QuestBattleSceneUtils::showLoadingLayer(this, this, kGiveUpRequestType, &m_loadingLayer, false)) {
+        if (VelkarisLoadingLayer* layer = startLoading(kGiveUpRequestType, false)) {
             layer->showReconnectDialog(kRefusedAnswerStatus);
         }
         return;
@@ -250,14 +218,6 @@ void QuestBattleRecoveryConfirmScene::release()
     m_battleInput = nullptr;
 }
 
-void QuestBattleRecoveryConfirmScene::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
-{
-    VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
-}
-
-void QuestBattleRecoveryConfirmScene::onStopLoading() { eng::log("QuestBattleRecoveryConfirmScene::onStopLoading"); }
-
 void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int resultType)
 {
     eng::log("QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate %d",
@@ -279,11 +239,5 @@ QuestBattleRecoveryConfirmLayer* QuestBattleRecoveryConfirmScene::getRecoveryCon
 {
     return m_recoveryConfirmLayer;
 }
-
-VelkarisLoadingLayer* QuestBattleRecoveryConfirmScene::getLoadingLayer() const { return m_loadingLayer; }
-
-QuestBattleModel* QuestBattleRecoveryConfirmScene::getBattleModel() const { return m_battleModel; }
-
-QuestNormalBattleInputDto* QuestBattleRecoveryConfirmScene::getBattleInput() const { return m_battleInput; }
 
 } // namespace velkaris

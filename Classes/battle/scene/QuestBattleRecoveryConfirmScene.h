@@ -3,10 +3,8 @@
 #include "api/managers/QuestBattleGameOverNetworkManagerDelegate.h"
 #include "api/managers/QuestBattleRecoveryConfirmInitNetworkManagerDelegate.h"
 #include "app/S2LogUploadNetworkManagerDelegate.h"
+#include "battle/scene/QuestBattleContinueScreenLayer.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayerDelegate.h"
-#include "battle/scene/QuestBattleScreenLayer.h"
-#include "ui/VelkarisLoadingLayerDelegate.h"
-#include "ui/VelkarisSceneFunction.h"
 
 #include <string>
 
@@ -26,7 +24,6 @@ class KanvoSceneDelegate;
 class QuestBattleModel;
 class QuestBattleRecoveryConfirmLayer;
 class QuestNormalBattleInputDto;
-class VelkarisLoadingLayer;
 
 // The defeat screen, over the quest's battle background (music "bgm/quest",
 // every touch claimed and left alone): it asks the game
@@ -35,9 +32,7 @@ class VelkarisLoadingLayer;
 // voice and animation, a black curtain, the give-up report, then the quest
 // map with the battle let go). The revival screens come back here when the
 // player declines.
-class QuestBattleRecoveryConfirmScene : public QuestBattleScreenLayer,
-                                        public VelkarisSceneFunction,
-                                        public VelkarisLoadingLayerDelegate,
+class QuestBattleRecoveryConfirmScene : public QuestBattleContinueScreenLayer,
                                         public QuestBattleRecoveryConfirmLayerDelegate,
                                         public QuestBattleRecoveryConfirmInitNetworkManagerDelegate,
                                         public QuestBattleGameOverNetworkManagerDelegate,
@@ -58,18 +53,11 @@ public:
     // upload of a retried give-up) arriving later reaches nobody.
     ~QuestBattleRecoveryConfirmScene() override;
 
-    using QuestBattleScreenLayer::init;
-    virtual bool init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input, QuestBattleModel* model);
-
     void onStartLoading(int requestType) override;
-    void onStopLoading() override;
     // 0 asks again; 2 sends the give-up again and starts the record upload.
     void onReconnectStart(int requestType) override;
     // Pops the scene and asks for my page; the battle ends.
     void onReconnectCancelled(int requestType) override;
-    using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
-                                        std::string name);
 
     void onHttpJsonRequestSuccess_QuestBattleRecoveryConfirmInitNetworkManager(int recoveryItemCnt,
                                                                                int recoveryItemForSelfCnt,
@@ -94,26 +82,17 @@ public:
     void release();
 
     QuestBattleRecoveryConfirmLayer* getRecoveryConfirmLayer() const;
-    VelkarisLoadingLayer* getLoadingLayer() const;
-    QuestBattleModel* getBattleModel() const;
-    QuestNormalBattleInputDto* getBattleInput() const;
 
 protected:
     // QuestMapScene::createScene(delegate, false, false, no rewards).
     virtual eng::Scene* createQuestMapScene();
 
 private:
-    void startLoading(int requestType);
     void sendGiveUp();
     void endBattle();
     void leaveToMyPage();
 
     QuestBattleRecoveryConfirmLayer* m_recoveryConfirmLayer = nullptr;
-    VelkarisLoadingLayer* m_loadingLayer = nullptr; // retained while kept
-    QuestBattleModel* m_battleModel = nullptr;
-    QuestNormalBattleInputDto* m_battleInput = nullptr;
-    KanvoSceneDelegate* m_sceneDelegate = nullptr;
-    bool m_isLeaving = false;
 };
 
 } // namespace velkaris

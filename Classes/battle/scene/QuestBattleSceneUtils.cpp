@@ -4,7 +4,6 @@
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/script/LuaConnectionManager.h"
 #include "platform/engine/nodes/Sprite.h"
-#include "ui/VelkarisLoadingLayer.h"
 
 namespace velkaris {
 
@@ -33,36 +32,6 @@ void QuestBattleSceneUtils::addBattleBackground(eng::Node* layer, const std::str
     }
     background->setPosition(eng::Vec2(visibleSize.width / 2, visibleSize.height / 2));
     layer->addChild(background);
-}
-
-void QuestBattleSceneUtils::keepLoadingLayer(VelkarisLoadingLayer** kept, VelkarisLoadingLayer* layer)
-{
-    if (layer != nullptr) {
-        layer->retain();
-    }
-    if (*kept != nullptr) {
-        (*kept)->setDelegate(nullptr);
-        (*kept)->release();
-    }
-    *kept = layer;
-}
-
-VelkarisLoadingLayer* QuestBattleSceneUtils::showLoadingLayer(eng::Node* parent, VelkarisLoadingLayerDelegate* delegate,
-                                                              int requestType, VelkarisLoadingLayer** kept,
-                                                              bool animate)
-{
-    VelkarisLoadingLayer* layer = VelkarisLoadingLayer::create(requestType);
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    keepLoadingLayer(kept, layer);
-    layer->setDelegate(delegate);
-    layer->setVisible(true);
-    if (animate) {
-        layer->startAnimation();
-    }
-    parent->addChild(layer);
-    return layer;
 }
 
 } // namespace velkaris

@@ -18,13 +18,6 @@
 
 namespace velkaris {
 
-namespace {
-
-const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
-
-} // namespace
-
 eng::Scene* QuestBattleVonuCoinPurchaseScene::createScene(KanvoSceneDelegate* delegate,
                                                           QuestNormalBattleInputDto* input, QuestBattleModel* model)
 {
@@ -38,36 +31,16 @@ QuestBattleVonuCoinPurchaseScene* QuestBattleVonuCoinPurchaseScene::create(Kanvo
     return eng::createObject<QuestBattleVonuCoinPurchaseScene>(delegate, input, model);
 }
 
-QuestBattleVonuCoinPurchaseScene::QuestBattleVonuCoinPurchaseScene() = default;
+QuestBattleVonuCoinPurchaseScene::QuestBattleVonuCoinPurchaseScene()
+    : QuestBattleContinueScreenLayer("QuestBattleVonuCoinPurchaseScene")
+{
+}
 
 QuestBattleVonuCoinPurchaseScene::~QuestBattleVonuCoinPurchaseScene()
 {
     eng::log("QuestBattleVonuCoinPurchaseScene destructor");
     QuestBattleVonuCoinPurchaseInitNetworkManager::getInstance()->forgetDelegate(this);
     QuestBattleVonuCoinPurchaseNetworkManager::getInstance()->forgetDelegate(this);
-    QuestBattleSceneUtils::keepLoadingLayer(&m_loadingLayer, nullptr);
-}
-
-bool QuestBattleVonuCoinPurchaseScene::init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
-                                            QuestBattleModel* model)
-{
-    if (!QuestBattleScreenLayer::init()) {
-        return false;
-    }
-    m_battleModel = model;
-    m_battleInput = input;
-    m_sceneDelegate = delegate;
-    QuestBattleSceneUtils::addBattleBackground(this, getBattleBgImagePath(input != nullptr ? input->getQuestBg() : ""),
-                                               m_visibleSize);
-    xtTouchEnabled(true);
-    xtTouchMode(eng::TouchDispatchMode::ONE_BY_ONE);
-    startLoading(kBalanceRequestType);
-    return true;
-}
-
-void QuestBattleVonuCoinPurchaseScene::startLoading(int requestType)
-{
-    QuestBattleSceneUtils::showLoadingLayer(this, this, requestType, &m_loadingLayer);
 }
 
 void QuestBattleVonuCoinPurchaseScene::onStartLoading(int requestType)
@@ -80,7 +53,7 @@ void QuestBattleVonuCoinPurchaseScene::onReconnectStart(int requestType) { runRe
 
 void QuestBattleVonuCoinPurchaseScene::runRequest(int requestType)
 {
-    const std::string battleId = m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string();
+    const std::string battleId = getBattleId();
     if (requestType == kBalanceRequestType) {
         QuestBattleVonuCoinPurchaseInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, battleId);
     } else if (requestType == kPurchaseRequestType) {
@@ -93,28 +66,13 @@ void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuC
     int vonuCoinCnt, std::string vonuCoinId, int vonuCoinUseCnt)
 {
     if (vonuCoinCnt < vonuCoinUseCnt) {
-        VelkarisDialogOneBtnLayer* notice =
-            VelkarisDialogOneBtnLayer::create("ヴォヌコインが足りません。\nバトルを終了します。", "マイページへ戻る");
-        if (notice != nullptr) {
-            m_notice = notice;
-            notice->setDelegate(this);
-            notice->setVisible(true);
-            notice->setRemoveOption(VelkarisDialogOneBtnLayer::REMOVE_OPTION_HIDE);
-            addChild(notice);
-        }
+        showQuestion(VelkarisDialogOneBtnLayer::create("ヴォヌコインが足りません。\nバトルを終了します。", "マイページへ戻る"),
+                     this, &m_notice);
         return;
     }
     SingletonUserCache::getInstance()->setVonuCoinId(vonuCoinId);
-    QuestBattleVonuCoinPurchaseLayer* dialog =
-        QuestBattleVonuCoinPurchaseLayer::create(vonuCoinCnt, vonuCoinUseCnt, "購入する", "購入しない");
-    if (dialog == nullptr) {
-        return;
-    }
-    m_dialog = dialog;
-    dialog->setDelegate(this);
-    dialog->setVisible(true);
-    dialog->setRemoveOption(QuestBattleVonuCoinPurchaseLayer::REMOVE_OPTION_HIDE);
-    addChild(dialog);
+    showQuestion(QuestBattleVonuCoinPurchaseLayer::create(vonuCoinCnt, vonuCoinUseCnt, "購入する", "購入しない"), this,
+                 &m_dialog);
 }
 
 void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestFailed_QuestBattleVonuCoinPurchaseInitNetworkManager(int) {}
@@ -177,18 +135,8 @@ void QuestBattleVonuCoinPurchaseScene::replaceScene(eng::Scene* scene)
     eng::Director::getInstance()->replaceScene(scene);
 }
 
-void QuestBattleVonuCoinPurchaseScene::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
-{
-    VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
-}
-
-void QuestBattleVonuCoinPurchaseScene::onStopLoading() { eng::log("QuestBattleVonuCoinPurchaseScene::onStopLoading"); }
-
 QuestBattleVonuCoinPurchaseLayer* QuestBattleVonuCoinPurchaseScene::getDialog() const { return m_dialog; }
 
 VelkarisDialogOneBtnLayer* QuestBattleVonuCoinPurchaseScene::getNotice() const { return m_notice; }
-
-VelkarisLoadingLayer* QuestBattleVonuCoinPurchaseScene::getLoadingLayer() const { return m_loadingLayer; }
 
 } // namespace velkaris

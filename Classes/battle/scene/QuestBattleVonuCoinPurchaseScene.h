@@ -2,11 +2,9 @@
 
 #include "api/managers/QuestBattleVonuCoinPurchaseInitNetworkManagerDelegate.h"
 #include "api/managers/QuestBattleVonuCoinPurchaseNetworkManagerDelegate.h"
-#include "battle/scene/QuestBattleScreenLayer.h"
+#include "battle/scene/QuestBattleContinueScreenLayer.h"
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayerDelegate.h"
 #include "ui/VelkarisDialogOneBtnLayerDelegate.h"
-#include "ui/VelkarisLoadingLayerDelegate.h"
-#include "ui/VelkarisSceneFunction.h"
 
 #include <string>
 
@@ -21,7 +19,6 @@ class QuestBattleModel;
 class QuestBattleVonuCoinPurchaseLayer;
 class QuestNormalBattleInputDto;
 class VelkarisDialogOneBtnLayer;
-class VelkarisLoadingLayer;
 
 // The revival paid with premium currency, reached when the server refused
 // a recovery item continue: it asks for the balance, the price and a
@@ -30,9 +27,7 @@ class VelkarisLoadingLayer;
 // to the recovery item screen, which spends the bought item. A refused
 // purchase and a declined reconnect end the battle on my page; declining to
 // buy goes back to the defeat screen.
-class QuestBattleVonuCoinPurchaseScene : public QuestBattleScreenLayer,
-                                         public VelkarisSceneFunction,
-                                         public VelkarisLoadingLayerDelegate,
+class QuestBattleVonuCoinPurchaseScene : public QuestBattleContinueScreenLayer,
                                          public QuestBattleVonuCoinPurchaseLayerDelegate,
                                          public QuestBattleVonuCoinPurchaseInitNetworkManagerDelegate,
                                          public QuestBattleVonuCoinPurchaseNetworkManagerDelegate,
@@ -51,16 +46,9 @@ public:
     // from its managers and loading layer.
     ~QuestBattleVonuCoinPurchaseScene() override;
 
-    using QuestBattleScreenLayer::init;
-    virtual bool init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input, QuestBattleModel* model);
-
     void onStartLoading(int requestType) override;
-    void onStopLoading() override;
     void onReconnectStart(int requestType) override;
     void onReconnectCancelled(int requestType) override;
-    using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
-                                        std::string name);
     void onHttpJsonRequestSuccess_QuestBattleVonuCoinPurchaseInitNetworkManager(int vonuCoinCnt, std::string vonuCoinId,
                                                                                 int vonuCoinUseCnt) override;
     void onHttpJsonRequestFailed_QuestBattleVonuCoinPurchaseInitNetworkManager(int statusCode) override;
@@ -74,10 +62,8 @@ public:
 
     QuestBattleVonuCoinPurchaseLayer* getDialog() const;
     VelkarisDialogOneBtnLayer* getNotice() const;
-    VelkarisLoadingLayer* getLoadingLayer() const;
 
 private:
-    void startLoading(int requestType);
     void runRequest(int requestType);
     void replaceScene(eng::Scene* scene);
     // Pops the scene, the battle let go and its script state closed, and
@@ -86,11 +72,6 @@ private:
 
     QuestBattleVonuCoinPurchaseLayer* m_dialog = nullptr;
     VelkarisDialogOneBtnLayer* m_notice = nullptr;
-    VelkarisLoadingLayer* m_loadingLayer = nullptr; // retained while kept
-    QuestBattleModel* m_battleModel = nullptr;
-    QuestNormalBattleInputDto* m_battleInput = nullptr;
-    KanvoSceneDelegate* m_sceneDelegate = nullptr;
-    bool m_isLeaving = false;
 };
 
 } // namespace velkaris

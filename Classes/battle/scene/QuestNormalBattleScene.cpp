@@ -1535,18 +1535,13 @@ void QuestNormalBattleScene::onVelkarisDialogTwoBtnLeftButton()
     if (m_isLeaving || m_loadingLayer != nullptr) {
         return;
     }
-    m_loadingLayer = VelkarisLoadingLayer::create(kRetireRequestType);
-    if (m_loadingLayer == nullptr) {
-        return;
-    }
     QuestBattleTrace::recordAnswer(
         "retire in wave " + std::to_string(m_waveModel != nullptr ? m_waveModel->getWaveNo() : 0) + ", turn " +
         std::to_string(m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0));
-    m_loadingLayer->setDelegate(this);
-    m_loadingLayer->setVisible(true);
-    m_loadingLayer->startAnimation();
-    m_loadingLayer->setRemoveOption(VelkarisLoadingLayer::REMOVE_OPTION_HIDE);
-    addChild(m_loadingLayer, kModalOrder);
+    VelkarisLayerUtils::LoadingLayerOptions loading;
+    loading.zOrder = kModalOrder;
+    loading.hideWhenDone = true;
+    VelkarisLayerUtils::showLoadingLayer(this, this, kRetireRequestType, &m_loadingLayer, loading);
 }
 
 void QuestNormalBattleScene::onVelkarisDialogTwoBtnRightButton() {}
