@@ -40,8 +40,8 @@ public:
     std::vector<StoryActionBase*> getStoryActionList() const;
 
 private:
-    // The command of a command word; null for the other words.
-    static StoryActionBase* createAction(int funcType, const std::string& settingName);
+    // Its resource rows name the lists.
+    friend class StoryCommand;
 
     std::vector<std::string> m_bgImgDataList;
     std::vector<std::string> m_bgEffectDataList;

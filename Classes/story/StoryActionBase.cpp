@@ -2,40 +2,11 @@
 
 #include "common/util/StringUtils.h"
 #include "story/QuestStorySummaryDelegate.h"
+#include "story/StoryCommand.h"
 
 #include <utility>
 
 namespace velkaris {
-
-namespace {
-
-struct FuncWord {
-    const char* word;
-    StoryActionBase::FUNC_TYPE type;
-};
-
-const FuncWord kFuncWords[] = {
-    {"bgImgData", StoryActionBase::FUNC_TYPE_BG_IMG_DATA},
-    {"bgEffectData", StoryActionBase::FUNC_TYPE_BG_EFFECT_DATA},
-    {"charaImgData", StoryActionBase::FUNC_TYPE_CHARA_IMG_DATA},
-    {"cgImgData", StoryActionBase::FUNC_TYPE_CG_IMG_DATA},
-    {"bgmData", StoryActionBase::FUNC_TYPE_BGM_DATA},
-    {"setBg", StoryActionBase::FUNC_TYPE_SET_BG},
-    {"startBgm", StoryActionBase::FUNC_TYPE_START_BGM},
-    {"charaSet", StoryActionBase::FUNC_TYPE_CHARA_SET},
-    {"charaDisp", StoryActionBase::FUNC_TYPE_CHARA_DISP},
-    {"talk", StoryActionBase::FUNC_TYPE_TALK},
-    {"fadeIn", StoryActionBase::FUNC_TYPE_FADE_IN},
-    {"fadeOut", StoryActionBase::FUNC_TYPE_FADE_OUT},
-    {"moveBy", StoryActionBase::FUNC_TYPE_MOVE_BY},
-    {"moveTo", StoryActionBase::FUNC_TYPE_MOVE_TO},
-    {"scaleBy", StoryActionBase::FUNC_TYPE_SCALE_BY},
-    {"scaleTo", StoryActionBase::FUNC_TYPE_SCALE_TO},
-    {"shake", StoryActionBase::FUNC_TYPE_SHAKE},
-    {"wait", StoryActionBase::FUNC_TYPE_WAIT},
-};
-
-} // namespace
 
 StoryActionBase::StoryActionBase() = default;
 
@@ -43,12 +14,7 @@ StoryActionBase::~StoryActionBase() = default;
 
 StoryActionBase::FUNC_TYPE StoryActionBase::getStaticFuncType(const std::string& word)
 {
-    for (const FuncWord& each : kFuncWords) {
-        if (word == each.word) {
-            return each.type;
-        }
-    }
-    return FUNC_TYPE_NONE;
+    return StoryCommand::find(word).type;
 }
 
 int StoryActionBase::getPosTagId(const std::string& word)

@@ -31,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "story/QuestStorySummary.h"
 #include "story/StoryActionBase.h"
+#include "story/StoryCommand.h"
 #include "story/StorySceneInputDto.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisSprite.h"
@@ -597,44 +598,11 @@ bool StoryScene::playNextCommand()
     ++m_commandIndex;
     eng::log("↓↓↓↓↓↓↓[%d]↓↓↓↓↓↓", m_commandIndex);
     eng::log("%d", static_cast<int>(action->getFuncType()));
-    switch (action->getFuncType()) {
-    case StoryActionBase::FUNC_TYPE_SET_BG:
-        changeBG(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_START_BGM:
-        changeBGM(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_CHARA_SET:
-        setCharacterPos(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_CHARA_DISP:
-        showCharacter(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_TALK:
-        addTalkMessage(action);
-        return false;
-    case StoryActionBase::FUNC_TYPE_FADE_IN:
-        playFadeIn(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_FADE_OUT:
-        playFadeOut(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_MOVE_BY:
-        playMoveBy(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_SCALE_BY:
-        playScaleBy(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_SHAKE:
-        playShake(action);
-        return true;
-    case StoryActionBase::FUNC_TYPE_WAIT:
-        playWait(action);
-        return false;
-    default:
-        // moveTo plays nothing.
-        return true;
+    const StoryCommand& command = StoryCommand::of(action->getFuncType());
+    if (command.play != nullptr) {
+        (this->*command.play)(action);
     }
+    return command.goesOn;
 }
 
 void StoryScene::changeBG(StoryActionBase* action)
