@@ -4,6 +4,7 @@
 
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
+#include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 
@@ -141,6 +142,81 @@ TEST_F(VelkarisLoadingLayerTest, KeptLayerOnlyHidesAndLetsTouchesThroughPastItsS
     tapOutside();
     EXPECT_EQ(screenPresses(), 1);
     EXPECT_EQ(m_screen.calls, std::vector<std::string>({"start 7", "start 7"}));
+}
+
+// The screens' one set-up: what each option changes, and a kept layer
+// replaced by the next request's.
+TEST_F(VelkarisLoadingLayerTest, TheScreensSetUpShowsTheLayerAsItsOptionsSay)
+{
+    using Options = velkaris::VelkarisLayerUtils::LoadingLayerOptions;
+    struct Case {
+        const char* name;
+        Options options;
+        bool started;
+        bool spinner;
+        bool staysWhenDone;
+    };
+    Options spinner;
+    spinner.zOrder = 40;
+    spinner.spinner = true;
+    Options hides;
+    hides.zOrder = 1100;
+    hides.hideWhenDone = true;
+    Options unstarted;
+    unstarted.start = false;
+    const Case cases[] = {
+        {"spinner", spinner, true, true, false},
+        {"hides when done", hides, true, false, true},
+        {"not started", unstarted, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_screen.calls.clear();
+        VelkarisLoadingLayer* kept = nullptr;
+        VelkarisLoadingLayer* layer =
+            velkaris::VelkarisLayerUtils::showLoadingLayer(scene(), &m_screen, kRequestType, &kept, c.options);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(kept, layer);
+        EXPECT_EQ(layer->getParent(), scene());
+        EXPECT_EQ(layer->getLocalZOrder(), c.options.zOrder);
+        EXPECT_TRUE(layer->isVisible());
+        EXPECT_EQ(m_screen.calls, c.started ? std::vector<std::string>({"start 7"}) : std::vector<std::string>());
+        EXPECT_EQ(spinnerOf(layer) != nullptr && spinnerOf(layer)->isVisible(), c.spinner);
+        tapOutside();
+        EXPECT_EQ(screenPresses(), 0) << "the layer claims the screen's touches";
+
+        layer->removeLoadingWindow();
+        EXPECT_EQ(layer->getParent() == scene(), c.staysWhenDone);
+        if (c.staysWhenDone) {
+            EXPECT_FALSE(layer->isVisible());
+            layer->removeFromParent();
+        }
+        frame();
+    }
+
+    // Retained: the next request's layer takes the place of the one kept,
+    // which no longer hears the screen; letting go leaves nothing kept.
+    Options retained;
+    retained.retained = true;
+    VelkarisLoadingLayer* kept = nullptr;
+    VelkarisLoadingLayer* first =
+        velkaris::VelkarisLayerUtils::showLoadingLayer(scene(), &m_screen, kRequestType, &kept, retained);
+    ASSERT_NE(first, nullptr);
+    first->removeLoadingWindow();
+    frame();
+    EXPECT_EQ(kept, first) << "held past its removal";
+    EXPECT_EQ(first->getDelegate(), &m_screen);
+    eng::Log::getInstance()->clear();
+    VelkarisLoadingLayer* second =
+        velkaris::VelkarisLayerUtils::showLoadingLayer(scene(), &m_screen, kRequestType, &kept, retained);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(kept, second);
+    EXPECT_TRUE(logged("VelkarisLoadingLayer destructor")) << "the first one's last reference was the screen's";
+    const unsigned int held = second->getReferenceCount();
+    velkaris::VelkarisLayerUtils::keepLoadingLayer(&kept, nullptr);
+    EXPECT_EQ(kept, nullptr);
+    EXPECT_EQ(second->getDelegate(), nullptr);
+    EXPECT_EQ(second->getReferenceCount(), held - 1);
 }
 
 TEST_F(VelkarisLoadingLayerTest, StartWithoutADelegateDoesNothing)
