@@ -28,7 +28,8 @@ class VelkarisLoadingLayerDelegate;
 //
 // Set-up: create(type), setDelegate(screen), optionally setShowLoadingBg and
 // loadingLayerShow(true, ...), setVisible(true), startAnimation(), optionally
-// setRemoveOption(REMOVE_OPTION_HIDE), then add it to the screen.
+// setRemoveOption(REMOVE_OPTION_HIDE), then add it to the screen. The
+// screens do it through VelkarisLayerUtils::showLoadingLayer.
 class VelkarisLoadingLayer : public corvane::CommonBaseLayer,
                              public VelkarisDialogOneBtnLayerDelegate,
                              public VelkarisDialogTwoBtnLayerDelegate,
