@@ -2,9 +2,6 @@
 
 #include "api/managers/QuestSelectInitNetworkManager.h"
 #include "api/requests/HttpJsonNewQuestInfoProgress.h"
-#include "app/QuestInfoSettingManager.h"
-#include "app/QuestMissionSettingManager.h"
-#include "battle/model/VelkarisEffectUtils.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/util/StringUtils.h"
 #include "platform/effects/Player.h"
@@ -23,8 +20,11 @@
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestListRows.h"
 #include "quest/QuestMapScene.h"
+#include "store/QuestInfoSettingManager.h"
+#include "store/QuestMissionSettingManager.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
+#include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
