@@ -90,23 +90,58 @@ struct Findings {
     std::vector<std::string> unplaced;
 };
 
-// Reads every quoted include of the sources below root (Classes/), resolved
-// as the compiler does: from Classes/ first, then from the file's folder;
-// includes of anything outside Classes/ (the platform, system headers) are
-// no concern here. Inside battle/ the battle's own order applies.
-Findings readIncludes(const fs::path& root)
+// The sources below a folder, in path order.
+std::vector<fs::path> sourcesBelow(const fs::path& folder)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    Findings findings;
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
         if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp" || extension == ".c")) {
             files.push_back(entry.path());
         }
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    return files;
+}
+
+// The quoted names a file includes, in order.
+std::vector<std::string> quotedIncludes(const fs::path& file)
+{
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<std::string> names;
+    std::istringstream lines(testsupport::readTextFile(file.string()));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (line.find("include") != std::string::npos && std::regex_search(line, match, include)) {
+            names.push_back(match[1].str());
+        }
+    }
+    return names;
+}
+
+// Where an include of file lands below root, as the compiler looks: from
+// root first, then from the file's folder. "" when it lands nowhere below
+// root.
+std::string resolveBelow(const fs::path& root, const fs::path& file, const std::string& name)
+{
+    fs::path target = root / name;
+    if (!fs::exists(target)) {
+        target = file.parent_path() / name;
+    }
+    if (!fs::exists(target)) {
+        return "";
+    }
+    const std::string path = relativeTo(root, target.lexically_normal());
+    return path.rfind("..", 0) == 0 ? std::string() : path;
+}
+
+// Reads every quoted include of the sources below root (Classes/); includes
+// of anything outside Classes/ (the platform, system headers) are no concern
+// here. Inside battle/ the battle's own order applies.
+Findings readIncludes(const fs::path& root)
+{
+    Findings findings;
+    for (const fs::path& file : sourcesBelow(root)) {
         const std::string from = relativeTo(root, file);
         const bool inBattle = folderOf(from) == "battle";
         const int fromPlace = placeOf(kRooms, from);
@@ -115,21 +150,9 @@ Findings readIncludes(const fs::path& root)
             findings.unplaced.push_back(from);
             continue;
         }
-        std::istringstream lines(testsupport::readTextFile(file.string()));
-        for (std::string line; std::getline(lines, line);) {
-            std::smatch match;
-            if (line.find("include") == std::string::npos || !std::regex_search(line, match, include)) {
-                continue;
-            }
-            fs::path target = root / match[1].str();
-            if (!fs::exists(target)) {
-                target = file.parent_path() / match[1].str();
-            }
-            if (!fs::exists(target)) {
-                continue;
-            }
-            const std::string to = relativeTo(root, target.lexically_normal());
-            if (to.rfind("..", 0) == 0) {
+        for (const std::string& name : quotedIncludes(file)) {
+            const std::string to = resolveBelow(root, file, name);
+            if (to.empty()) {
                 continue;
             }
             const int toPlace = placeOf(kRooms, to);
@@ -144,6 +167,24 @@ Findings readIncludes(const fs::path& root)
         }
     }
     return findings;
+}
+
+// The includes of the game (Classes/) in the platform's sources below top:
+// the platform reaches the game only through the hooks of jni/. "file ->
+// path below Classes/".
+std::vector<std::string> gameIncludesOfPlatform(const fs::path& top)
+{
+    std::vector<std::string> found;
+    for (const fs::path& file : sourcesBelow(top / "platform")) {
+        for (const std::string& name : quotedIncludes(file)) {
+            const std::string own = resolveBelow(top, file, name);
+            const std::string game = own.empty() ? resolveBelow(top / "Classes", file, name) : std::string();
+            if (own.rfind("Classes/", 0) == 0 || !game.empty()) {
+                found.push_back(relativeTo(top, file) + " -> " + (game.empty() ? own.substr(8) : game));
+            }
+        }
+    }
+    return found;
 }
 
 std::string listed(const std::vector<std::string>& lines)
@@ -178,17 +219,25 @@ TEST(LayeringTest, NoIncludeRunsUpBeyondTheListedOnesAndNoneInsideTheBattle)
                               << listed(gone);
 }
 
+TEST(LayeringTest, ThePlatformReachesTheGameOnlyThroughTheHooksOfJni)
+{
+    const fs::path top = fs::path(testsupport::sourcePath("Classes")).parent_path();
+    EXPECT_EQ(gameIncludesOfPlatform(top), std::vector<std::string>{});
+}
+
 // The reader itself, on a small tree of our own: what runs up is named with
 // its file, what runs down is not, includes relative to the file's folder
-// count, and a folder outside the order is named.
+// count, a folder outside the order is named, and so is the platform's
+// include of the game beside its include of a hook.
 TEST(LayeringTest, TheReaderNamesWhatRunsUpInASmallTree)
 {
     char pattern[] = "/tmp/velkaris-layering-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path root = fs::path(pattern) / "Classes";
     const auto write = [&root](const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
+        const fs::path file = (root / path).lexically_normal();
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
     };
     write("ui/Dialog.h", "#pragma once\n#include \"api/Request.h\"\n");
     write("api/Request.h", "#pragma once\n#include \"ui/Dialog.h\"\n#include <string>\n");
@@ -200,6 +249,11 @@ TEST(LayeringTest, TheReaderNamesWhatRunsUpInASmallTree)
     write("battle/scene/Screen.h", "#pragma once\n#include \"battle/model/Model.h\"\n#include \"quest/Map.h\"\n");
     write("battle/Loose.h", "#pragma once\n");
     write("attic/Old.h", "#pragma once\n#include \"flow/Flow.h\"\n");
+    write("../jni/Hook.h", "#pragma once\n");
+    write("../platform/host/Host.cpp", "#include \"jni/Hook.h\"\n#include \"app/Shell.h\"\n"
+                                       "#include \"Classes/ui/Dialog.h\"\n#include \"Host.h\"\n");
+    write("../platform/host/Host.h", "#pragma once\n");
+    write("app/Shell.h", "#pragma once\n");
 
     const Findings findings = readIncludes(root);
     EXPECT_EQ(findings.upward, (std::vector<std::string>{
@@ -210,6 +264,8 @@ TEST(LayeringTest, TheReaderNamesWhatRunsUpInASmallTree)
                                    "battle/scene/Screen.h -> quest/Map.h",
                                }));
     EXPECT_EQ(findings.unplaced, (std::vector<std::string>{"attic/Old.h", "battle/Loose.h"}));
+    EXPECT_EQ(gameIncludesOfPlatform(pattern), (std::vector<std::string>{"platform/host/Host.cpp -> app/Shell.h",
+                                                                         "platform/host/Host.cpp -> ui/Dialog.h"}));
     fs::remove_all(pattern);
 }
 
