@@ -11,8 +11,8 @@
 #include "FloorTable.h"
 #include "QuestBattleStage.h"
 
-#include "app/S2logModel.h"
 #include "platform/engine/files/FileUtils.h"
+#include "store/S2logModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,6 @@
 #include "api/SingletonUserCache.h"
 #include "api/requests/HttpJsonNewQuestDeck.h"
 #include "api/requests/HttpJsonNewQuestEnemy.h"
-#include "app/QuestInfoSettingManager.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
@@ -35,6 +34,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/Widget.h"
+#include "store/QuestInfoSettingManager.h"
 #include "story/StoryScene.h"
 #include "ui/VelkarisSceneFunction.h"
 

@@ -1,7 +1,7 @@
 #include "app/HttpDownloadQuestInfoManager.h"
 
 #include "api/SingletonUserCache.h"
-#include "app/QuestInfoSettingManager.h"
+#include "store/QuestInfoSettingManager.h"
 
 namespace velkaris {
 

@@ -1,7 +1,7 @@
 #include "app/HttpDownloadQuestMissionManager.h"
 
 #include "api/SingletonUserCache.h"
-#include "app/QuestMissionSettingManager.h"
+#include "store/QuestMissionSettingManager.h"
 
 namespace velkaris {
 

@@ -1,6 +1,6 @@
 #include "app/S2logSendScene.h"
 
-#include "app/S2LogUploadNetworkManager.h"
+#include "api/managers/S2LogUploadNetworkManager.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/base/Logging.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/S2LogUploadNetworkManagerDelegate.h"
+#include "api/managers/S2LogUploadNetworkManagerDelegate.h"
 #include "common/ui/CommonFrameLayer.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 #include "ui/VelkarisSceneFunction.h"

@@ -1,6 +1,6 @@
 #include "app/TitleScene.h"
 
-#include "battle/model/VelkarisEffectUtils.h"
+#include "ui/VelkarisEffectUtils.h"
 
 #include "api/SingletonUserCache.h"
 #include "app/EAGLViewIF.h"

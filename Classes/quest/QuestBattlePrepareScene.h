@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/managers/QuestBattlePrepareInitNetworkManagerDelegate.h"
-#include "app/S2LogUploadNetworkManagerDelegate.h"
+#include "api/managers/S2LogUploadNetworkManagerDelegate.h"
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "common/ui/CommonXTLayer.h"
 #include "ui/KanvoFooterLayerDelegate.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/managers/QuestNormalWinResultInitNetworkManagerDelegate.h"
-#include "app/S2LogUploadNetworkManagerDelegate.h"
+#include "api/managers/S2LogUploadNetworkManagerDelegate.h"
 #include "common/ui/CommonXTLayer.h"
 #include "platform/engine/base/Vec2.h"
 #include "platform/ui/Widget.h"

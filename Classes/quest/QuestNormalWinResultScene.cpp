@@ -1,7 +1,6 @@
 #include "quest/QuestNormalWinResultScene.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
-#include "battle/model/VelkarisEffectUtils.h"
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonAnimationManager.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
+#include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>

@@ -157,7 +157,7 @@ bool TutorialClearInitNetworkManager::takeAwaited(const eng::HttpRequest* reques
 
 TutorialClearInitNetworkManagerDelegate* TutorialClearInitNetworkManager::getDelegate() const { return m_delegate; }
 
-VelkarisLoadingLayer* TutorialClearInitNetworkManager::getLoadingLayer() const { return m_loadingLayer; }
+VelkarisNetworkLoading* TutorialClearInitNetworkManager::getLoadingLayer() const { return m_loadingLayer; }
 
 int TutorialClearInitNetworkManager::getResultType() const { return m_resultType; }
 

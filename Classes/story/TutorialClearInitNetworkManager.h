@@ -47,7 +47,7 @@ public:
                                       bool succeeded, unsigned char* bytes, long length) override;
 
     TutorialClearInitNetworkManagerDelegate* getDelegate() const;
-    VelkarisLoadingLayer* getLoadingLayer() const;
+    VelkarisNetworkLoading* getLoadingLayer() const;
     // The end-tutorial answer's "result_type"; 0 at each start.
     int getResultType() const;
     // The latest reward answer (owned), kept until the next one replaces it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/managers/VelkarisNetworkLoading.h"
 #include "common/ui/CommonBaseLayer.h"
 #include "common/ui/CommonLoadingLayerDelegate.h"
 #include "ui/VelkarisDialogOneBtnLayerDelegate.h"
@@ -21,10 +22,10 @@ class VelkarisLoadingLayerDelegate;
 
 // The overlay through which a native screen runs a server request. While it
 // is visible it claims every touch (priority -1). The screen's network
-// manager calls removeLoadingWindow on success, or showReconnectDialog with
-// the status code on failure: force update for 412, maintenance for 503,
-// the retry question otherwise. The answer reaches the screen through the
-// delegate.
+// manager calls (through VelkarisNetworkLoading) removeLoadingWindow on
+// success, or showReconnectDialog with the status code on failure: force
+// update for 412, maintenance for 503, the retry question otherwise. The
+// answer reaches the screen through the delegate.
 //
 // Set-up: create(type), setDelegate(screen), optionally setShowLoadingBg and
 // loadingLayerShow(true, ...), setVisible(true), startAnimation(), optionally
@@ -33,7 +34,8 @@ class VelkarisLoadingLayerDelegate;
 class VelkarisLoadingLayer : public corvane::CommonBaseLayer,
                              public VelkarisDialogOneBtnLayerDelegate,
                              public VelkarisDialogTwoBtnLayerDelegate,
-                             public corvane::CommonLoadingLayerDelegate {
+                             public corvane::CommonLoadingLayerDelegate,
+                             public VelkarisNetworkLoading {
 public:
     // 1 makes removeLoadingWindow hide the layer; any other value removes it.
     enum REMOVE_OPTION : int32_t { REMOVE_OPTION_REMOVE = 0, REMOVE_OPTION_HIDE = 1 };
@@ -61,7 +63,7 @@ public:
     // Calls the delegate's onStartLoading(request type) when one is set.
     virtual void startAnimation();
     // Hides (remove option 1) or removes the layer; tells nobody.
-    virtual void removeLoadingWindow();
+    void removeLoadingWindow() override;
 
     // The dialogs' answers.
     void onVelkarisDialogOneBtnLeftButton() override;
@@ -87,7 +89,7 @@ public:
     // The second flag has no effect.
     void loadingLayerShow(bool show, bool unused);
     // The dialog for a failed request's status code; hides the spinner.
-    void showReconnectDialog(int statusCode);
+    void showReconnectDialog(int statusCode) override;
 
 private:
     void addOneBtnDialog(const std::string& text, const std::string& buttonText, bool hideOnClose);

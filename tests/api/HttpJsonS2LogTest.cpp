@@ -1,11 +1,11 @@
 #include "api/ApiFixture.h"
 #include "api/requests/HttpJsonS2Log.h"
-#include "app/S2logModel.h"
 #include "common/http/CommonHttpMsgPackDelegate.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/http/HttpRequest.h"
+#include "store/S2logModel.h"
 
 #include <picojson.h>
 

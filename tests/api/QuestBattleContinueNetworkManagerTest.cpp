@@ -6,7 +6,7 @@
 #include "api/managers/QuestBattleRecoveryConfirmInitNetworkManager.h"
 #include "api/managers/QuestBattleVonuCoinPurchaseInitNetworkManager.h"
 #include "api/managers/QuestBattleVonuCoinPurchaseNetworkManager.h"
-#include "app/S2LogUploadNetworkManager.h"
+#include "api/managers/S2LogUploadNetworkManager.h"
 #include "platform/engine/base/Trace.h"
 
 #include <algorithm>

@@ -1,18 +1,18 @@
 #include "api/ApiManagerFixture.h"
-#include "app/S2logFixture.h"
+#include "store/S2logFixture.h"
 #include "support/GameServerData.h"
 
 #include "api/SingletonUserCache.h"
 #include "api/managers/QuestNormalWinResultInitNetworkManager.h"
 #include "api/managers/VelkarisRewardImageFile.h"
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
-#include "app/S2logModel.h"
 #include "common/http/CommonHttpBinary.h"
 #include "common/store/CommonConfigManager.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/http/HttpRequest.h"
+#include "store/S2logModel.h"
 
 #include <picojson.h>
 

@@ -2,8 +2,8 @@
 #include "api/SingletonUserCache.h"
 #include "api/managers/QuestSelectInitNetworkManager.h"
 #include "api/requests/HttpJsonNewQuestInfoProgress.h"
-#include "app/QuestInfoSettingManager.h"
 #include "platform/engine/base/Trace.h"
+#include "store/QuestInfoSettingManager.h"
 
 #include <memory>
 #include <string>

@@ -8,8 +8,6 @@
 #include "api/requests/HttpJsonDownloadBundle.h"
 #include "app/DownloadScene.h"
 #include "app/DownloadSceneForQuestInputDto.h"
-#include "app/QuestInfoSettingManager.h"
-#include "app/QuestMissionSettingManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
@@ -26,6 +24,8 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/LoadingBar.h"
 #include "quest/QuestBattlePrepareScene.h"
+#include "store/QuestInfoSettingManager.h"
+#include "store/QuestMissionSettingManager.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/VelkarisLoadingLayer.h"
 

@@ -8,10 +8,10 @@
 #include "app/HttpDownloadQuestMissionManager.h"
 #include "app/HttpDownloadSettingManager.h"
 #include "app/HttpDownloadTutorialManager.h"
-#include "app/QuestInfoSettingManager.h"
-#include "app/QuestMissionSettingManager.h"
 #include "common/store/CommonSettingManager.h"
 #include "common/store/SingletonCommonCache.h"
+#include "store/QuestInfoSettingManager.h"
+#include "store/QuestMissionSettingManager.h"
 #include "tools/gameserver/Fault.h"
 
 #include <gtest/gtest.h>

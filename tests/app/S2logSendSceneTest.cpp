@@ -1,7 +1,6 @@
-#include "S2logFixture.h"
+#include "store/S2logFixture.h"
 
-#include "app/S2LogUploadNetworkManager.h"
-#include "app/S2logModel.h"
+#include "api/managers/S2LogUploadNetworkManager.h"
 #include "app/S2logSendScene.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/base/Color3B.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/director/TransitionFade.h"
 #include "platform/engine/base/Trace.h"
 #include "quest/QuestMapScene.h"
+#include "store/S2logModel.h"
 #include "ui/KanvoSceneDelegate.h"
 #include "ui/VelkarisLoadingLayer.h"
 

@@ -8,7 +8,6 @@
 #include "api/SingletonUserCache.h"
 #include "app/EAGLViewIF.h"
 #include "app/SingletonKanvostudioManager.h"
-#include "app/QuestInfoSettingManager.h"
 #include "app/TitleScene.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "common/app/CommonAppManager.h"
@@ -36,6 +35,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/webview/WebView.h"
 #include "quest/QuestBattlePrepareScene.h"
+#include "store/QuestInfoSettingManager.h"
 #include "webview/WebViewScene.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 
 #include "api/SingletonUserCache.h"
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
-#include "app/S2logModel.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "platform/engine/base/Trace.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "quest/QuestBattleUserResultScene.h"
 #include "quest/QuestNormalWinResultScene.h"
+#include "store/S2logModel.h"
 #include "tools/gameserver/Fault.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "QuestScreenFixture.h"
 
 #include "api/SingletonUserCache.h"
-#include "app/QuestMissionSettingManager.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/input/InputDriver.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "quest/QuestMapScene.h"
 #include "quest/QuestSelectScene.h"
+#include "store/QuestMissionSettingManager.h"
 #include "tools/gameserver/Fault.h"
 #include "ui/KanvoFooterLayer.h"
 

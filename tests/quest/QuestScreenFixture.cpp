@@ -5,8 +5,6 @@
 #include "support/SourceTree.h"
 
 #include "api/SingletonUserCache.h"
-#include "app/QuestInfoSettingManager.h"
-#include "app/QuestMissionSettingManager.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/QuestWaveModel.h"
@@ -26,6 +24,8 @@
 #include "quest/QuestMapScene.h"
 #include "quest/QuestNormalWinResultScene.h"
 #include "quest/QuestSelectScene.h"
+#include "store/QuestInfoSettingManager.h"
+#include "store/QuestMissionSettingManager.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Binds the game's five activity natives (app/KamcordNatives.h) to
-// org.kanvoapp.cpp.AppActivity as the host does: the JVM here loads no
+// Binds the game's five activity natives (the hook of jni/ActivityNatives.h)
+// to org.kanvoapp.cpp.AppActivity as the host does: the JVM here loads no
 // library of ours. Header only: the programs that use it link the Java side
 // and the natives, test_support does not.
 

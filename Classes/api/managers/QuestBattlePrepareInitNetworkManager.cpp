@@ -7,8 +7,8 @@
 #include "api/requests/HttpJsonNewQuestEnemy.h"
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
 #include "api/requests/HttpJsonNewQuestStory.h"
-#include "app/QuestInfoSettingManager.h"
 #include "common/http/CommonHttpBinary.h"
+#include "store/QuestInfoSettingManager.h"
 #if VELKARIS_DEVELOPER
 #include "debug/DebugSampleStory.h"
 #endif

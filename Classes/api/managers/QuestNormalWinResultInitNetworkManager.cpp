@@ -4,11 +4,11 @@
 #include "api/managers/VelkarisRewardImageFile.h"
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "api/requests/HttpJsonS2Log.h"
-#include "app/S2logModel.h"
 #include "common/http/CommonHttpBinary.h"
 #include "common/store/CommonConfigManager.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/http/HttpRequest.h"
+#include "store/S2logModel.h"
 
 namespace velkaris {
 

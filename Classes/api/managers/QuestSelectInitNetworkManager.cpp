@@ -3,8 +3,8 @@
 #include "api/SingletonUserCache.h"
 #include "api/requests/HttpJsonDownloadQuestInfo.h"
 #include "api/requests/HttpJsonNewQuestInfoProgress.h"
-#include "app/QuestInfoSettingManager.h"
 #include "platform/http/HttpRequest.h"
+#include "store/QuestInfoSettingManager.h"
 
 #include <algorithm>
 

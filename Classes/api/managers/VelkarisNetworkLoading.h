@@ -2,18 +2,19 @@
 
 namespace velkaris {
 
-class VelkarisLoadingLayer;
-
-// The two things a network manager asks of a screen's loading layer. Kept
-// out of the manager templates so that they need only a declaration of the
-// layer. Both do nothing without a layer.
+// The two things a network manager asks of a screen's loading layer. The
+// layer (VelkarisLoadingLayer) implements them, so that the managers, which
+// sit below the screens' UI, never need the layer's definition.
 class VelkarisNetworkLoading {
 public:
     // An accepted answer: the layer hides or removes itself.
-    static void removeLoadingWindow(VelkarisLoadingLayer* loadingLayer);
+    virtual void removeLoadingWindow() = 0;
     // A failed or refused answer: force update for 412, maintenance for
     // 503, the retry question for any other code.
-    static void showReconnectDialog(VelkarisLoadingLayer* loadingLayer, int statusCode);
+    virtual void showReconnectDialog(int statusCode) = 0;
+
+protected:
+    ~VelkarisNetworkLoading() = default;
 };
 
 } // namespace velkaris

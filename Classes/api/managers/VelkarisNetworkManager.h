@@ -9,8 +9,6 @@
 
 namespace velkaris {
 
-class VelkarisLoadingLayer;
-
 // What every network manager shares, written once: the one instance, the
 // screen's delegate and loading layer (pointed at, not owned), sending a
 // request node with this manager as its delegate, and the two outcomes. A
@@ -41,14 +39,14 @@ public:
     {
         m_delegate = delegate;
     }
-    void setLoadingLayer(VelkarisLoadingLayer* loadingLayer)
+    void setLoadingLayer(VelkarisNetworkLoading* loadingLayer)
     {
         m_loadingLayer = loadingLayer;
     }
     // A screen's start of a run: init, its delegate and loading layer, then
     // the manager's execute with the endpoint's arguments.
     template <class... Arguments>
-    void executeWith(Delegate* delegate, VelkarisLoadingLayer* loadingLayer, Arguments&&... arguments)
+    void executeWith(Delegate* delegate, VelkarisNetworkLoading* loadingLayer, Arguments&&... arguments)
     {
         // Through Manager: a manager's own init or execute hides these.
         Manager* manager = static_cast<Manager*>(this);
@@ -108,7 +106,9 @@ protected:
     }
     void closeLoading()
     {
-        VelkarisNetworkLoading::removeLoadingWindow(m_loadingLayer);
+        if (m_loadingLayer != nullptr) {
+            m_loadingLayer->removeLoadingWindow();
+        }
     }
     template <class... Parameters, class... Arguments>
     void report(void (Delegate::*operation)(Parameters...), Arguments&&... arguments)
@@ -122,13 +122,15 @@ protected:
     // then the delegate's failure operation with the same status.
     void fail(void (Delegate::*operation)(int), int statusCode)
     {
-        VelkarisNetworkLoading::showReconnectDialog(m_loadingLayer, statusCode);
+        if (m_loadingLayer != nullptr) {
+            m_loadingLayer->showReconnectDialog(statusCode);
+        }
         if (m_delegate != nullptr) {
             (m_delegate->*operation)(statusCode);
         }
     }
 
-    VelkarisLoadingLayer* m_loadingLayer = nullptr;
+    VelkarisNetworkLoading* m_loadingLayer = nullptr;
     Delegate* m_delegate = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "api/requests/HttpJsonNewQuestMissionProgress.h"
 
-#include "app/QuestMapSettingManager.h"
+#include "store/QuestMapSettingManager.h"
 
 namespace velkaris {
 

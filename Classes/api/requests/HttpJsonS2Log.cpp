@@ -1,18 +1,30 @@
 #include "api/requests/HttpJsonS2Log.h"
 
-#include "app/S2logModel.h"
-#include "battle/model/QuestBattleTrace.h"
 #include "common/util/JsonUtils.h"
 #include "platform/engine/base/Array.h"
 #include "platform/engine/base/Dictionary.h"
 #include "platform/engine/files/FileUtils.h"
 #include "platform/engine/base/Logging.h"
+#include "platform/engine/base/Trace.h"
+#include "store/S2logModel.h"
 
 #include <dirent.h>
 
 #include <cstdio>
 
 namespace velkaris {
+
+namespace {
+
+// The run trace's "records" line: what one upload takes from the device.
+void recordUpload(int count)
+{
+    eng::Trace::getInstance()->record("records", count == 0   ? std::string("no battle record to send")
+                                                 : count == 1 ? std::string("1 battle record sent")
+                                                              : std::to_string(count) + " battle records sent");
+}
+
+} // namespace
 
 HttpDataS2LogRequest::~HttpDataS2LogRequest()
 {
@@ -29,7 +41,7 @@ void HttpDataS2LogRequest::init()
     }
     const std::string folder = S2logModel::getS2logDirPath();
     if (!eng::FileUtils::getInstance()->isDirectoryExist(folder)) {
-        QuestBattleTrace::recordUpload(0);
+        recordUpload(0);
         return;
     }
     for (const std::string& name : getDirContents(folder)) {
@@ -42,7 +54,7 @@ void HttpDataS2LogRequest::init()
             m_records->addObject(record);
         }
     }
-    QuestBattleTrace::recordUpload(m_records != nullptr ? static_cast<int>(m_records->count()) : 0);
+    recordUpload(m_records != nullptr ? static_cast<int>(m_records->count()) : 0);
 }
 
 std::string HttpDataS2LogRequest::getJson() const

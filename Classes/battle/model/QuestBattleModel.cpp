@@ -1,10 +1,10 @@
 #include "battle/model/QuestBattleModel.h"
 
+#include "battle/log/ChainResultLogSummary.h"
+#include "battle/model/QuestBattleSceneDelegate.h"
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/model/QuestMassNormalModel.h"
 #include "battle/model/QuestWaveModel.h"
-#include "battle/scene/QuestBattleSceneDelegate.h"
-#include "battle/script/ChainResultLogSummary.h"
 #include "platform/effects/ResourceManager.h"
 #include "platform/engine/base/Logging.h"
 

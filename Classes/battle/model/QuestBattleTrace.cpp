@@ -1,14 +1,14 @@
 #include "battle/model/QuestBattleTrace.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
+#include "battle/log/ActionCharacterLog.h"
+#include "battle/log/TargetCharacterLogSummary.h"
+#include "battle/log/TurnBehindCharacterLogSummary.h"
+#include "battle/log/TurnBehindLog.h"
+#include "battle/log/VarEffectStartSkillLog.h"
+#include "battle/log/VarEffectStartSkillLogSummary.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
-#include "battle/script/ActionCharacterLog.h"
-#include "battle/script/TargetCharacterLogSummary.h"
-#include "battle/script/TurnBehindCharacterLogSummary.h"
-#include "battle/script/TurnBehindLog.h"
-#include "battle/script/VarEffectStartSkillLog.h"
-#include "battle/script/VarEffectStartSkillLogSummary.h"
 #include "platform/engine/base/Trace.h"
 
 #include <vector>
@@ -288,13 +288,6 @@ void QuestBattleTrace::recordResult(const HttpDataNewQuestResultSettingNormalRes
     }
     trace->record("result",
                   "mission clear rewards: " + (rewards.empty() ? std::string("none") : joined(rewards, ", ")));
-}
-
-void QuestBattleTrace::recordUpload(int count)
-{
-    eng::Trace::getInstance()->record("records", count == 0   ? std::string("no battle record to send")
-                                                 : count == 1 ? std::string("1 battle record sent")
-                                                              : std::to_string(count) + " battle records sent");
 }
 
 void QuestBattleTrace::recordWaveResult(int waveNo, int waveCount, const std::string& result)

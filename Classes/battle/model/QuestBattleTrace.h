@@ -14,10 +14,10 @@ class TurnBehindLog;
 // each phase, each action and end-of-turn damage as the playback starts
 // them, and each wave's result; "continue": the player's answers after a
 // defeat and the retire; "result": what the server returned for a won
-// quest; "records": the battle records uploaded; "tutorial": the guide's
-// moves in the tutorial battle. Cards read as their name
-// and square ("リイネ (31)"), so that a person can follow the battle from
-// the trace alone. Recording changes nothing of the battle.
+// quest; "tutorial": the guide's moves in the tutorial battle ("records",
+// the battle records uploaded, is written by the upload request). Cards read
+// as their name and square ("リイネ (31)"), so that a person can follow the
+// battle from the trace alone. Recording changes nothing of the battle.
 class QuestBattleTrace {
 public:
     // "wave 1 of 2: A (31), B (32) against C (3)", the living cards of both
@@ -41,8 +41,6 @@ public:
     // Three lines: experience, levels, gold and love points; the items won;
     // the mission-clear rewards.
     static void recordResult(const HttpDataNewQuestResultSettingNormalResponse& answer);
-    // "3 battle records sent".
-    static void recordUpload(int count);
     // The guide hand put up: "guide: swipe from square 34 to square 24", or
     // "guide: long press on square 28" without a target square.
     static void recordGuide(int handMassNo, int selectMassNo);

@@ -1,7 +1,7 @@
 #include "battle/model/QuestCardModel.h"
 
+#include "battle/log/EnemyMoveLogSummary.h"
 #include "battle/model/QuestMassNormalModel.h"
-#include "battle/script/EnemyMoveLogSummary.h"
 #include "common/util/ProbUtils.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/DelayTime.h"

@@ -4,7 +4,6 @@
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/model/QuestCardSkillDto.h"
 #include "battle/model/QuestMassNormalModel.h"
-#include "battle/model/VelkarisEffectUtils.h"
 #include "common/ui/CommonSoundManager.h"
 #include "common/util/ProbUtils.h"
 #include "platform/effects/Player.h"
@@ -39,6 +38,7 @@
 #include "platform/engine/textures/TTFConfig.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Widget.h"
+#include "ui/VelkarisEffectUtils.h"
 
 #include <algorithm>
 #include <cmath>

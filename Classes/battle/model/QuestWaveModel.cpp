@@ -1,6 +1,10 @@
 #include "battle/model/QuestWaveModel.h"
 
-#include "app/S2logModel.h"
+#include "battle/log/ActionCharacterLogSummary.h"
+#include "battle/log/EnemyMoveLogSummary.h"
+#include "battle/log/LineNarrationLogSummary.h"
+#include "battle/log/TurnBehindLogSummary.h"
+#include "battle/log/VarEffectEndCharacterLogSummary.h"
 #include "battle/model/QuestBattleModelDelegate.h"
 #include "battle/model/QuestBattlePlayback.h"
 #include "battle/model/QuestBattleScriptBridge.h"
@@ -8,13 +12,9 @@
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
 #include "battle/model/QuestTutorialNarrationPlayer.h"
-#include "battle/script/ActionCharacterLogSummary.h"
-#include "battle/script/EnemyMoveLogSummary.h"
-#include "battle/script/LineNarrationLogSummary.h"
-#include "battle/script/TurnBehindLogSummary.h"
-#include "battle/script/VarEffectEndCharacterLogSummary.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
+#include "store/S2logModel.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "battle/playback/LineNarrationAnimationModel.h"
 
-#include "battle/script/LineNarrationLog.h"
-#include "battle/script/LineNarrationLogSummary.h"
+#include "battle/log/LineNarrationLog.h"
+#include "battle/log/LineNarrationLogSummary.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/DelayTime.h"
 #include "platform/engine/actions/FadeIn.h"

@@ -1,11 +1,11 @@
 #include "battle/playback/QuestPlaybackUtils.h"
 
-#include "battle/model/VelkarisEffectUtils.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/nodes/Node.h"
+#include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisSprite.h"
 
 #include <cstdlib>

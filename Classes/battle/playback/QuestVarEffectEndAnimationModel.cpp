@@ -1,15 +1,15 @@
 #include "battle/playback/QuestVarEffectEndAnimationModel.h"
 
+#include "battle/log/VarEffectEndCharacterLog.h"
+#include "battle/log/VarEffectEndCharacterLogSummary.h"
+#include "battle/log/VarEffectEndSkillLog.h"
+#include "battle/log/VarEffectEndSkillLogSummary.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
-#include "battle/model/VelkarisEffectUtils.h"
-#include "battle/script/VarEffectEndCharacterLog.h"
-#include "battle/script/VarEffectEndCharacterLogSummary.h"
-#include "battle/script/VarEffectEndSkillLog.h"
-#include "battle/script/VarEffectEndSkillLogSummary.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/base/Logging.h"
+#include "ui/VelkarisEffectUtils.h"
 
 namespace velkaris {
 

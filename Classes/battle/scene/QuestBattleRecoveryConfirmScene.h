@@ -2,7 +2,7 @@
 
 #include "api/managers/QuestBattleGameOverNetworkManagerDelegate.h"
 #include "api/managers/QuestBattleRecoveryConfirmInitNetworkManagerDelegate.h"
-#include "app/S2LogUploadNetworkManagerDelegate.h"
+#include "api/managers/S2LogUploadNetworkManagerDelegate.h"
 #include "battle/scene/QuestBattleContinueScreenLayer.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayerDelegate.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "api/managers/QuestBattleGameOverNetworkManagerDelegate.h"
-#include "app/S2LogUploadNetworkManagerDelegate.h"
+#include "api/managers/S2LogUploadNetworkManagerDelegate.h"
+#include "battle/model/QuestBattleSceneDelegate.h"
 #include "battle/scene/QuestBattleBaseLayer.h"
 #include "battle/scene/QuestBattleMenuDialogLayerDelegate.h"
 #include "battle/scene/QuestBattlePhaseEndDialogLayerDelegate.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayerDelegate.h"
-#include "battle/scene/QuestBattleSceneDelegate.h"
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "platform/ui/Widget.h"
 #include "story/TutorialNarrationLayer.h"

@@ -3,20 +3,20 @@
 // create makes, is kept for the battle (BattleLogKeeper). A nil where a
 // record expects a summary becomes an empty one, so its readers always find
 // a list.
-#include "battle/script/ActionCharacterLogSummary.h"
+#include "battle/log/ActionCharacterLogSummary.h"
+#include "battle/log/ChainImageLogSummary.h"
+#include "battle/log/ChainResultLogSummary.h"
+#include "battle/log/ChainSkillResultLogSummary.h"
+#include "battle/log/EnemyMoveLogSummary.h"
+#include "battle/log/LineNarrationLogSummary.h"
+#include "battle/log/TargetCharacterLogSummary.h"
+#include "battle/log/TurnBehindCharacterLogSummary.h"
+#include "battle/log/TurnBehindLogSummary.h"
+#include "battle/log/VarEffectEndCharacterLogSummary.h"
+#include "battle/log/VarEffectEndSkillLogSummary.h"
+#include "battle/log/VarEffectStartSkillLogSummary.h"
 #include "battle/script/BattleScriptBinding.h"
 #include "battle/script/BattleScriptGlue.h"
-#include "battle/script/ChainImageLogSummary.h"
-#include "battle/script/ChainResultLogSummary.h"
-#include "battle/script/ChainSkillResultLogSummary.h"
-#include "battle/script/EnemyMoveLogSummary.h"
-#include "battle/script/LineNarrationLogSummary.h"
-#include "battle/script/TargetCharacterLogSummary.h"
-#include "battle/script/TurnBehindCharacterLogSummary.h"
-#include "battle/script/TurnBehindLogSummary.h"
-#include "battle/script/VarEffectEndCharacterLogSummary.h"
-#include "battle/script/VarEffectEndSkillLogSummary.h"
-#include "battle/script/VarEffectStartSkillLogSummary.h"
 #include "platform/script/LuaStateLimits.h"
 
 using B = velkaris::BattleScriptBinding;

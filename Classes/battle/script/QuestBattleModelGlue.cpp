@@ -1,13 +1,13 @@
 // The battle, its current wave and one side's card list as the rules read
 // them, with the few totals they change. These objects are the battle's:
 // no collector, so a script never frees them.
+#include "battle/log/ChainResultLogSummary.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestMassNormalModel.h"
 #include "battle/model/QuestWaveModel.h"
 #include "battle/script/BattleScriptBinding.h"
 #include "battle/script/BattleScriptGlue.h"
-#include "battle/script/ChainResultLogSummary.h"
 
 using B = velkaris::BattleScriptBinding;
 using velkaris::BattleScriptType;

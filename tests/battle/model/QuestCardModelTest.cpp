@@ -1,7 +1,7 @@
 #include "BattleStage.h"
 
+#include "battle/log/EnemyMoveLogSummary.h"
 #include "battle/model/QuestCardModel.h"
-#include "battle/script/EnemyMoveLogSummary.h"
 #include "common/util/ProbUtils.h"
 #include "platform/engine/base/BlendFunc.h"
 #include "platform/engine/scheduling/Clock.h"

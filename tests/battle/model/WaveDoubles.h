@@ -4,16 +4,16 @@
 // the narration overlay and the battle model's delegate. Every call goes to
 // one journal, in order, as a line of text.
 
+#include "battle/log/ActionCharacterLogSummary.h"
+#include "battle/log/EnemyMoveLogSummary.h"
+#include "battle/log/LineNarrationLogSummary.h"
+#include "battle/log/TurnBehindLogSummary.h"
+#include "battle/log/VarEffectEndCharacterLogSummary.h"
 #include "battle/model/QuestBattleModelDelegate.h"
 #include "battle/model/QuestBattlePlayback.h"
 #include "battle/model/QuestBattleScriptBridge.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestTutorialNarrationPlayer.h"
-#include "battle/script/ActionCharacterLogSummary.h"
-#include "battle/script/EnemyMoveLogSummary.h"
-#include "battle/script/LineNarrationLogSummary.h"
-#include "battle/script/TurnBehindLogSummary.h"
-#include "battle/script/VarEffectEndCharacterLogSummary.h"
 #include "story/TutorialNarrationLayerDelegate.h"
 
 #include <map>

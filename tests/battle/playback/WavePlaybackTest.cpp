@@ -1,11 +1,11 @@
 #include "PlaybackStage.h"
 
+#include "battle/log/EnemyMoveLogSummary.h"
 #include "battle/model/QuestBattlePlayback.h"
 #include "battle/model/QuestBattleScriptBridge.h"
 #include "battle/model/QuestWaveModel.h"
 #include "battle/playback/QuestAnimationModel.h"
 #include "battle/playback/QuestBattleAnimationPlayback.h"
-#include "battle/script/EnemyMoveLogSummary.h"
 #include "platform/engine/files/FileUtils.h"
 
 #include <fstream>

@@ -16,7 +16,6 @@
 #include "api/requests/HttpJsonNewQuestDeck.h"
 #include "api/requests/HttpJsonNewQuestEnemy.h"
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
-#include "app/QuestInfoSettingManager.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestCardSprite.h"
@@ -30,6 +29,7 @@
 #include "platform/effects/ResourceManager.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/scheduling/Clock.h"
+#include "store/QuestInfoSettingManager.h"
 #include "story/TutorialNarrationLayer.h"
 #include "ui/KanvoSceneDelegate.h"
 

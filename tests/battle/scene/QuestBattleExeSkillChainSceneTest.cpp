@@ -1,10 +1,10 @@
 #include "BattleSceneStage.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
+#include "battle/log/ChainResultLogSummary.h"
+#include "battle/log/ChainSkillResultLogSummary.h"
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "battle/script/BattleLogKeeper.h"
-#include "battle/script/ChainResultLogSummary.h"
-#include "battle/script/ChainSkillResultLogSummary.h"
 #include "common/store/CommonConfigManager.h"
 #include "platform/engine/textures/Label.h"
 #include "quest/QuestMapScene.h"

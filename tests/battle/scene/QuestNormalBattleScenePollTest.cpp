@@ -1,6 +1,5 @@
 #include "BattleSceneStage.h"
 
-#include "app/S2logModel.h"
 #include "app/S2logSendScene.h"
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/scene/QuestBattleRecoveryConfirmScene.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Helper.h"
 #include "quest/QuestBattleUserResultScene.h"
 #include "platform/ui/Text.h"
+#include "store/S2logModel.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForWinBattleInputDto.h"
 

@@ -3,8 +3,8 @@
 #include "support/GameServerData.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
+#include "battle/log/ChainResultLogSummary.h"
 #include "battle/scene/QuestBattleExeSkillChainScene.h"
-#include "battle/script/ChainResultLogSummary.h"
 #include "battle/script/LuaBattleManager.h"
 #include "platform/engine/base/Trace.h"
 #include "platform/engine/input/InputDriver.h"

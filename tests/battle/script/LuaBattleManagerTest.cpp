@@ -1,16 +1,16 @@
 #include "BattleScriptFixture.h"
 
+#include "battle/log/ActionCharacterLogSummary.h"
+#include "battle/log/EnemyMoveLogSummary.h"
+#include "battle/log/LineNarrationLogSummary.h"
+#include "battle/log/TurnBehindCharacterLogSummary.h"
+#include "battle/log/TurnBehindLogSummary.h"
+#include "battle/log/VarEffectEndCharacterLogSummary.h"
+#include "battle/log/VarEffectEndSkillLogSummary.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestBattleScriptBridge.h"
 #include "battle/model/QuestMassNormalModel.h"
-#include "battle/script/ActionCharacterLogSummary.h"
-#include "battle/script/EnemyMoveLogSummary.h"
-#include "battle/script/LineNarrationLogSummary.h"
 #include "battle/script/LuaBattleManager.h"
-#include "battle/script/TurnBehindCharacterLogSummary.h"
-#include "battle/script/TurnBehindLogSummary.h"
-#include "battle/script/VarEffectEndCharacterLogSummary.h"
-#include "battle/script/VarEffectEndSkillLogSummary.h"
 #include "platform/engine/nodes/Layer.h"
 
 #include <lua.hpp>

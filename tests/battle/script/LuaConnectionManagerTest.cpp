@@ -1,7 +1,7 @@
 #include "BattleScriptFixture.h"
 
+#include "battle/log/TargetCharacterLogSummary.h"
 #include "battle/script/BattleLogKeeper.h"
-#include "battle/script/TargetCharacterLogSummary.h"
 #include "battle/script/LuaConnectionManager.h"
 #include "platform/script/LuaEngine.h"
 #include "platform/script/ScriptEngineManager.h"

@@ -1,11 +1,11 @@
 #include "BattleScriptFixture.h"
 
+#include "battle/log/ChainResultLogSummary.h"
+#include "battle/log/ChainSkillResultLogSummary.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestCardModel.h"
 #include "battle/model/QuestWaveModel.h"
 #include "battle/script/BattleScriptBinding.h"
-#include "battle/script/ChainResultLogSummary.h"
-#include "battle/script/ChainSkillResultLogSummary.h"
 #include "platform/engine/base/Ref.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,9 @@
+#include "battle/log/LineNarrationLog.h"
+
+#include "platform/engine/base/Logging.h"
+
+namespace velkaris {
+
+LineNarrationLog::~LineNarrationLog() { eng::log("LineNarrationLog destructor"); }
+
+} // namespace velkaris

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "battle/log/BattleLogList.h"
+
+#include <string>
+
+namespace velkaris {
+
+// A timed effect that runs out at the start of a turn. Despite the names, the
+// playbacks play the animation named by SkillSsbsFileName from the effect
+// file named by SkillSsbsAnimeName.
+class VarEffectEndSkillLog final {
+    BATTLE_LOG_FIELD(int, VarEffectKindType)
+    BATTLE_LOG_FIELD(int, VarEffectStatus)
+    BATTLE_LOG_FIELD(int, VarEffectValue)
+    BATTLE_LOG_FIELD(std::string, VarEffectLabel)
+    BATTLE_LOG_FIELD(std::string, VarEffectSePath)
+    BATTLE_LOG_FIELD(std::string, VarEffectIconPath)
+    BATTLE_LOG_FIELD(std::string, SkillSsbsFileName)
+    BATTLE_LOG_FIELD(std::string, SkillSsbsAnimeName)
+};
+
+} // namespace velkaris

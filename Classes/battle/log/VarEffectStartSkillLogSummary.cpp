@@ -1,0 +1,24 @@
+#include "battle/log/VarEffectStartSkillLogSummary.h"
+
+namespace velkaris {
+
+void VarEffectStartSkillLogSummary::addVarEffectStartSkillLog(int varEffectKindType, int varEffectStatus,
+                                                              int varEffectValue, std::string varEffectLabel,
+                                                              std::string varEffectSePath,
+                                                              std::string varEffectIconPath,
+                                                              std::string skillSsbsFileName,
+                                                              std::string skillSsbsAnimeName)
+{
+    auto* log = new VarEffectStartSkillLog();
+    log->setVarEffectKindType(varEffectKindType);
+    log->setVarEffectStatus(varEffectStatus);
+    log->setVarEffectValue(varEffectValue);
+    log->setVarEffectLabel(varEffectLabel);
+    log->setVarEffectSePath(varEffectSePath);
+    log->setVarEffectIconPath(varEffectIconPath);
+    log->setSkillSsbsFileName(skillSsbsFileName);
+    log->setSkillSsbsAnimeName(skillSsbsAnimeName);
+    m_logs.add(log);
+}
+
+} // namespace velkaris

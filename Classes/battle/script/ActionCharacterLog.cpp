@@ -1,9 +1,0 @@
-#include "battle/script/ActionCharacterLog.h"
-
-#include "platform/engine/base/Logging.h"
-
-namespace velkaris {
-
-ActionCharacterLog::~ActionCharacterLog() { eng::log("ActionCharacterLog destructor"); }
-
-} // namespace velkaris

@@ -1,9 +1,0 @@
-#include "battle/script/ChainImageLog.h"
-
-#include "platform/engine/base/Logging.h"
-
-namespace velkaris {
-
-ChainImageLog::~ChainImageLog() { eng::log("ChainImageLog destructor"); }
-
-} // namespace velkaris

@@ -1,9 +1,0 @@
-#include "battle/script/ChainResultLog.h"
-
-#include "platform/engine/base/Logging.h"
-
-namespace velkaris {
-
-ChainResultLog::~ChainResultLog() { eng::log("ChainResultLog destructor"); }
-
-} // namespace velkaris

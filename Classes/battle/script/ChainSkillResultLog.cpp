@@ -1,9 +1,0 @@
-#include "battle/script/ChainSkillResultLog.h"
-
-#include "platform/engine/base/Logging.h"
-
-namespace velkaris {
-
-ChainSkillResultLog::~ChainSkillResultLog() { eng::log("ChainSkillResultLog destructor"); }
-
-} // namespace velkaris

@@ -1,9 +1,0 @@
-#include "battle/script/LineNarrationLog.h"
-
-#include "platform/engine/base/Logging.h"
-
-namespace velkaris {
-
-LineNarrationLog::~LineNarrationLog() { eng::log("LineNarrationLog destructor"); }
-
-} // namespace velkaris
