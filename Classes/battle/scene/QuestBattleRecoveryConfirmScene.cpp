@@ -140,12 +140,8 @@ void QuestBattleRecoveryConfirmScene::sendGiveUp()
     manager->init();
     manager->setDelegate(this);
     manager->setLoadingLayer(m_loadingLayer);
-    const QuestBattleModel* battle = m_battleModel;
-    auto result = [battle](int waveNo) { return battle != nullptr ? battle->getWaveResult(waveNo) : 2; };
-    manager->execute(m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string(),
-                     m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
-                     m_battleInput != nullptr ? m_battleInput->getFriendUserId() : std::string(), 0, result(1),
-                     result(2), result(3), result(4), result(5), result(6));
+    manager->execute(m_battleInput != nullptr ? m_battleInput->getBattleId() : std::string(), 0,
+                     m_battleModel != nullptr ? m_battleModel->getWaveResults() : QuestWaveResults());
 }
 
 void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleRecoveryConfirmInitNetworkManager(

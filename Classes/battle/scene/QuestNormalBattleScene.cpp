@@ -1599,12 +1599,8 @@ void QuestNormalBattleScene::sendGiveUp()
     manager->init();
     manager->setDelegate(this);
     manager->setLoadingLayer(m_loadingLayer);
-    const QuestBattleModel* battle = m_battleModel;
-    auto result = [battle](int waveNo) { return battle != nullptr ? battle->getWaveResult(waveNo) : 2; };
-    manager->execute(m_inputDto != nullptr ? m_inputDto->getBattleId() : std::string(),
-                     m_inputDto != nullptr ? m_inputDto->getQuestId() : 0,
-                     m_inputDto != nullptr ? m_inputDto->getFriendUserId() : std::string(), 0, result(1), result(2),
-                     result(3), result(4), result(5), result(6));
+    manager->execute(m_inputDto != nullptr ? m_inputDto->getBattleId() : std::string(), 0,
+                     m_battleModel != nullptr ? m_battleModel->getWaveResults() : QuestWaveResults());
 }
 
 void QuestNormalBattleScene::onHttpJsonRequestSuccess_QuestBattleGameOverNetworkManager(int resultType)
