@@ -15,7 +15,6 @@
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/model/QuestCardModel.h"
-#include "battle/model/QuestCardSkillDto.h"
 #include "battle/model/QuestCardSprite.h"
 #include "battle/model/QuestMassNormalModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
@@ -389,57 +388,11 @@ void QuestNormalBattleScene::buildCard(const VelkarisCardRowArrayResponse& rows,
     card->setBeforeMoveMassNo(pos);
     card->setFirstMassNo(pos);
     if (kind == CARD_ROW_FRIEND) {
-        const auto& friendRows = static_cast<const HttpDataNewQuestFriendDeckArrayResponse&>(rows);
-        card->setUserId(friendRows.getUserId(i));
-        card->setUserName(friendRows.getUserName(i));
-        card->setFriendType(friendRows.getFriendType(i));
+        card->setCardParameters(static_cast<const HttpDataNewQuestFriendDeckArrayResponse&>(rows), i);
     } else if (enemy) {
-        const auto& enemyRows = static_cast<const HttpDataNewQuestEnemyArrayResponse&>(rows);
-        card->setDropItemType(enemyRows.getDropItemType(i));
-        card->setDropGold(enemyRows.getDropGold(i));
-        card->setDamageCut(enemyRows.getDamageCut(i));
-    }
-    card->setCardId(rows.getCardId(i));
-    card->setCardName(rows.getCardName(i));
-    card->setCardMoveType(rows.getCardMoveType(i));
-    card->setCardMoveRange(rows.getCardMoveRange(i));
-    card->setCardSpeed(rows.getCardSpeed(i));
-    card->setCardLevel(rows.getCardLevel(i));
-    card->setCardRank(rows.getCardRank(i));
-    card->setCardLovePt(rows.getCardLovePt(i));
-    card->setCardAttribute(rows.getCardAttribute(i));
-    card->setImgPath(rows.getImgPath(i));
-    card->setImgFile(rows.getImgFile(i));
-    card->setHpValue(rows.getHpValue(i));
-    card->setAttackValue(rows.getAttackValue(i));
-    card->setDefenceValue(rows.getDefenceValue(i));
-    card->setAttackRangeType(rows.getAttackRangeType(i));
-    card->setSpecialCompleteMagn(rows.getSpecialCompleteMagn(i));
-    card->setChainImagePath(rows.getChainImagePath(i));
-    card->setChainImageFile(rows.getChainImageFile(i));
-
-    for (int j = 0; j < rows.getSkillKeyCnt(i); ++j) {
-        auto* skill = new QuestCardSkillDto();
-        skill->setSkillId(rows.getSkillId(i, j));
-        skill->setSkillName(rows.getSkillName(i, j));
-        skill->setSkillDiscription(rows.getSkillDiscription(i, j));
-        skill->setSkillClass(rows.getSkillClass(i, j));
-        skill->setSkillEffectKey(rows.getSkillEffectKey(i, j));
-        skill->setSkillEffectValue(rows.getSkillEffectValue(i, j));
-        skill->setSkillType(rows.getSkillType(i, j));
-        skill->setSkillCooperation(rows.getSkillCooperation(i, j));
-        skill->setSkillNameTop(rows.getSkillNameTop(i, j));
-        skill->setSkillNameMiddle(rows.getSkillNameMiddle(i, j));
-        skill->setSkillNameLast(rows.getSkillNameLast(i, j));
-        skill->setSkillAvoidRate(rows.getSkillAvoidRate(i, j));
-        skill->setSkillLevel(rows.getSkillLevel(i, j));
-        skill->setSkillRate(rows.getSkillRate(i, j));
-        skill->setQuestUseFlag(rows.getQuestUseFlag(i, j));
-        skill->setSkillAttribute(rows.getSkillAttribute(i, j));
-        for (int k = 0; k < rows.getSkillRangeKeyCnt(i, j); ++k) {
-            skill->addSkillRangePos(rows.getPos(i, j, k));
-        }
-        card->addQuestCardSkillDto(skill);
+        card->setCardParameters(static_cast<const HttpDataNewQuestEnemyArrayResponse&>(rows), i);
+    } else {
+        card->setCardParameters(rows, i);
     }
     card->initStatus();
 
