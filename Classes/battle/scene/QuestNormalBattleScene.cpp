@@ -114,11 +114,6 @@ const float kHiddenAttackSortX = -240.0f;
 // any code but 412 and 503 asks whether to try again.
 const int kRefusedAnswerStatus = 0;
 
-// The tutorial deck.
-const int kTutorialCardA = 50037;
-const int kTutorialCardB = 50039;
-const int kTutorialCardC = 30100;
-
 // The tutorial's guide hands of wave 1: the player turn in which each step
 // shows, its animation, the square of the hand and of the select frame.
 struct GuideStep {
@@ -811,14 +806,14 @@ int QuestNormalBattleScene::getNextMoveCardIdTutorial()
     if (turn == 0 || turn == 1) {
         switch (m_tutorialNextCardId) {
         case 0:
-        case kTutorialCardC:
-            m_tutorialNextCardId = kTutorialCardA;
+        case TutorialConfig::kTutorialCardC:
+            m_tutorialNextCardId = TutorialConfig::kTutorialCardA;
             break;
-        case kTutorialCardA:
-            m_tutorialNextCardId = kTutorialCardB;
+        case TutorialConfig::kTutorialCardA:
+            m_tutorialNextCardId = TutorialConfig::kTutorialCardB;
             break;
-        case kTutorialCardB:
-            m_tutorialNextCardId = kTutorialCardC;
+        case TutorialConfig::kTutorialCardB:
+            m_tutorialNextCardId = TutorialConfig::kTutorialCardC;
             break;
         default:
             break;
@@ -826,14 +821,14 @@ int QuestNormalBattleScene::getNextMoveCardIdTutorial()
     } else if (turn == 2) {
         switch (m_tutorialNextCardId) {
         case 0:
-            m_tutorialNextCardId = kTutorialCardA;
+            m_tutorialNextCardId = TutorialConfig::kTutorialCardA;
             break;
-        case kTutorialCardA:
-            m_tutorialNextCardId = kTutorialCardC;
+        case TutorialConfig::kTutorialCardA:
+            m_tutorialNextCardId = TutorialConfig::kTutorialCardC;
             m_isGuideShown = false;
             break;
-        case kTutorialCardC:
-            m_tutorialNextCardId = kTutorialCardA;
+        case TutorialConfig::kTutorialCardC:
+            m_tutorialNextCardId = TutorialConfig::kTutorialCardA;
             m_isGuideShown = false;
             break;
         default:
@@ -1129,11 +1124,11 @@ void QuestNormalBattleScene::cardTouchEndedProcess(eng::Vec2 point)
             if (m_isTutorial) {
                 const int turn = m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0;
                 if (isTutorialWave1()) {
-                    if (turn == 1 && card->getCardId() == kTutorialCardA) {
+                    if (turn == 1 && card->getCardId() == TutorialConfig::kTutorialCardA) {
                         playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_ATTACK_RANGE);
-                    } else if (turn == 1 && card->getCardId() == kTutorialCardB) {
+                    } else if (turn == 1 && card->getCardId() == TutorialConfig::kTutorialCardB) {
                         playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_MULTI_TARGET);
-                    } else if (turn == 2 && card->getCardId() == kTutorialCardC) {
+                    } else if (turn == 2 && card->getCardId() == TutorialConfig::kTutorialCardC) {
                         playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_PHASE_END);
                         m_isTutorialPhaseEndEnabled = true;
                     }
