@@ -746,8 +746,14 @@ void QuestNormalBattleScene::showScriptError()
     QuestBattleTrace::recordWaveResult(waveNo, m_battleModel != nullptr ? m_battleModel->getBattleMaxWaveVal() : 0,
                                        firstLine.empty() ? "ended by a script error"
                                                          : "ended by a script error: " + firstLine);
-    S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), date, 1, 3, errorText, "", questId, waveNo, 0, 0,
-                          0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    S2logModel::Record record;
+    record.localTime = date;
+    record.type = 1;
+    record.logLevel = 3;
+    record.message1 = errorText;
+    record.questId = questId;
+    record.waveNo = waveNo;
+    S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), record);
     SkillClassErrorDialogLayer* dialog = SkillClassErrorDialogLayer::create(kScriptErrorMessage, "戻る");
     if (dialog != nullptr) {
         dialog->setDelegate(this);
