@@ -69,7 +69,6 @@
 #include "quest/QuestSelectScene.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForWinBattleInputDto.h"
-#include "story/TutorialConfig.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -93,8 +92,6 @@ const int kSceneOrder = -10;
 const int kEffectOrder = 58;
 const int kCoverOrder = 59;
 const int kGaugeOrder = 20;
-const int kGuideHandOrder = 22;
-const int kGuideSelectBoxOrder = 19;
 const int kCopyOrder = 19;
 const int kMoveCursorOrder = 12;
 const int kMoveRangeFrameOrder = 11;
@@ -103,7 +100,6 @@ const float kPollInterval = 0.2f;
 const float kLongTapInterval = 0.2f;
 const float kDoubleTapWait = 0.25f;
 const float kCardOffScreen = 100.0f;
-const float kGuideHandRise = 40.0f;
 const float kDragClamp = 52.0f;
 const float kNoDistance = 9999.0f;
 const float kButtonSlide = 250.0f;
@@ -113,22 +109,6 @@ const float kHiddenAttackSortX = -240.0f;
 // The reconnect question after a give-up answer the server did not accept:
 // any code but 412 and 503 asks whether to try again.
 const int kRefusedAnswerStatus = 0;
-
-// The tutorial's guide hands of wave 1: the player turn in which each step
-// shows, its animation, the square of the hand and of the select frame.
-struct GuideStep {
-    int turn;
-    const char* animation;
-    int handMassNo;
-    int selectMassNo;
-};
-const GuideStep kGuideSteps[] = {
-    {1, "tutorial_operation/swipe2", 34, 24}, {1, "tutorial_operation/swipe2", 23, 13},
-    {1, "tutorial_operation/swipe2", 32, 22}, {2, "tutorial_operation/swipe1", 24, 19},
-    {2, "tutorial_operation/swipe1", 22, 17},
-};
-const int kGuideStepCount = static_cast<int>(sizeof(kGuideSteps) / sizeof(kGuideSteps[0]));
-const int kLongTapGuideMassNo = 28;
 
 const char* const kScriptErrorMessage = "ご不便おかけして申し訳ありません\nエラーが発生しましたのでバトルを終了します";
 
@@ -243,7 +223,7 @@ bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormal
     m_appearDelay = 0.4f;
     m_isMenuButtonShown = true;
     m_isPhaseButtonShown = true;
-    m_isTutorialPhaseEndEnabled = false;
+    m_guide.attach(this, this);
 
     // Held while the screen points at them: the battle scripts may keep the
     // screen alive past its scene, and past the end of the battle.
@@ -648,18 +628,12 @@ void QuestNormalBattleScene::update(float)
     switch (wave->getWaveBattleState()) {
     case QuestWaveModel::SELF_BANNER:
         if (m_isTutorial && waveNo == 1) {
-            m_tutorialNextCardId = 0;
-            activeSelfCardTutoril(getNextMoveCardIdTutorial());
-            m_isGuideShown = false;
+            m_guide.onSelfBanner(m_waveModel);
         }
         break;
     case QuestWaveModel::SELF_MOVE:
-        if (m_isTutorial && waveNo == 1 && !m_isGuideShown && m_guideStep >= 0 && m_guideStep < kGuideStepCount &&
-            kGuideSteps[m_guideStep].turn == wave->getSelfTurnCnt()) {
-            const GuideStep& step = kGuideSteps[m_guideStep];
-            putUpGuide(step.animation, step.handMassNo, step.selectMassNo);
-            ++m_guideStep;
-            m_isGuideShown = true;
+        if (m_isTutorial && waveNo == 1) {
+            m_guide.onSelfMove(wave->getSelfTurnCnt());
         }
         break;
     case QuestWaveModel::WAVE_WON:
@@ -693,44 +667,6 @@ void QuestNormalBattleScene::replaceScene(eng::Scene* scene)
     m_isLeaving = true;
     if (scene != nullptr) {
         eng::Director::getInstance()->replaceScene(scene);
-    }
-}
-
-void QuestNormalBattleScene::putUpGuide(const char* animation, int handMassNo, int selectMassNo)
-{
-    // A guide still up from an earlier step would stay for good.
-    removeGuide();
-    m_guidePlayer = VelkarisEffectUtils::createEffectPlayer("battle_tutorial");
-    if (m_guidePlayer != nullptr) {
-        const eng::Node* hand = square(handMassNo);
-        m_guidePlayer->setPosition((hand != nullptr ? hand->getPosition() : eng::Vec2()) +
-                                   eng::Vec2(0.0f, kGuideHandRise));
-        m_guidePlayer->play(animation, 0, 0);
-        addChild(m_guidePlayer, kGuideHandOrder);
-    }
-    m_guideSelectBox = eng::Sprite::create("images/cardSelectBox.png");
-    m_guideSelectBox->setScale(0.8f);
-    const eng::Node* select = square(selectMassNo);
-    m_guideSelectBox->setPosition(select != nullptr ? select->getPosition() : eng::Vec2());
-    addChild(m_guideSelectBox, kGuideSelectBoxOrder);
-    QuestBattleTrace::recordGuide(handMassNo, selectMassNo);
-}
-
-void QuestNormalBattleScene::removeGuidePlayer()
-{
-    if (m_guidePlayer != nullptr) {
-        m_guidePlayer->stop();
-        m_guidePlayer->removeFromParentAndCleanup(true);
-        m_guidePlayer = nullptr;
-    }
-}
-
-void QuestNormalBattleScene::removeGuide()
-{
-    removeGuidePlayer();
-    if (m_guideSelectBox != nullptr) {
-        m_guideSelectBox->removeFromParentAndCleanup(true);
-        m_guideSelectBox = nullptr;
     }
 }
 
@@ -788,60 +724,6 @@ void QuestNormalBattleScene::preserveCardInfo()
             m_battleModel->addPreserveQuestCardCloneEnemyDto(card->getClone());
         }
     }
-}
-
-void QuestNormalBattleScene::activeSelfCardTutoril(int cardId)
-{
-    QuestCardModel* own = m_waveModel != nullptr ? m_waveModel->getQuestCardSelfModel() : nullptr;
-    if (own == nullptr) {
-        return;
-    }
-    for (QuestCardSprite* card : own->getQuestCardSpriteList()) {
-        if (!card->isOperated()) {
-            card->setColor(eng::Color3B::WHITE);
-        }
-        if (card->getCardId() != cardId) {
-            card->setColor(eng::Color3B::GRAY);
-        }
-    }
-}
-
-int QuestNormalBattleScene::getNextMoveCardIdTutorial()
-{
-    const int turn = m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0;
-    if (turn == 0 || turn == 1) {
-        switch (m_tutorialNextCardId) {
-        case 0:
-        case TutorialConfig::kTutorialCardC:
-            m_tutorialNextCardId = TutorialConfig::kTutorialCardA;
-            break;
-        case TutorialConfig::kTutorialCardA:
-            m_tutorialNextCardId = TutorialConfig::kTutorialCardB;
-            break;
-        case TutorialConfig::kTutorialCardB:
-            m_tutorialNextCardId = TutorialConfig::kTutorialCardC;
-            break;
-        default:
-            break;
-        }
-    } else if (turn == 2) {
-        switch (m_tutorialNextCardId) {
-        case 0:
-            m_tutorialNextCardId = TutorialConfig::kTutorialCardA;
-            break;
-        case TutorialConfig::kTutorialCardA:
-            m_tutorialNextCardId = TutorialConfig::kTutorialCardC;
-            m_isGuideShown = false;
-            break;
-        case TutorialConfig::kTutorialCardC:
-            m_tutorialNextCardId = TutorialConfig::kTutorialCardA;
-            m_isGuideShown = false;
-            break;
-        default:
-            break;
-        }
-    }
-    return m_tutorialNextCardId;
 }
 
 // --- touches ------------------------------------------------------------------------------------------
@@ -906,7 +788,7 @@ bool QuestNormalBattleScene::onTouchBegan(eng::Touch* touch, eng::Event* event)
                 break;
             }
         }
-        if (isTutorialWave1() && card->getCardId() != m_tutorialNextCardId) {
+        if (isTutorialWave1() && card->getCardId() != m_guide.getTutorialNextCardId()) {
             return false;
         }
         pickedTag = card->getTag();
@@ -1021,7 +903,7 @@ void QuestNormalBattleScene::onTouchMoved(eng::Touch* touch, eng::Event* event)
 void QuestNormalBattleScene::onTouchMovedTutorial(const eng::Vec2& point, eng::Touch* touch, eng::Event* event)
 {
     QuestCardSprite* card = m_selectedCardSprite;
-    const std::vector<int> destinations = getCanMoveMassTutorial(card);
+    const std::vector<int> destinations = QuestBattleTutorialGuide::getCanMoveMassTutorial(m_waveModel, card);
     eng::Node* cursor = getChildByTag(kMoveCursorTag);
     if (cursor != nullptr) {
         cursor->setVisible(true);
@@ -1101,7 +983,7 @@ void QuestNormalBattleScene::cardTouchEndedProcess(eng::Vec2 point)
     if (ownOnly && !card->isOperated()) {
         std::vector<int> candidates;
         if (isTutorialWave1()) {
-            candidates = getCanMoveMassTutorial(card);
+            candidates = QuestBattleTutorialGuide::getCanMoveMassTutorial(m_waveModel, card);
         } else if (card->isDontMoveAbnormal()) {
             candidates = m_massModel->getSkillRangeListForOwn(m_moveMassNo);
         } else {
@@ -1128,21 +1010,7 @@ void QuestNormalBattleScene::cardTouchEndedProcess(eng::Vec2 point)
             reorderChild(card, kCardOrder);
             card->setColor(eng::Color3B::GRAY);
             if (m_isTutorial) {
-                const int turn = m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0;
-                if (isTutorialWave1()) {
-                    if (turn == 1 && card->getCardId() == TutorialConfig::kTutorialCardA) {
-                        playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_ATTACK_RANGE);
-                    } else if (turn == 1 && card->getCardId() == TutorialConfig::kTutorialCardB) {
-                        playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_MULTI_TARGET);
-                    } else if (turn == 2 && card->getCardId() == TutorialConfig::kTutorialCardC) {
-                        playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_PHASE_END);
-                        m_isTutorialPhaseEndEnabled = true;
-                    }
-                    activeSelfCardTutoril(getNextMoveCardIdTutorial());
-                }
-                if (m_guideStep < kLongTapGuideStep && m_guidePlayer != nullptr) {
-                    removeGuide();
-                }
+                m_guide.onCardMoved(m_waveModel, card, isTutorialWave1());
             }
             card->endOperation();
             card->changeOperateStateScale(2);
@@ -1208,7 +1076,7 @@ void QuestNormalBattleScene::longTapCallBack(float)
     const bool stayed = m_lastTouchPos == eng::Vec2(0.0f, 0.0f);
     if (stayed || m_touchStartPos.getDistance(m_lastTouchPos) < getContentSize().width * 1.0f) {
         corvane::CommonSoundManager::getInstance()->playSe("se/details", true);
-        if (!(isTutorialWave1() && !m_isTutorialPhaseEndEnabled)) {
+        if (!(isTutorialWave1() && !m_guide.isTutorialPhaseEndEnabled())) {
             openPhaseEndDialog(nullptr, ui::Widget::TouchEventType::ENDED);
         }
     }
@@ -1229,7 +1097,7 @@ void QuestNormalBattleScene::showCanMoveRange(int massNo, int moveRange)
     QuestCardSprite* card = m_selectedCardSprite;
     std::vector<int> squares;
     if (isTutorialWave1()) {
-        squares = getCanMoveMassTutorial(card);
+        squares = QuestBattleTutorialGuide::getCanMoveMassTutorial(m_waveModel, card);
     } else if (card != nullptr && card->isDontMoveAbnormal()) {
         squares = {massNo};
     } else {
@@ -1272,21 +1140,6 @@ void QuestNormalBattleScene::hideCanMoveRange()
             }
         }
     }
-}
-
-std::vector<int> QuestNormalBattleScene::getCanMoveMassTutorial(QuestCardSprite* card)
-{
-    const int turn = m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0;
-    if (card == nullptr) {
-        return {};
-    }
-    if (turn == 1) {
-        return TutorialConfig::getCanMoveMassTutorial_turn1(card->getCardId());
-    }
-    if (turn == 2) {
-        return TutorialConfig::getCanMoveMassTutorial_turn2(card->getCardId());
-    }
-    return {};
 }
 
 void QuestNormalBattleScene::attackRangeDraw(QuestCardSprite* card, int massNo)
@@ -1352,17 +1205,6 @@ bool QuestNormalBattleScene::checkCardOverlap(int massNo, int sideType)
     return m_massModel != nullptr && m_massModel->getSpriteIdWithMassNoAndExistsType(massNo, sideType) != 0;
 }
 
-void QuestNormalBattleScene::playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER order)
-{
-    TutorialNarrationLayer* narration = TutorialNarrationLayer::create();
-    if (narration == nullptr) {
-        return;
-    }
-    narration->setTutorialNarrationLayerDelegate(this);
-    addChild(narration, kModalOrder);
-    narration->playTutorialNarration(order);
-}
-
 void QuestNormalBattleScene::xtTouchesBegan(const std::vector<eng::Touch*>&, eng::Event*) {}
 
 void QuestNormalBattleScene::xtTouchesMoved(const std::vector<eng::Touch*>&, eng::Event*) {}
@@ -1407,9 +1249,8 @@ void QuestNormalBattleScene::openPhaseEndDialog(eng::Ref*, ui::Widget::TouchEven
         setRetained(held, dialog);
         m_phaseEndDialogLayer = dialog;
     }
-    if (isTutorialWave1() && m_waveModel->getSelfTurnCnt() == 2 && m_guidePlayer != nullptr &&
-        m_guideStep != kLongTapGuideStep) {
-        removeGuidePlayer();
+    if (isTutorialWave1() && m_waveModel->getSelfTurnCnt() == 2) {
+        m_guide.onPhaseEndDialogOpened();
     }
     m_touchCount = 0;
 }
@@ -1780,27 +1621,14 @@ void QuestNormalBattleScene::narrationEndCallBack()
         return;
     }
     startUpdate(false);
-    if (m_guideStep == 5) {
-        removeGuidePlayer();
-        m_guidePlayer = VelkarisEffectUtils::createEffectPlayer("battle_tutorial");
-        if (m_guidePlayer != nullptr) {
-            const eng::Node* hand = square(kLongTapGuideMassNo);
-            m_guidePlayer->setPosition((hand != nullptr ? hand->getPosition() : eng::Vec2()) +
-                                       eng::Vec2(0.0f, kGuideHandRise));
-            m_guidePlayer->play("tutorial_operation/long_tap", 0);
-            addChild(m_guidePlayer, kGuideHandOrder);
-            QuestBattleTrace::recordGuide(kLongTapGuideMassNo, 0);
-        }
-        m_guideStep = kLongTapGuideStep;
-    }
-    m_isGuideShown = false;
+    m_guide.onNarrationEnded();
     eng::log("velkaris::QuestNormalBattleScene::narrationEndCallBack");
 }
 
 void QuestNormalBattleScene::phaseEndDialogLayerEndCallBack()
 {
-    if (m_isTutorial && m_guidePlayer != nullptr && m_guideStep == kLongTapGuideStep) {
-        removeGuidePlayer();
+    if (m_isTutorial) {
+        m_guide.onPhaseEndDialogEnded();
     }
     eng::log("velkaris::QuestNormalBattleScene::phaseEndDialogLayerEndCallBack");
 }
@@ -1827,15 +1655,18 @@ bool QuestNormalBattleScene::isTutorial() const { return m_isTutorial; }
 
 int QuestNormalBattleScene::getTouchCount() const { return m_touchCount; }
 
-int QuestNormalBattleScene::getTutorialNextCardId() const { return m_tutorialNextCardId; }
+int QuestNormalBattleScene::getTutorialNextCardId() const { return m_guide.getTutorialNextCardId(); }
 
-int QuestNormalBattleScene::getGuideStep() const { return m_guideStep; }
+int QuestNormalBattleScene::getGuideStep() const { return m_guide.getGuideStep(); }
 
-fx::Player* QuestNormalBattleScene::getGuidePlayer() const { return m_guidePlayer; }
+fx::Player* QuestNormalBattleScene::getGuidePlayer() const { return m_guide.getGuidePlayer(); }
 
-eng::Sprite* QuestNormalBattleScene::getGuideSelectBox() const { return m_guideSelectBox; }
+eng::Sprite* QuestNormalBattleScene::getGuideSelectBox() const { return m_guide.getGuideSelectBox(); }
 
-bool QuestNormalBattleScene::isTutorialPhaseEndEnabled() const { return m_isTutorialPhaseEndEnabled; }
+bool QuestNormalBattleScene::isTutorialPhaseEndEnabled() const
+{
+    return m_guide.isTutorialPhaseEndEnabled();
+}
 
 VelkarisLoadingLayer* QuestNormalBattleScene::getLoadingLayer() const { return m_loadingLayer; }
 

@@ -7,9 +7,9 @@
 #include "battle/scene/QuestBattlePhaseEndDialogLayerDelegate.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayerDelegate.h"
 #include "battle/scene/QuestBattleSceneDelegate.h"
+#include "battle/scene/QuestBattleTutorialGuide.h"
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "platform/ui/Widget.h"
-#include "story/TutorialNarrationLayer.h"
 #include "story/TutorialNarrationLayerDelegate.h"
 #include "ui/VelkarisDialogTwoBtnLayerDelegate.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
@@ -84,8 +84,7 @@ public:
     static constexpr int kRetireRequestType = 2;
     // A long press counts after this much, checked every 0.2 s.
     static constexpr int kLongTapMilliseconds = 330;
-    // Tutorial guide steps: the long-press hand is step 6.
-    static constexpr int kLongTapGuideStep = 6;
+    static constexpr int kLongTapGuideStep = QuestBattleTutorialGuide::kLongTapGuideStep;
 
     // A new scene holding a new screen at z -10.
     static eng::Scene* createScene(KanvoSceneDelegate* sceneDelegate, QuestNormalBattleInputDto* inputDto,
@@ -194,13 +193,10 @@ public:
     void stopUpdate();
     void nextWaveScene();
     void preserveCardInfo();
-    void activeSelfCardTutoril(int cardId);
-    int getNextMoveCardIdTutorial();
 
     // --- touches -------------------------------------------------------------------------------
     void showCanMoveRange(int massNo, int moveRange);
     void hideCanMoveRange();
-    std::vector<int> getCanMoveMassTutorial(QuestCardSprite* card);
     void attackRangeDraw(QuestCardSprite* card, int massNo);
     void attackRangeRemove(QuestCardSprite* card, int massNo);
     bool checkPosInTheObject(eng::Node* node, const eng::Vec2& point);
@@ -208,7 +204,6 @@ public:
     void cardTouchEndedProcess(eng::Vec2 point);
     void longTapCallBack(float dt);
     void doubleTapCountReset(float dt);
-    void playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER order);
 
     // --- buttons and the retire --------------------------------------------------------------
     void openPhaseEndDialog(eng::Ref* sender, ui::Widget::TouchEventType type);
@@ -256,9 +251,6 @@ private:
     void bindTreasure(const char* panelName, ui::Widget*& box, ui::Text*& num);
     eng::Node* square(int massNo) const;
     eng::Sprite* makeCardCopy(QuestCardSprite* card, unsigned char opacity) const;
-    void putUpGuide(const char* animation, int handMassNo, int selectMassNo);
-    void removeGuide();
-    void removeGuidePlayer();
     void onTouchMovedTutorial(const eng::Vec2& point, eng::Touch* touch, eng::Event* event);
     bool isTutorialWave1() const;
     void showScriptError();
@@ -292,19 +284,13 @@ private:
     int m_tapCount = 0;
     bool m_isAttackRangeShown = false;
     QuestBattleCardStatusLayer* m_cardStatusLayer = nullptr; // retained while kept
-    bool m_isTutorialPhaseEndEnabled = false;
 
     bool m_isMenuButtonShown = true;
     bool m_isPhaseButtonShown = true;
     bool m_isTutorial = false;
-    int m_tutorialNextCardId = 0;
     bool m_isResume = false;
 
-    // --- tutorial guide ---
-    fx::Player* m_guidePlayer = nullptr;
-    eng::Sprite* m_guideSelectBox = nullptr;
-    bool m_isGuideShown = false;
-    int m_guideStep = 0;
+    QuestBattleTutorialGuide m_guide;
 
     // --- layout widgets ---
     ui::ImageView* m_bgImage = nullptr;
