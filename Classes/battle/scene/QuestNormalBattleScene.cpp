@@ -39,17 +39,11 @@
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/DelayTime.h"
 #include "platform/engine/actions/FadeIn.h"
-#include "platform/engine/actions/FadeOut.h"
-#include "platform/engine/actions/FadeTo.h"
 #include "platform/engine/actions/Hide.h"
 #include "platform/engine/actions/MoveBy.h"
 #include "platform/engine/actions/MoveTo.h"
-#include "platform/engine/actions/RemoveSelf.h"
-#include "platform/engine/actions/ScaleTo.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Show.h"
-#include "platform/engine/actions/Spawn.h"
-#include "platform/engine/base/BlendFunc.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
@@ -61,7 +55,6 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/nodes/SpriteBatchNode.h"
-#include "platform/engine/textures/SpriteFrame.h"
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
@@ -74,7 +67,6 @@
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -92,16 +84,10 @@ const int kSceneOrder = -10;
 const int kEffectOrder = 58;
 const int kCoverOrder = 59;
 const int kGaugeOrder = 20;
-const int kCopyOrder = 19;
-const int kMoveCursorOrder = 12;
-const int kMoveRangeFrameOrder = 11;
-const int kAttackRangeOrder = 22;
 const float kPollInterval = 0.2f;
 const float kLongTapInterval = 0.2f;
 const float kDoubleTapWait = 0.25f;
 const float kCardOffScreen = 100.0f;
-const float kDragClamp = 52.0f;
-const float kNoDistance = 9999.0f;
 const float kButtonSlide = 250.0f;
 const float kButtonSlideTime = 0.2f;
 const int kAttackSortIconCount = 6;
@@ -224,6 +210,7 @@ bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormal
     m_isMenuButtonShown = true;
     m_isPhaseButtonShown = true;
     m_guide.attach(this, this);
+    m_touch.attach(this, this, &m_guide);
 
     // Held while the screen points at them: the battle scripts may keep the
     // screen alive past its scene, and past the end of the battle.
@@ -735,474 +722,78 @@ bool QuestNormalBattleScene::isTutorialWave1() const
 
 bool QuestNormalBattleScene::onTouchBegan(eng::Touch* touch, eng::Event* event)
 {
-    if (m_waveModel == nullptr || !m_waveModel->isOperation()) {
-        m_touchCount = 0;
-        return false;
-    }
-    ++m_touchCount;
-    if (m_touchCount > 1) {
-        return false;
-    }
-    m_isTouchActive = false;
-    const eng::Vec2 point = touch->getLocation();
-    m_touchStartTime = getTime();
-    m_touchStartPos = point;
-
-    QuestWaveModel* wave = m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveModel() : nullptr;
-    QuestCardModel* own = wave != nullptr ? wave->getQuestCardSelfModel() : nullptr;
-    QuestCardModel* enemies = wave != nullptr ? wave->getQuestCardEnemyModel() : nullptr;
-    if (wave == nullptr || !wave->isOperation()) {
-        return false;
-    }
-    const std::vector<QuestCardSprite*> ownAlive =
-        own != nullptr ? own->getAliveQuestCardSpriteList() : std::vector<QuestCardSprite*>();
-    const std::vector<QuestCardSprite*> enemyAlive =
-        enemies != nullptr ? enemies->getAliveQuestCardSpriteList() : std::vector<QuestCardSprite*>();
-    bool ownHit = false;
-    bool enemyHit = false;
-    for (QuestCardSprite* card : ownAlive) {
-        ownHit = ownHit || checkPosInTheObject(card, point);
-    }
-    for (QuestCardSprite* card : enemyAlive) {
-        enemyHit = enemyHit || checkPosInTheObject(card, point);
-    }
-
-    schedule(&QuestNormalBattleScene::longTapCallBack, kLongTapInterval);
-
-    int pickedTag = -1;
-    if (enemyHit && !ownHit) {
-        for (QuestCardSprite* card : enemyAlive) {
-            if (checkPosInTheObject(card, point)) {
-                pickedTag = card->getTag();
-                m_selectedEnemyCardSprite = card;
-                card->setScale(1.05f);
-                m_isTouchActive = true;
-                m_isCardSelected = true;
-            }
-        }
-    } else if (ownHit && !enemyHit) {
-        QuestCardSprite* card = nullptr;
-        for (QuestCardSprite* candidate : ownAlive) {
-            if (checkPosInTheObject(candidate, point)) {
-                card = candidate;
-                break;
-            }
-        }
-        if (isTutorialWave1() && card->getCardId() != m_guide.getTutorialNextCardId()) {
-            return false;
-        }
-        pickedTag = card->getTag();
-        m_isTouchActive = true;
-        m_isCardSelected = true;
-        if (pickedTag == -1) {
-            m_isTouchActive = false;
-            m_isCardSelected = false;
-            return false;
-        }
-        m_moveMassNo = card->getCurrentMassNo();
-        m_startMassNo = m_moveMassNo;
-        m_selectedCardSprite = card;
-        m_cardStartPos = card->getPosition();
-        if (!card->isOperated()) {
-            showCanMoveRange(card->getCurrentMassNo(), card->getCardMoveRange());
-            m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-            eng::Sprite* origin = makeCardCopy(card, 150);
-            origin->setPosition(card->getPosition());
-            addChild(origin, kCopyOrder, kOriginCopyTag);
-            eng::Sprite* cursor = eng::Sprite::create("images/moveCursor.png");
-            cursor->setPosition(card->getPosition());
-            cursor->setScale(0.5f, 0.5f);
-            cursor->setVisible(false);
-            addChild(cursor, kMoveCursorOrder, kMoveCursorTag);
-            attackRangeDraw(card, m_moveMassNo);
-            m_isAttackRangeShown = true;
-            card->setScale(1.05f);
-            m_targetMassNo = m_moveMassNo;
-        }
-    }
-    // Empty ground, or both sides under the finger: nothing is picked and
-    // the base layer takes the touch (the long press may follow).
-    return QuestBattleBaseLayer::onTouchBegan(touch, event);
+    return m_touch.onTouchBegan(touch, event);
 }
 
-eng::Sprite* QuestNormalBattleScene::makeCardCopy(QuestCardSprite* card, unsigned char opacity) const
-{
-    eng::SpriteFrame* frame = card->getSpriteFrame();
-    eng::Sprite* copy = eng::Sprite::createWithTexture(frame != nullptr ? frame->getTexture() : card->getTexture());
-    copy->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    copy->setScale(0.38f);
-    copy->setOpacity(opacity);
-    return copy;
-}
+void QuestNormalBattleScene::onTouchMoved(eng::Touch* touch, eng::Event* event) { m_touch.onTouchMoved(touch, event); }
 
-void QuestNormalBattleScene::onTouchMoved(eng::Touch* touch, eng::Event* event)
-{
-    const eng::Vec2 point = touch->getLocation();
-    if (!m_isTouchActive) {
-        m_lastTouchPos = point;
-        QuestBattleBaseLayer::onTouchMoved(touch, event);
-        return;
-    }
-    QuestCardSprite* card = m_selectedCardSprite;
-    if (m_selectedEnemyCardSprite != nullptr || getChildByTag(kCardStatusLayerTag) != nullptr || card == nullptr ||
-        card->isOperated()) {
-        return;
-    }
-    m_lastTouchPos = point;
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-    if (!m_isCardSelected || card->isMoving() || card->isDontMoveAbnormal()) {
-        return;
-    }
-    if (isTutorialWave1()) {
-        onTouchMovedTutorial(point, touch, event);
-        return;
-    }
-    const std::vector<int> reachable = m_massModel->getCanMoveMassNoListForCross(
-        m_moveMassNo, card->getCardMoveRange(), card->getCardMoveType(), QuestCardSprite::SIDE_TYPE_SELF);
-    int nearest = 0;
-    float best = kNoDistance;
-    for (int massNo : reachable) {
-        const eng::Node* candidate = square(massNo);
-        if (candidate == nullptr) {
-            continue;
-        }
-        if (massNo != m_startMassNo && (checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_SELF) ||
-                                        checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_ENEMY))) {
-            continue;
-        }
-        const float distance = candidate->getPosition().getDistance(point);
-        if (distance < best) {
-            best = distance;
-            nearest = massNo;
-        }
-    }
-    if (nearest != 0) {
-        eng::Node* target = square(nearest);
-        const eng::Vec2 centre = target->getPosition();
-        eng::Vec2 drawAt = point;
-        if (!checkPosInTheObject(target, point) && centre.getDistance(point) > kDragClamp) {
-            drawAt.x = std::min(std::max(drawAt.x, centre.x - kDragClamp), centre.x + kDragClamp);
-            drawAt.y = std::min(std::max(drawAt.y, centre.y - kDragClamp), centre.y + kDragClamp);
-        }
-        eng::Sprite* trail = makeCardCopy(card, 200);
-        trail->setPosition(drawAt);
-        card->getParent()->addChild(trail, kCopyOrder);
-        card->getParent()->reorderChild(card, kCardOrder);
-        trail->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::DelayTime::create(0.2f),
-                                               eng::RemoveSelf::create(), nullptr));
-        attackRangeRemove(card, m_targetMassNo);
-        m_lastTouchPos = drawAt;
-        card->setPosition(drawAt);
-        m_targetMassNo = nearest;
-        attackRangeDraw(card, m_targetMassNo);
-        m_isAttackRangeShown = true;
-    }
-    QuestBattleBaseLayer::onTouchMoved(touch, event);
-}
-
-void QuestNormalBattleScene::onTouchMovedTutorial(const eng::Vec2& point, eng::Touch* touch, eng::Event* event)
-{
-    QuestCardSprite* card = m_selectedCardSprite;
-    const std::vector<int> destinations = QuestBattleTutorialGuide::getCanMoveMassTutorial(m_waveModel, card);
-    eng::Node* cursor = getChildByTag(kMoveCursorTag);
-    if (cursor != nullptr) {
-        cursor->setVisible(true);
-    }
-    int destination = m_targetMassNo;
-    for (int massNo : destinations) {
-        eng::Node* candidate = square(massNo);
-        if (candidate == nullptr || !checkPosInTheObject(candidate, card->getPosition())) {
-            continue;
-        }
-        if (cursor != nullptr) {
-            cursor->setPosition(candidate->getPosition());
-        }
-        if (!m_isAttackRangeShown) {
-            attackRangeDraw(card, destination);
-            m_isAttackRangeShown = true;
-        }
-        destination = massNo;
-    }
-    if (destination != m_targetMassNo) {
-        attackRangeRemove(card, m_targetMassNo);
-        m_isAttackRangeShown = false;
-        m_targetMassNo = destination;
-    } else {
-        eng::Sprite* trail = makeCardCopy(card, 200);
-        trail->setPosition(point);
-        card->getParent()->addChild(trail, kCopyOrder);
-        card->getParent()->reorderChild(card, kCardOrder);
-        trail->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::DelayTime::create(0.2f),
-                                               eng::RemoveSelf::create(), nullptr));
-        m_lastTouchPos = point;
-        card->setPosition(point);
-    }
-    QuestBattleBaseLayer::onTouchMoved(touch, event);
-}
-
-void QuestNormalBattleScene::onTouchEnded(eng::Touch* touch, eng::Event* event)
-{
-    const eng::Vec2 point = touch->getLocation();
-    if (!m_isTouchActive) {
-        m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-        m_touchStartTime = 0;
-        unschedule(&QuestNormalBattleScene::longTapCallBack);
-        m_touchCount = 0;
-        QuestBattleBaseLayer::onTouchEnded(touch, event);
-        return;
-    }
-    m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-    m_touchStartTime = 0;
-    if (m_selectedCardSprite != nullptr) {
-        if (!m_selectedCardSprite->isOperated()) {
-            m_selectedCardSprite->setScale(1.0f);
-        }
-    } else if (m_selectedEnemyCardSprite != nullptr) {
-        m_selectedEnemyCardSprite->setScale(1.0f);
-    }
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-    if (!m_isCardSelected) {
-        m_touchCount = 0;
-        return;
-    }
-    eng::Vec2 release = point;
-    if (!isTutorialWave1()) {
-        if (const eng::Node* target = square(m_targetMassNo)) {
-            release = target->getPosition();
-        }
-    }
-    cardTouchEndedProcess(release);
-    m_touchCount = 0;
-    QuestBattleBaseLayer::onTouchEnded(touch, event);
-}
-
-void QuestNormalBattleScene::cardTouchEndedProcess(eng::Vec2 point)
-{
-    QuestCardSprite* card = m_selectedCardSprite;
-    const bool ownOnly = card != nullptr && m_selectedEnemyCardSprite == nullptr;
-    if (ownOnly && !card->isOperated()) {
-        std::vector<int> candidates;
-        if (isTutorialWave1()) {
-            candidates = QuestBattleTutorialGuide::getCanMoveMassTutorial(m_waveModel, card);
-        } else if (card->isDontMoveAbnormal()) {
-            candidates = m_massModel->getSkillRangeListForOwn(m_moveMassNo);
-        } else {
-            candidates = m_massModel->getCanMoveMassNoListForCross(
-                m_moveMassNo, card->getCardMoveRange(), card->getCardMoveType(), QuestCardSprite::SIDE_TYPE_SELF);
-        }
-        eng::Vec2 landing = point;
-        for (int massNo : candidates) {
-            eng::Node* candidate = square(massNo);
-            if (candidate != nullptr && checkPosInTheObject(candidate, point) &&
-                !checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_SELF) &&
-                !checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_ENEMY)) {
-                m_moveMassNo = massNo;
-                landing = candidate->getPosition();
-                break;
-            }
-        }
-        if (m_moveMassNo == m_startMassNo) {
-            card->setPosition(m_cardStartPos);
-        } else {
-            m_massModel->deleteCharacter(m_startMassNo);
-            card->setCurrentMassNo(m_moveMassNo, QuestCardSprite::SIDE_TYPE_SELF);
-            card->setPosition(landing);
-            reorderChild(card, kCardOrder);
-            card->setColor(eng::Color3B::GRAY);
-            if (m_isTutorial) {
-                m_guide.onCardMoved(m_waveModel, card, isTutorialWave1());
-            }
-            card->endOperation();
-            card->changeOperateStateScale(2);
-        }
-    }
-
-    if (ownOnly) {
-        hideCanMoveRange();
-        removeChildByTag(kOriginCopyTag);
-        removeChildByTag(kMoveCursorTag);
-        attackRangeRemove(card, m_targetMassNo);
-        corvane::CommonSoundManager::getInstance()->playSe("se/landing", true);
-        m_touchStartTime = 0;
-        unschedule(&QuestNormalBattleScene::longTapCallBack);
-    }
-    ++m_tapCount;
-    if (m_tapCount == 2) {
-        unschedule(&QuestNormalBattleScene::doubleTapCountReset);
-        eng::log("double tap");
-        corvane::CommonSoundManager::getInstance()->playSe("se/details", true);
-        QuestCardSprite* shown = card;
-        if (shown == nullptr && m_selectedEnemyCardSprite != nullptr) {
-            m_selectedEnemyCardSprite->setScale(1.0f);
-            shown = m_selectedEnemyCardSprite;
-        }
-        if (shown != nullptr) {
-            QuestBattleCardStatusLayer* status = QuestBattleCardStatusLayer::create(shown);
-            if (status != nullptr) {
-                eng::Ref* held = m_cardStatusLayer;
-                setRetained(held, status);
-                m_cardStatusLayer = status;
-                status->setTag(kCardStatusLayerTag);
-                addChild(status, kModalOrder);
-            }
-        }
-        m_tapCount = 0;
-    } else {
-        scheduleOnce(&QuestNormalBattleScene::doubleTapCountReset, kDoubleTapWait);
-    }
-    m_isCardSelected = false;
-    m_selectedCardSprite = nullptr;
-    m_selectedEnemyCardSprite = nullptr;
-}
+void QuestNormalBattleScene::onTouchEnded(eng::Touch* touch, eng::Event* event) { m_touch.onTouchEnded(touch, event); }
 
 void QuestNormalBattleScene::onTouchCancelled(eng::Touch* touch, eng::Event* event)
 {
-    m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-    m_touchStartTime = 0;
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-    if (m_isTouchActive) {
-        hideCanMoveRange();
-        attackRangeRemove(m_selectedCardSprite, m_targetMassNo);
-    }
-    m_touchCount = 0;
+    m_touch.onTouchCancelled(touch, event);
+}
+
+void QuestNormalBattleScene::longTapCallBack(float) { m_touch.onLongTapTimer(); }
+
+void QuestNormalBattleScene::doubleTapCountReset(float) { m_touch.onDoubleTapTimer(); }
+
+QuestWaveModel* QuestNormalBattleScene::getTouchWave() const { return m_waveModel; }
+
+QuestWaveModel* QuestNormalBattleScene::getTouchCurrentWave() const
+{
+    return m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveModel() : nullptr;
+}
+
+QuestMassNormalModel* QuestNormalBattleScene::getTouchGrid() const { return m_massModel; }
+
+bool QuestNormalBattleScene::isTouchTutorial() const { return m_isTutorial; }
+
+bool QuestNormalBattleScene::isTouchTutorialWave1() const { return isTutorialWave1(); }
+
+void QuestNormalBattleScene::scheduleLongTap() { schedule(&QuestNormalBattleScene::longTapCallBack, kLongTapInterval); }
+
+void QuestNormalBattleScene::unscheduleLongTap() { unschedule(&QuestNormalBattleScene::longTapCallBack); }
+
+void QuestNormalBattleScene::scheduleDoubleTapReset()
+{
+    scheduleOnce(&QuestNormalBattleScene::doubleTapCountReset, kDoubleTapWait);
+}
+
+void QuestNormalBattleScene::unscheduleDoubleTapReset() { unschedule(&QuestNormalBattleScene::doubleTapCountReset); }
+
+bool QuestNormalBattleScene::onTouchBeganOnLayer(eng::Touch* touch, eng::Event* event)
+{
+    return QuestBattleBaseLayer::onTouchBegan(touch, event);
+}
+
+void QuestNormalBattleScene::onTouchMovedOnLayer(eng::Touch* touch, eng::Event* event)
+{
+    QuestBattleBaseLayer::onTouchMoved(touch, event);
+}
+
+void QuestNormalBattleScene::onTouchEndedOnLayer(eng::Touch* touch, eng::Event* event)
+{
+    QuestBattleBaseLayer::onTouchEnded(touch, event);
+}
+
+void QuestNormalBattleScene::onTouchCancelledOnLayer(eng::Touch* touch, eng::Event* event)
+{
     QuestBattleBaseLayer::onTouchCancelled(touch, event);
 }
 
-void QuestNormalBattleScene::longTapCallBack(float)
-{
-    if (m_isCardSelected || getElapsedTime(m_touchStartTime, getTime()) <= kLongTapMilliseconds) {
-        return;
-    }
-    const bool stayed = m_lastTouchPos == eng::Vec2(0.0f, 0.0f);
-    if (stayed || m_touchStartPos.getDistance(m_lastTouchPos) < getContentSize().width * 1.0f) {
-        corvane::CommonSoundManager::getInstance()->playSe("se/details", true);
-        if (!(isTutorialWave1() && !m_guide.isTutorialPhaseEndEnabled())) {
-            openPhaseEndDialog(nullptr, ui::Widget::TouchEventType::ENDED);
-        }
-    }
-    m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-    m_touchStartTime = 0;
-    m_touchCount = 0;
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-}
+void QuestNormalBattleScene::onLongPress() { openPhaseEndDialog(nullptr, ui::Widget::TouchEventType::ENDED); }
 
-void QuestNormalBattleScene::doubleTapCountReset(float)
+void QuestNormalBattleScene::onDoubleTapCard(QuestCardSprite* card)
 {
-    unschedule(&QuestNormalBattleScene::doubleTapCountReset);
-    m_tapCount = 0;
-}
-
-void QuestNormalBattleScene::showCanMoveRange(int massNo, int moveRange)
-{
-    QuestCardSprite* card = m_selectedCardSprite;
-    std::vector<int> squares;
-    if (isTutorialWave1()) {
-        squares = QuestBattleTutorialGuide::getCanMoveMassTutorial(m_waveModel, card);
-    } else if (card != nullptr && card->isDontMoveAbnormal()) {
-        squares = {massNo};
-    } else {
-        squares = m_massModel->getCanMoveMassNoListForCross(
-            massNo, moveRange, card != nullptr ? card->getCardMoveType() : 0, QuestCardSprite::SIDE_TYPE_SELF);
+    QuestBattleCardStatusLayer* status = QuestBattleCardStatusLayer::create(card);
+    if (status != nullptr) {
+        eng::Ref* held = m_cardStatusLayer;
+        setRetained(held, status);
+        m_cardStatusLayer = status;
+        status->setTag(kCardStatusLayerTag);
+        addChild(status, kModalOrder);
     }
-    const int moveType = card != nullptr ? card->getCardMoveType() : 0;
-    eng::Color3B colour(0, 255, 255);
-    if (moveType == 3) {
-        colour = eng::Color3B(255, 64, 128);
-    } else if (moveType == 2) {
-        colour = eng::Color3B(0, 255, 128);
-    }
-    for (int massNo2 : squares) {
-        eng::Node* target = square(massNo2);
-        if (target == nullptr) {
-            continue;
-        }
-        eng::Sprite* frame = eng::Sprite::create("images/common_whiteFrame.png");
-        const eng::Size size = target->getContentSize();
-        frame->setPosition(eng::Vec2(size.width / 2, size.height / 2));
-        frame->setScale(1.2f, 0.1f);
-        frame->setOpacity(0);
-        frame->setBlendFunc(eng::BlendFunc::ADDITIVE);
-        frame->setColor(colour);
-        target->addChild(frame, kMoveRangeFrameOrder, kMoveRangeFrameTag);
-        frame->runAction(eng::Sequence::create(
-            eng::Spawn::create(eng::FadeTo::create(0.15f, 204), eng::ScaleTo::create(0.2f, 0.8f), nullptr),
-            eng::DelayTime::create(0.1f), eng::MoveBy::create(0.1f, eng::Vec2(0.0f, moveType == 2 ? 2.5f : -2.5f)),
-            nullptr));
-    }
-}
-
-void QuestNormalBattleScene::hideCanMoveRange()
-{
-    for (int massNo = 1; massNo <= QuestMassNormalModel::MASS_COUNT; ++massNo) {
-        if (eng::Node* target = square(massNo)) {
-            if (target->getChildByTag(kMoveRangeFrameTag) != nullptr) {
-                target->removeChildByTag(kMoveRangeFrameTag);
-            }
-        }
-    }
-}
-
-void QuestNormalBattleScene::attackRangeDraw(QuestCardSprite* card, int massNo)
-{
-    if (card == nullptr || m_massModel == nullptr || m_waveModel == nullptr) {
-        return;
-    }
-    const std::vector<int> range =
-        m_massModel->getNormalAttackRangeList(massNo, card->getAttackRangeType(), QuestCardSprite::SIDE_TYPE_SELF);
-    QuestCardModel* own = m_waveModel->getQuestCardSelfModel();
-    QuestCardModel* enemies = m_waveModel->getQuestCardEnemyModel();
-    if (enemies != nullptr) {
-        for (QuestCardSprite* enemy : enemies->getAliveQuestCardSpriteList()) {
-            if (enemy->getCurrentMassNo() == massNo) {
-                return;
-            }
-        }
-    }
-    if (own != nullptr) {
-        for (QuestCardSprite* other : own->getAliveQuestCardSpriteList()) {
-            if (other != card && other->getCurrentMassNo() == massNo) {
-                return;
-            }
-        }
-    }
-    for (int target : range) {
-        const eng::Node* targetSquare = square(target);
-        if (targetSquare == nullptr || checkCardOverlap(target, QuestCardSprite::SIDE_TYPE_SELF)) {
-            continue;
-        }
-        eng::Sprite* mark = eng::Sprite::create("images/attackRange.png");
-        mark->setScale(0.65f);
-        mark->setPosition(targetSquare->getPosition());
-        addChild(mark, kAttackRangeOrder, kAttackRangeTag);
-    }
-}
-
-void QuestNormalBattleScene::attackRangeRemove(QuestCardSprite* card, int massNo)
-{
-    if (card == nullptr || m_massModel == nullptr) {
-        return;
-    }
-    const std::vector<int> range =
-        m_massModel->getNormalAttackRangeList(massNo, card->getAttackRangeType(), QuestCardSprite::SIDE_TYPE_SELF);
-    for (std::size_t i = 0; i < range.size(); ++i) {
-        removeChildByTag(kAttackRangeTag);
-    }
-}
-
-bool QuestNormalBattleScene::checkPosInTheObject(eng::Node* node, const eng::Vec2& point)
-{
-    if (node == nullptr) {
-        return false;
-    }
-    const eng::Rect box = node->getBoundingBox();
-    const eng::Node* parent = node->getParent();
-    const eng::Vec2 origin = parent != nullptr ? parent->convertToWorldSpace(box.origin) : box.origin;
-    return eng::Rect(origin.x, origin.y, box.size.width, box.size.height).containsPoint(point);
-}
-
-bool QuestNormalBattleScene::checkCardOverlap(int massNo, int sideType)
-{
-    return m_massModel != nullptr && m_massModel->getSpriteIdWithMassNoAndExistsType(massNo, sideType) != 0;
 }
 
 void QuestNormalBattleScene::xtTouchesBegan(const std::vector<eng::Touch*>&, eng::Event*) {}
@@ -1252,7 +843,7 @@ void QuestNormalBattleScene::openPhaseEndDialog(eng::Ref*, ui::Widget::TouchEven
     if (isTutorialWave1() && m_waveModel->getSelfTurnCnt() == 2) {
         m_guide.onPhaseEndDialogOpened();
     }
-    m_touchCount = 0;
+    m_touch.resetTouchCount();
 }
 
 void QuestNormalBattleScene::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
@@ -1653,7 +1244,7 @@ bool QuestNormalBattleScene::isResume() const { return m_isResume; }
 
 bool QuestNormalBattleScene::isTutorial() const { return m_isTutorial; }
 
-int QuestNormalBattleScene::getTouchCount() const { return m_touchCount; }
+int QuestNormalBattleScene::getTouchCount() const { return m_touch.getTouchCount(); }
 
 int QuestNormalBattleScene::getTutorialNextCardId() const { return m_guide.getTutorialNextCardId(); }
 

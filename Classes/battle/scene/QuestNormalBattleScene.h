@@ -7,6 +7,8 @@
 #include "battle/scene/QuestBattlePhaseEndDialogLayerDelegate.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayerDelegate.h"
 #include "battle/scene/QuestBattleSceneDelegate.h"
+#include "battle/scene/QuestBattleTouchHandler.h"
+#include "battle/scene/QuestBattleTouchHandlerDelegate.h"
 #include "battle/scene/QuestBattleTutorialGuide.h"
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "platform/ui/Widget.h"
@@ -70,20 +72,20 @@ class QuestNormalBattleScene : public QuestBattleBaseLayer,
                                public TutorialNarrationLayerDelegate,
                                public QuestBattlePhaseEndDialogLayerDelegate,
                                public S2LogUploadNetworkManagerDelegate,
-                               public SkillClassErrorDialogLayerDelegate {
+                               public SkillClassErrorDialogLayerDelegate,
+                               public QuestBattleTouchHandlerDelegate {
 public:
     // Tags and z orders of what the screen puts up.
     static constexpr int kLayoutRootTag = 10001;
-    static constexpr int kOriginCopyTag = 1000;
-    static constexpr int kMoveCursorTag = 1002;
-    static constexpr int kMoveRangeFrameTag = 1003;
-    static constexpr int kAttackRangeTag = 1020;
-    static constexpr int kCardStatusLayerTag = 1100;
+    static constexpr int kOriginCopyTag = QuestBattleTouchHandler::kOriginCopyTag;
+    static constexpr int kMoveCursorTag = QuestBattleTouchHandler::kMoveCursorTag;
+    static constexpr int kMoveRangeFrameTag = QuestBattleTouchHandler::kMoveRangeFrameTag;
+    static constexpr int kAttackRangeTag = QuestBattleTouchHandler::kAttackRangeTag;
+    static constexpr int kCardStatusLayerTag = QuestBattleTouchHandler::kCardStatusLayerTag;
     static constexpr int kModalOrder = 60;
     // The request type of the retire's loading layer.
     static constexpr int kRetireRequestType = 2;
-    // A long press counts after this much, checked every 0.2 s.
-    static constexpr int kLongTapMilliseconds = 330;
+    static constexpr int kLongTapMilliseconds = QuestBattleTouchHandler::kLongTapMilliseconds;
     static constexpr int kLongTapGuideStep = QuestBattleTutorialGuide::kLongTapGuideStep;
 
     // A new scene holding a new screen at z -10.
@@ -194,14 +196,7 @@ public:
     void nextWaveScene();
     void preserveCardInfo();
 
-    // --- touches -------------------------------------------------------------------------------
-    void showCanMoveRange(int massNo, int moveRange);
-    void hideCanMoveRange();
-    void attackRangeDraw(QuestCardSprite* card, int massNo);
-    void attackRangeRemove(QuestCardSprite* card, int massNo);
-    bool checkPosInTheObject(eng::Node* node, const eng::Vec2& point);
-    bool checkCardOverlap(int massNo, int sideType);
-    void cardTouchEndedProcess(eng::Vec2 point);
+    // --- touches: the screen's timers for the touch handling ------------------------------
     void longTapCallBack(float dt);
     void doubleTapCountReset(float dt);
 
@@ -250,8 +245,22 @@ private:
     void shadeBackground();
     void bindTreasure(const char* panelName, ui::Widget*& box, ui::Text*& num);
     eng::Node* square(int massNo) const;
-    eng::Sprite* makeCardCopy(QuestCardSprite* card, unsigned char opacity) const;
-    void onTouchMovedTutorial(const eng::Vec2& point, eng::Touch* touch, eng::Event* event);
+    // --- what the touch handling asks of the screen ---
+    QuestWaveModel* getTouchWave() const override;
+    QuestWaveModel* getTouchCurrentWave() const override;
+    QuestMassNormalModel* getTouchGrid() const override;
+    bool isTouchTutorial() const override;
+    bool isTouchTutorialWave1() const override;
+    void scheduleLongTap() override;
+    void unscheduleLongTap() override;
+    void scheduleDoubleTapReset() override;
+    void unscheduleDoubleTapReset() override;
+    bool onTouchBeganOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMovedOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEndedOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelledOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onLongPress() override;
+    void onDoubleTapCard(QuestCardSprite* card) override;
     bool isTutorialWave1() const;
     void showScriptError();
     void sendGiveUp();
@@ -275,14 +284,8 @@ private:
     int m_appearCounter = 0;
     float m_appearDelay = 0.4f;
 
-    // --- touch state ---
-    int m_touchCount = 0;
-    bool m_isCardSelected = false;
-    int m_targetMassNo = 0;
-    eng::Vec2 m_lastTouchPos;
-    int32_t m_touchStartTime = 0;
-    int m_tapCount = 0;
-    bool m_isAttackRangeShown = false;
+    // --- touches ---
+    QuestBattleTouchHandler m_touch;
     QuestBattleCardStatusLayer* m_cardStatusLayer = nullptr; // retained while kept
 
     bool m_isMenuButtonShown = true;

@@ -165,13 +165,13 @@ TEST_F(QuestCardSpriteTest, TheCardRowFillsEveryParameterOnce)
     for (std::size_t n = 0; n < fields.size(); ++n) {
         row += std::string("\"") + fields[n].key + "\":\"" + std::to_string(101 + n) + "\",";
     }
-    const std::string skills = R"("skill_key":[)"
-                               R"({"skill_id":"7","skill_name":"斬撃","skill_discription":"前へ","skill_class":"SkillTurnSlash",)"
-                               R"("skill_effect_key":"atk","skill_effect_value":"30","skill_type":"1","skill_cooperation":"2",)"
-                               R"("skill_name_top":"真","skill_name_middle":"先","skill_name_last":"攻","skill_avoid_rate":"5",)"
-                               R"("skill_level":"3","skill_rate":"40","quest_use_flag":"1","skill_attribute":"4",)"
-                               R"("skill_range_key":[{"pos":"0,1"},{"pos":"-1,2"}]},)"
-                               R"({"skill_id":"8","skill_class":"SkillBeforeGuard","quest_use_flag":"1"}])";
+    const std::string skills =
+        R"("skill_key":[{"skill_id":"7","skill_name":"斬撃","skill_discription":"前へ",)"
+        R"("skill_class":"SkillTurnSlash","skill_effect_key":"atk","skill_effect_value":"30","skill_type":"1",)"
+        R"("skill_cooperation":"2","skill_name_top":"真","skill_name_middle":"先","skill_name_last":"攻",)"
+        R"("skill_avoid_rate":"5","skill_level":"3","skill_rate":"40","quest_use_flag":"1","skill_attribute":"4",)"
+        R"("skill_range_key":[{"pos":"0,1"},{"pos":"-1,2"}]},)"
+        R"({"skill_id":"8","skill_class":"SkillBeforeGuard","quest_use_flag":"1"}])";
     const std::string json = R"([{"card_id":"1"},{)" + row + skills + "}]";
     velkaris::HttpDataNewQuestDeckArrayResponse deck;
     velkaris::HttpDataNewQuestFriendDeckArrayResponse friends;
