@@ -55,10 +55,11 @@ class VelkarisDialogTwoBtnLayer;
 // lays out the battle layout, the 35 squares and both sides' cards (entering
 // from below and above), starts the battle scripts' main for the wave, polls
 // the wave's battle state every 0.2 s and turns its end into the next wave's
-// screen, the win story, the defeat screen or the script error dialog; it
-// takes the player's picks, drags and drops on the grid, opens the card
-// status on a double tap and the phase end on a long press, and runs the
-// menu's retire. It never owns the battle: the battle model, its waves and
+// screen, the win story, the defeat screen or the script error dialog; its
+// touch handler takes the player's picks, drags and drops on the grid, the
+// card status on a double tap and the phase end on a long press, its
+// tutorial guide leads the tutorial's first wave, and it runs the menu's
+// retire. It never owns the battle: the battle model, its waves and
 // the input object go on unchanged to every screen it opens, and are let go
 // only where the battle ends.
 class QuestNormalBattleScene : public QuestBattleBaseLayer,
