@@ -351,9 +351,12 @@ void QuestBattlePrepareScene::onLoadBattleScriptsFailed(const std::string& scrip
 {
     const std::string message = "データを正しく受信できませんでした。(" + script + ")";
     const std::string date = corvane::StringUtils::getUnixTime("%Y%m%d");
-    S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), date, kScriptErrorRecordType,
-                          kScriptErrorLogLevel, message, "", 0, 0, 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    S2logModel::Record record;
+    record.localTime = date;
+    record.type = kScriptErrorRecordType;
+    record.logLevel = kScriptErrorLogLevel;
+    record.message1 = message;
+    S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), record);
     showSkillClassErrorDialog(message, kScriptErrorButton);
 }
 

@@ -15,14 +15,10 @@ QuestBattleResultInput QuestBattleResultInput::ofBattle(KanvoSceneDelegate* scen
     battle.battleModel = battleModel;
     if (inputDto != nullptr) {
         battle.battleId = inputDto->getBattleId();
-        battle.questId = inputDto->getQuestId();
-        battle.friendUserId = inputDto->getFriendUserId();
         battle.isTutorial = inputDto->getIsTutorialFlag();
     }
     if (battleModel != nullptr) {
-        for (int wave = 1; wave <= static_cast<int>(battle.waveResults.size()); ++wave) {
-            battle.waveResults[static_cast<std::size_t>(wave - 1)] = battleModel->getWaveResult(wave);
-        }
+        battle.waveResults = battleModel->getWaveResults();
     }
     return battle;
 }

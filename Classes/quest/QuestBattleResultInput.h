@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "api/requests/QuestWaveResults.h"
+
 #include <string>
 
 namespace velkaris {
@@ -13,8 +14,8 @@ class QuestNormalBattleInputDto;
 // battle's input and model, which the pages only hand on to the skill chain
 // page (and free only when the player gives up on the first page's
 // request), and what the first page sends with the result, read once off the
-// input (getBattleId, getQuestId, getFriendUserId, getIsTutorialFlag) and the
-// model (getWaveResult(1) to (6)) when a page is made.
+// input (getBattleId, getIsTutorialFlag) and the model (getWaveResults) when
+// a page is made.
 struct QuestBattleResultInput {
     // What the result pages send and hand on, read off a won battle; the
     // defaults where the input or the model is missing.
@@ -25,11 +26,8 @@ struct QuestBattleResultInput {
     QuestNormalBattleInputDto* inputDto = nullptr;
     QuestBattleModel* battleModel = nullptr;
     std::string battleId;
-    int questId = 0;
-    std::string friendUserId;
     bool isTutorial = false;
-    // Waves 1 to 6: 1 won, 0 not won, 2 beyond the quest's waves.
-    std::array<int, 6> waveResults{{2, 2, 2, 2, 2, 2}};
+    QuestWaveResults waveResults;
 };
 
 } // namespace velkaris

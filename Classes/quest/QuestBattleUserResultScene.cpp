@@ -262,12 +262,9 @@ void QuestBattleUserResultScene::onReconnectStart(int) { sendResult(); }
 
 void QuestBattleUserResultScene::sendResult()
 {
-    const std::array<int, 6>& waves = m_battle.waveResults;
     // Quest result 1: this page follows a won battle.
-    QuestNormalWinResultInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, m_battle.battleId,
-                                                                       m_battle.questId, m_battle.friendUserId, 1,
-                                                                       waves[0], waves[1], waves[2], waves[3],
-                                                                       waves[4], waves[5]);
+    QuestNormalWinResultInitNetworkManager::getInstance()->executeWith(this, m_loadingLayer, m_battle.battleId, 1,
+                                                                       m_battle.waveResults);
 }
 
 void QuestBattleUserResultScene::onReconnectCancelled(int)

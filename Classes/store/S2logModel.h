@@ -13,6 +13,48 @@ namespace velkaris {
 // dictionary of text values. No state of its own; main thread only.
 class S2logModel {
 public:
+    // One record by name, as the device keeps it and the upload sends it:
+    // each field under the key of its name in snake case ("src_mass_no").
+    // What the caller leaves unset is "" or 0.
+    struct Record {
+        std::string localTime;
+        int type = 0;
+        int logLevel = 0;
+        std::string message1;
+        std::string message2;
+        int questId = 0;
+        int waveNo = 0;
+        // The acting card.
+        int srcSpriteId = 0;
+        int srcSideType = 0;
+        int srcMassNo = 0;
+        std::string srcSkillClass;
+        int srcCardId = 0;
+        int srcCardLevel = 0;
+        int srcCardMoveType = 0;
+        int srcCardAttribute = 0;
+        int srcAttackValue = 0;
+        int srcAttackType = 0;
+        int srcSkillLevel = 0;
+        int srcChainCnt = 0;
+        // The card it acted on.
+        int targetSpriteId = 0;
+        int targetType = 0;
+        int massNo = 0;
+        int cardId = 0;
+        int cardLevel = 0;
+        int cardAttribute = 0;
+        int maxHpValue = 0;
+        int damageFlag = 0;
+        int recoveryFlag = 0;
+        int instantDeathFlag = 0;
+        int beforeHpValue = 0;
+        int afterHpValue = 0;
+        int damageValue = 0;
+        int recoveryValue = 0;
+        int massNoAfterBodyBlow = 0;
+    };
+
     // The record folder: the stored writable path + "s2log/" (the engine's
     // writable path while the common cache holds none, so a record never
     // lands in the working folder).
@@ -22,8 +64,8 @@ public:
     // ids in decimal. Touches no file.
     static std::string getS2logFullPath(std::string time, int firstId, int secondId, int thirdId);
 
-    // Writes one record of 35 text values (numbers in decimal) and the
-    // device's carrier name. The folder is created when missing. A path that
+    // Writes one record of 35 text values (numbers in decimal), the
+    // device's carrier name among them. The folder is created when missing. A path that
     // is taken already (same second, same ids) is never overwritten: the
     // record goes to the first free name with "-1", "-2", ... before ".log".
     // The frame spends nothing on the disk: the record's text is handed to
@@ -33,8 +75,10 @@ public:
     // later look at the folder (the upload's listing, loadS2Log, clearS2Log)
     // sees it. Logs success (with the path written) or failure (with the
     // path asked for) in a later frame; tells the caller nothing.
-    // srcTargetGroupId, srcAttackRangeType, targetTargetGroupId, attackCount
-    // and dropItemStatus are accepted and not stored.
+    static void saveS2Log(const std::string& path, const Record& record);
+    // The same record by position; srcTargetGroupId, srcAttackRangeType,
+    // targetTargetGroupId, attackCount and dropItemStatus are accepted and
+    // not stored.
     static void saveS2Log(std::string path, std::string localTime, int type, int logLevel, std::string message1,
                           std::string message2, int questId, int waveNo, int srcSpriteId, int srcSideType,
                           int srcTargetGroupId, int srcMassNo, std::string srcSkillClass, int srcCardId,

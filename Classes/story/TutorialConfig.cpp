@@ -10,9 +10,9 @@ struct TutorialCardSquares {
 };
 
 const TutorialCardSquares kTutorialCards[] = {
-    {50037, 24, 19},
-    {50039, 13, 0},
-    {30100, 22, 17},
+    {TutorialConfig::kTutorialCardA, 24, 19},
+    {TutorialConfig::kTutorialCardB, 13, 0},
+    {TutorialConfig::kTutorialCardC, 22, 17},
 };
 
 std::vector<int> squareOf(int cardId, int TutorialCardSquares::*turn)

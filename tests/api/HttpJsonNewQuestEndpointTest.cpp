@@ -55,9 +55,9 @@ TEST_F(HttpJsonNewQuestEndpointTest, EachEndpointPostsItsPathAndParameters)
         {"newquest/progress", sender<HttpJsonNewQuestInfoProgress>(12), R"({"mission_id":"12"})", nullptr},
         {"newquest/friend", sender<HttpJsonNewQuestFriend>(-3), R"({"quest_id":"-3"})", nullptr},
         {"newquest/deck_scheme", sender<HttpJsonNewQuestDeckScheme>(), "{}", nullptr},
-        // A give-up: the quest id and the friend's user id are not sent.
+        // A give-up: quest result 0 and every wave.
         {"newquest/result_setting",
-         sender<HttpJsonNewQuestResultSetting>(std::string("b-77"), 12, std::string("8"), 0, 1, 0, 2, 2, 2, 2),
+         sender<HttpJsonNewQuestResultSetting>(std::string("b-77"), 0, QuestWaveResults{{{1, 0, 2, 2, 2, 2}}}),
          R"({"battle_id":"b-77","quest_result":"0","wave1_result":"1","wave2_result":"0","wave3_result":"2",)"
          R"("wave4_result":"2","wave5_result":"2","wave6_result":"2"})",
          nullptr},
@@ -153,8 +153,7 @@ TEST_F(HttpJsonNewQuestEndpointTest, TutorialAndWaveRequestsGetTheDocumentsOfThe
 TEST_F(HttpJsonNewQuestEndpointTest, ResultSendsEachWaveResultItWasGiven)
 {
     RecordingDelegate delegate;
-    sender<HttpJsonNewQuestResultSetting>(std::string("9"), 3, std::string("-1"), 1, 1, 1, 1, 0, 2, -5)(&delegate,
-                                                                                                      "");
+    sender<HttpJsonNewQuestResultSetting>(std::string("9"), 1, QuestWaveResults{{{1, 1, 1, 0, 2, -5}}})(&delegate, "");
     ASSERT_TRUE(waitForCalls(delegate));
     EXPECT_EQ(onlyRecord("newquest/result_setting").getField("json_data"),
               R"({"battle_id":"9","quest_result":"1","wave1_result":"1","wave2_result":"1","wave3_result":"1",)"

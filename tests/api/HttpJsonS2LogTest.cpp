@@ -149,6 +149,50 @@ TEST_F(HttpJsonS2LogTest, RecordFilesTravelAsOneArrayInMp)
     EXPECT_EQ(response.getResultType(), 1);
 }
 
+// A record the battle writes by name goes up exactly as the same values
+// written by position.
+TEST_F(HttpJsonS2LogTest, ARecordByNameUploadsAsByPosition)
+{
+    writeRecord("1700000000", 100, 0, "say \"はい\"");
+    const std::string byPosition = upload().getField("mp");
+    ASSERT_NE(byPosition, "");
+    S2logModel::clearS2Log();
+
+    S2logModel::Record record;
+    record.localTime = "1700000000";
+    record.type = 1;
+    record.logLevel = 1;
+    record.message1 = "say \"はい\"";
+    record.questId = 12;
+    record.waveNo = 2;
+    record.srcSpriteId = 100;
+    record.srcSideType = 1;
+    record.srcMassNo = 33;
+    record.srcSkillClass = "SkillClass01";
+    record.srcCardId = 560;
+    record.srcCardLevel = 13;
+    record.srcCardMoveType = 2;
+    record.srcCardAttribute = 3;
+    record.srcAttackValue = 2000;
+    record.srcAttackType = 1;
+    record.srcSkillLevel = 4;
+    record.srcChainCnt = 1;
+    record.targetSpriteId = 200;
+    record.targetType = 2;
+    record.massNo = 8;
+    record.cardId = 561;
+    record.cardLevel = 13;
+    record.cardAttribute = 3;
+    record.maxHpValue = 1500;
+    record.damageFlag = 1;
+    record.beforeHpValue = 1500;
+    record.afterHpValue = -20;
+    record.damageValue = 1520;
+    record.massNoAfterBodyBlow = 13;
+    S2logModel::saveS2Log(S2logModel::getS2logFullPath("1700000000", 100, 200, 0), record);
+    EXPECT_EQ(upload().getField("mp"), byPosition);
+}
+
 // No folder or an empty one: the upload still goes, with nothing after
 // "mp="; a folder of which nothing reads as a record sends an empty array.
 TEST_F(HttpJsonS2LogTest, WithoutRecordsTheUploadStillGoes)

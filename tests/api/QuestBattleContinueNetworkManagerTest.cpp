@@ -153,12 +153,12 @@ protected:
                                                                    std::string("vc0001"));
              },
              R"({"battle_id":"1","vonu_coin_id":"vc0001"})", "coin purchase 1, recovery '' coin 'vc0001' started"},
-            // The give-up report: quest result 0, every wave, and neither the
-            // quest id nor the friend; the battle-start mark goes first.
+            // The give-up report: quest result 0 and every wave; the
+            // battle-start mark goes first.
             {"game over", "newquest/result_setting",
              [](T* t) {
-                 t->run<QuestBattleGameOverNetworkManager>(&t->m_screens, std::string("1"), 2, std::string("7"), 0, 1,
-                                                           0, 2, 2, 2, 2);
+                 t->run<QuestBattleGameOverNetworkManager>(&t->m_screens, std::string("1"), 0,
+                                                           QuestWaveResults{{{1, 0, 2, 2, 2, 2}}});
              },
              R"({"battle_id":"1","quest_result":"0","wave1_result":"1","wave2_result":"0","wave3_result":"2",)"
              R"("wave4_result":"2","wave5_result":"2","wave6_result":"2"})",

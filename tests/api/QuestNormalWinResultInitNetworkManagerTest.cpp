@@ -125,7 +125,7 @@ protected:
         ASSERT_TRUE(manager().init());
         manager().setDelegate(&m_page);
         manager().setLoadingLayer(m_layer);
-        manager().execute("b-9", 2, "7", 1, 1, 1, 1, 2, 2, 2);
+        manager().execute("b-9", 1, QuestWaveResults{{{1, 1, 1, 2, 2, 2}}});
     }
 
     void runToTheEnd()
@@ -396,7 +396,7 @@ TEST_F(QuestNormalWinResultInitNetworkManagerTest, ThePagesSingletonRunsTheChain
     ASSERT_TRUE(manager->init());
     manager->setDelegate(&m_page);
     manager->setLoadingLayer(m_layer);
-    manager->execute("b-9", 2, "7", 1, 1, 1, 1, 2, 2, 2);
+    manager->execute("b-9", 1, QuestWaveResults{{{1, 1, 1, 2, 2, 2}}});
     ASSERT_TRUE(waitForEvents(2));
     EXPECT_EQ(events()[1], "success rewards 2 images [silver_80.png ticket_80.png] records gone not started");
 }

@@ -100,6 +100,74 @@ TEST_F(S2logModelTest, ARecordHoldsItsThirtyFiveTexts)
               std::vector<std::string>{"s2log_1700000000_7_8_1.log"});
 }
 
+// A record given by name is the very file the same values by position
+// write: every key, its text and its place, for the battle's action record
+// and for a script error's.
+TEST_F(S2logModelTest, ARecordByNameWritesTheSameBytesAsByPosition)
+{
+    S2logModel::Record action;
+    action.localTime = "1700000000";
+    action.type = 1;
+    action.logLevel = 1;
+    action.questId = 301;
+    action.waveNo = 2;
+    action.srcSpriteId = 7;
+    action.srcSideType = 1;
+    action.srcMassNo = 4;
+    action.srcSkillClass = "スキル\"Fire\" \\ <b>&";
+    action.srcCardId = 1001;
+    action.srcCardLevel = 50;
+    action.srcCardMoveType = 2;
+    action.srcCardAttribute = 3;
+    action.srcAttackValue = 1200;
+    action.srcAttackType = 5;
+    action.srcSkillLevel = 6;
+    action.srcChainCnt = -3;
+    action.targetSpriteId = 8;
+    action.targetType = 2;
+    action.massNo = 5;
+    action.cardId = 2002;
+    action.cardLevel = 40;
+    action.cardAttribute = 4;
+    action.maxHpValue = 3000;
+    action.damageFlag = 1;
+    action.recoveryFlag = 0;
+    action.instantDeathFlag = 1;
+    action.beforeHpValue = 2500;
+    action.afterHpValue = -150;
+    action.damageValue = 2650;
+    action.recoveryValue = 7;
+    action.massNoAfterBodyBlow = 6;
+    S2logModel::Record scriptError;
+    scriptError.localTime = "20240101";
+    scriptError.type = 1;
+    scriptError.logLevel = 3;
+    scriptError.message1 = "lua/src/a.lua:3: boom\nstack traceback:\n\t[C]: in ?";
+    scriptError.message2 = "二行目";
+    scriptError.questId = 12;
+    scriptError.waveNo = 3;
+    int n = 0;
+    for (const S2logModel::Record* r : {&action, &scriptError}) {
+        SCOPED_TRACE(r->localTime);
+        const std::string byName = S2logModel::getS2logFullPath(r->localTime, n, 0, 0);
+        const std::string byPosition = S2logModel::getS2logFullPath(r->localTime, n, 0, 1);
+        ++n;
+        S2logModel::saveS2Log(byName, *r);
+        S2logModel::saveS2Log(byPosition, r->localTime, r->type, r->logLevel, r->message1, r->message2, r->questId,
+                              r->waveNo, r->srcSpriteId, r->srcSideType, 9011, r->srcMassNo, r->srcSkillClass,
+                              r->srcCardId, r->srcCardLevel, r->srcCardMoveType, r->srcCardAttribute,
+                              r->srcAttackValue, 9019, r->srcAttackType, r->srcSkillLevel, r->srcChainCnt,
+                              r->targetSpriteId, 9024, r->targetType, r->massNo, r->cardId, r->cardLevel,
+                              r->cardAttribute, r->maxHpValue, r->damageFlag, r->recoveryFlag, r->instantDeathFlag,
+                              r->beforeHpValue, r->afterHpValue, 9036, r->damageValue, r->recoveryValue,
+                              r->massNoAfterBodyBlow, 9040);
+        EXPECT_TRUE(pumpUntil([] { return eng::FileUtils::getInstance()->getPendingWriteCount() == 0; }));
+        const std::string written = eng::FileUtils::getInstance()->getStringFromFile(byName);
+        EXPECT_EQ(recordAt(byName).size(), 35u);
+        EXPECT_EQ(written, eng::FileUtils::getInstance()->getStringFromFile(byPosition));
+    }
+}
+
 // A name that is taken already (same second, same ids) never loses the
 // record in it: the next ones go to "-1", "-2" before ".log", each with its
 // own values. Other ids or a cleared folder use the plain name.

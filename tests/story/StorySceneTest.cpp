@@ -321,7 +321,8 @@ TEST_F(StorySceneTest, TheBattleInputObjectsOpenTheBattleOrTheFirstResultPage)
         velkaris::QuestBattleUserResultScene* result = firstResultPage();
         ASSERT_NE(result, nullptr) << "the first result page follows the story told after the win";
         EXPECT_EQ(result->getBattle().sceneDelegate, &webView);
-        EXPECT_EQ(result->getBattle().waveResults, (std::array<int, 6>{{2, 2, 2, 2, 2, 2}})) << "no battle, no wave";
+        EXPECT_EQ(result->getBattle().waveResults.waves, (std::array<int, 6>{{2, 2, 2, 2, 2, 2}}))
+            << "no battle, no wave";
     }
 }
 

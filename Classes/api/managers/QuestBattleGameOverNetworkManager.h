@@ -9,9 +9,9 @@
 namespace velkaris {
 
 // Reports that the player gave up ("newquest/result_setting", quest result
-// 0): execute(battleId, questId, friendUserId, questResult, wave1Result ..
-// wave6Result). Every answer object is accepted, whatever its result type;
-// the battle-start mark is cleared before the screen hears the result type.
+// 0): execute(battleId, questResult, waveResults). Every answer object is
+// accepted, whatever its result type; the battle-start mark is cleared
+// before the screen hears the result type.
 // The screen starts the battle-record upload itself.
 class QuestBattleGameOverNetworkManager
     : public VelkarisRequestNetworkManager<QuestBattleGameOverNetworkManager, QuestBattleGameOverNetworkManagerDelegate,

@@ -27,19 +27,12 @@ constexpr auto kFailure =
 
 const char* const QuestNormalWinResultInitNetworkManager::kMissionClearFolder = "images/mission_clear/";
 
-void QuestNormalWinResultInitNetworkManager::execute(const std::string& battleId, int questId,
-                                                     const std::string& friendUserId, int questResult, int wave1Result,
-                                                     int wave2Result, int wave3Result, int wave4Result, int wave5Result,
-                                                     int wave6Result)
+void QuestNormalWinResultInitNetworkManager::execute(const std::string& battleId, int questResult,
+                                                     const QuestWaveResults& waveResults)
 {
     m_battleId = battleId;
-    m_questId = questId;
-    m_friendUserId = friendUserId;
     m_questResult = questResult;
-    const int waveResults[] = {wave1Result, wave2Result, wave3Result, wave4Result, wave5Result, wave6Result};
-    for (int i = 0; i < 6; ++i) {
-        m_waveResults[i] = waveResults[i];
-    }
+    m_waveResults = waveResults;
     m_rewardIndex = 0;
     m_rewardFileNames.clear();
     m_mediaRootUrl = corvane::CommonConfigManager::getInstance()->getActiveMediaRootUrl();
@@ -73,10 +66,7 @@ void QuestNormalWinResultInitNetworkManager::onHttpMsgPackRequestCompleted(eng::
     }
     // A refused upload keeps the records for a later one; the result goes
     // all the same.
-    awaitAnswer(send<HttpJsonNewQuestResultSetting>(kResultTag, m_battleId, m_questId, m_friendUserId, m_questResult,
-                                                    m_waveResults[0], m_waveResults[1], m_waveResults[2],
-                                                    m_waveResults[3], m_waveResults[4], m_waveResults[5]),
-                kResultTag);
+    awaitAnswer(send<HttpJsonNewQuestResultSetting>(kResultTag, m_battleId, m_questResult, m_waveResults), kResultTag);
     if (m_awaited == nullptr) {
         failChain(0);
     }

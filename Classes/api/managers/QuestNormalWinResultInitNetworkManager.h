@@ -2,6 +2,7 @@
 
 #include "api/managers/QuestNormalWinResultInitNetworkManagerDelegate.h"
 #include "api/managers/VelkarisNetworkManager.h"
+#include "api/requests/QuestWaveResults.h"
 #include "common/http/CommonHttpBinaryDelegate.h"
 #include "common/http/CommonHttpMsgPackDelegate.h"
 
@@ -43,8 +44,7 @@ public:
     // The folder of the saved images, below the writable path.
     static const char* const kMissionClearFolder;
 
-    void execute(const std::string& battleId, int questId, const std::string& friendUserId, int questResult,
-                 int wave1Result, int wave2Result, int wave3Result, int wave4Result, int wave5Result, int wave6Result);
+    void execute(const std::string& battleId, int questResult, const QuestWaveResults& waveResults);
 
     void onHttpJsonRequestCompleted(eng::HttpRequest* request, eng::HttpResponse* response, int statusCode,
                                     bool succeeded, std::string json, eng::Ref* parsed) override;
@@ -72,10 +72,8 @@ private:
     // The file name of every reward image requested in this run, in order.
     std::vector<std::string> m_rewardFileNames;
     std::string m_battleId;
-    int m_questId = 0;
-    std::string m_friendUserId;
     int m_questResult = 0;
-    int m_waveResults[6] = {};
+    QuestWaveResults m_waveResults;
     const eng::Ref* m_awaited = nullptr;
     std::string m_awaitedTag;
 };

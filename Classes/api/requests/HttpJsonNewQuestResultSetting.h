@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/requests/QuestWaveResults.h"
 #include "api/requests/VelkarisHttpDataNormalResponse.h"
 #include "api/requests/VelkarisHttpDataRequest.h"
 #include "api/requests/VelkarisHttpEndpoint.h"
@@ -12,12 +13,10 @@ namespace velkaris {
 // result 1) or when the player gives up (0).
 
 // "battle_id", "quest_result" and "wave1_result" to "wave6_result", always
-// all six. The quest id and the friend's user id are taken and not sent:
-// the server knows them from the battle id.
+// all six; the server knows the quest and the friend from the battle id.
 class HttpDataNewQuestResultSettingRequest : public VelkarisHttpDataRequest {
 public:
-    void init(const std::string& battleId, int questId, const std::string& friendUserId, int questResult,
-              int wave1Result, int wave2Result, int wave3Result, int wave4Result, int wave5Result, int wave6Result);
+    void init(const std::string& battleId, int questResult, const QuestWaveResults& waveResults);
     std::string getPath() override { return "newquest/result_setting"; }
 };
 

@@ -117,16 +117,40 @@ void ActionCharacterLogSummary::saveS2Log(ActionCharacterLog* log, TargetCharact
     const std::string time = corvane::StringUtils::getUnixTime("%Y%m%d");
     for (int i = 0; i < targets->getTargetCharacterLogListCount(); ++i) {
         TargetCharacterLog* t = targets->getTargetCharacterLog(i);
-        S2logModel::saveS2Log(
-            S2logModel::getS2logFullPath(time, log->getSpriteId(), t->getSpriteId(), i), time, kS2logTypeAction,
-            kS2logLevelAction, "", "", log->getQuestId(), log->getWaveNo(), log->getSpriteId(), log->getSideType(),
-            log->getTargetGroupId(), log->getMassNo(), log->getSkillClass(), log->getCardId(), log->getCardLevel(),
-            log->getCardMoveType(), log->getCardAttribute(), log->getAttackValue(), log->getAttackRangeType(),
-            log->getAttackType(), log->getSkillLevel(), log->getChainCnt(), t->getSpriteId(), t->getTargetGroupId(),
-            t->getTargetType(), t->getMassNo(), t->getCardId(), t->getCardLevel(), t->getCardAttribute(),
-            t->getMaxHpValue(), t->getDamageFlag(), t->getRecoveryFlag(), t->getInstantDeathFlag(),
-            t->getBeforeHpValue(), t->getAfterHpValue(), t->getAttackCnt(), t->getDamageValue(), t->getRecoveryValue(),
-            t->getMassNoAfterBodyBlow(), t->getDropItemStatus());
+        S2logModel::Record record;
+        record.localTime = time;
+        record.type = kS2logTypeAction;
+        record.logLevel = kS2logLevelAction;
+        record.questId = log->getQuestId();
+        record.waveNo = log->getWaveNo();
+        record.srcSpriteId = log->getSpriteId();
+        record.srcSideType = log->getSideType();
+        record.srcMassNo = log->getMassNo();
+        record.srcSkillClass = log->getSkillClass();
+        record.srcCardId = log->getCardId();
+        record.srcCardLevel = log->getCardLevel();
+        record.srcCardMoveType = log->getCardMoveType();
+        record.srcCardAttribute = log->getCardAttribute();
+        record.srcAttackValue = log->getAttackValue();
+        record.srcAttackType = log->getAttackType();
+        record.srcSkillLevel = log->getSkillLevel();
+        record.srcChainCnt = log->getChainCnt();
+        record.targetSpriteId = t->getSpriteId();
+        record.targetType = t->getTargetType();
+        record.massNo = t->getMassNo();
+        record.cardId = t->getCardId();
+        record.cardLevel = t->getCardLevel();
+        record.cardAttribute = t->getCardAttribute();
+        record.maxHpValue = t->getMaxHpValue();
+        record.damageFlag = t->getDamageFlag();
+        record.recoveryFlag = t->getRecoveryFlag();
+        record.instantDeathFlag = t->getInstantDeathFlag();
+        record.beforeHpValue = t->getBeforeHpValue();
+        record.afterHpValue = t->getAfterHpValue();
+        record.damageValue = t->getDamageValue();
+        record.recoveryValue = t->getRecoveryValue();
+        record.massNoAfterBodyBlow = t->getMassNoAfterBodyBlow();
+        S2logModel::saveS2Log(S2logModel::getS2logFullPath(time, log->getSpriteId(), t->getSpriteId(), i), record);
     }
 }
 

@@ -227,6 +227,15 @@ int QuestBattleModel::getWaveResult(int waveNo) const
     return isWonState(m_questWaveModelList[static_cast<std::size_t>(waveNo - 1)]->getWaveBattleState()) ? 1 : 0;
 }
 
+QuestWaveResults QuestBattleModel::getWaveResults() const
+{
+    QuestWaveResults results;
+    for (int wave = 1; wave <= QuestWaveResults::kWaveCount; ++wave) {
+        results.waves[static_cast<std::size_t>(wave - 1)] = getWaveResult(wave);
+    }
+    return results;
+}
+
 // --- drops -----------------------------------------------------------------------------------
 
 int QuestBattleModel::addCount(int total, int count)

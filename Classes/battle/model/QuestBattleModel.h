@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/requests/QuestWaveResults.h"
 #include "battle/model/QuestBattleModelDelegate.h"
 #include "platform/engine/nodes/Node.h"
 
@@ -91,6 +92,8 @@ public:
     // (battle state 16, 17 or 18), 0 any other wave of the quest, 2 a wave the
     // quest does not have.
     int getWaveResult(int waveNo) const;
+    // Waves 1 to 6 as above, for the end-of-quest requests.
+    QuestWaveResults getWaveResults() const;
 
     // --- drops -------------------------------------------------------------------------
     // Any type but 1, 2 and 3 is ignored.

@@ -15,6 +15,7 @@
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/scheduling/Clock.h"
+#include "story/TutorialConfig.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,11 +30,6 @@ const int kFirstEnemySpriteId = 200;
 const int kMoveHighlightTag = 1001;
 const char* const kMoveHighlightImage = "images/common_whiteFrame.png";
 const float kAutoMoveInterval = 0.2f;
-
-// The tutorial deck.
-const int kTutorialCardA = 50037;
-const int kTutorialCardB = 50039;
-const int kTutorialCardC = 30100;
 
 eng::Color3B highlightColor(int moveType)
 {
@@ -256,19 +252,19 @@ void QuestCardModel::sortSeqAttackForSelfTutorial(int first, int second)
     for (QuestCardSprite* card : m_questCardSpriteList) {
         const int cardId = card->getCardId();
         if (first == 1 && second == 1) {
-            if (cardId == kTutorialCardA) {
+            if (cardId == TutorialConfig::kTutorialCardA) {
                 card->setCardSpeedForSort(3);
-            } else if (cardId == kTutorialCardB) {
+            } else if (cardId == TutorialConfig::kTutorialCardB) {
                 card->setCardSpeedForSort(2);
-            } else if (cardId == kTutorialCardC) {
+            } else if (cardId == TutorialConfig::kTutorialCardC) {
                 card->setCardSpeedForSort(1);
             }
         } else if (first == 1 && second == 2) {
-            if (cardId == kTutorialCardA) {
+            if (cardId == TutorialConfig::kTutorialCardA) {
                 card->setCardSpeedForSort(3);
-            } else if (cardId == kTutorialCardB) {
+            } else if (cardId == TutorialConfig::kTutorialCardB) {
                 card->setCardSpeedForSort(1);
-            } else if (cardId == kTutorialCardC) {
+            } else if (cardId == TutorialConfig::kTutorialCardC) {
                 card->setCardSpeedForSort(2);
             }
         }

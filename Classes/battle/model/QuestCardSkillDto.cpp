@@ -1,8 +1,35 @@
 #include "battle/model/QuestCardSkillDto.h"
 
+#include "api/requests/VelkarisCardRowArrayResponse.h"
+
 #include <utility>
 
 namespace velkaris {
+
+QuestCardSkillDto* QuestCardSkillDto::fromRow(const VelkarisCardRowArrayResponse& rows, int i, int j)
+{
+    auto* skill = new QuestCardSkillDto();
+    skill->setSkillId(rows.getSkillId(i, j));
+    skill->setSkillName(rows.getSkillName(i, j));
+    skill->setSkillDiscription(rows.getSkillDiscription(i, j));
+    skill->setSkillClass(rows.getSkillClass(i, j));
+    skill->setSkillEffectKey(rows.getSkillEffectKey(i, j));
+    skill->setSkillEffectValue(rows.getSkillEffectValue(i, j));
+    skill->setSkillType(rows.getSkillType(i, j));
+    skill->setSkillCooperation(rows.getSkillCooperation(i, j));
+    skill->setSkillNameTop(rows.getSkillNameTop(i, j));
+    skill->setSkillNameMiddle(rows.getSkillNameMiddle(i, j));
+    skill->setSkillNameLast(rows.getSkillNameLast(i, j));
+    skill->setSkillAvoidRate(rows.getSkillAvoidRate(i, j));
+    skill->setSkillLevel(rows.getSkillLevel(i, j));
+    skill->setSkillRate(rows.getSkillRate(i, j));
+    skill->setQuestUseFlag(rows.getQuestUseFlag(i, j));
+    skill->setSkillAttribute(rows.getSkillAttribute(i, j));
+    for (int k = 0; k < rows.getSkillRangeKeyCnt(i, j); ++k) {
+        skill->addSkillRangePos(rows.getPos(i, j, k));
+    }
+    return skill;
+}
 
 int QuestCardSkillDto::getSkillId() const { return m_skillId; }
 void QuestCardSkillDto::setSkillId(int skillId) { m_skillId = skillId; }

@@ -5,6 +5,8 @@
 
 namespace velkaris {
 
+class VelkarisCardRowArrayResponse;
+
 // One skill of a battle card as the card rows describe it. The card owns it
 // and sorts it into its turn and before lists by the tests below; the
 // scripts read it to run the skill. The numbers' meanings belong to the
@@ -12,6 +14,9 @@ namespace velkaris {
 class QuestCardSkillDto final {
 public:
     QuestCardSkillDto() = default;
+
+    // Skill j of card row i, with its range; the caller owns it.
+    static QuestCardSkillDto* fromRow(const VelkarisCardRowArrayResponse& rows, int i, int j);
 
     virtual int getSkillId() const;
     virtual void setSkillId(int skillId);

@@ -1,4 +1,7 @@
 #include "battle/model/QuestCardSprite.h"
+#include "api/requests/HttpJsonNewQuestEnemy.h"
+#include "api/requests/HttpJsonNewQuestFriendDeck.h"
+#include "api/requests/VelkarisCardRowArrayResponse.h"
 
 #include "battle/model/EffectStatausConfig.h"
 #include "battle/model/QuestCardCloneDto.h"
@@ -105,6 +108,47 @@ QuestCardSprite::~QuestCardSprite()
 }
 
 void QuestCardSprite::onEnter() { VelkarisSprite::onEnter(); }
+
+void QuestCardSprite::setCardParameters(const VelkarisCardRowArrayResponse& rows, int i)
+{
+    setCardId(rows.getCardId(i));
+    setCardName(rows.getCardName(i));
+    setCardMoveType(rows.getCardMoveType(i));
+    setCardMoveRange(rows.getCardMoveRange(i));
+    setCardSpeed(rows.getCardSpeed(i));
+    setCardLevel(rows.getCardLevel(i));
+    setCardRank(rows.getCardRank(i));
+    setCardLovePt(rows.getCardLovePt(i));
+    setCardAttribute(rows.getCardAttribute(i));
+    setImgPath(rows.getImgPath(i));
+    setImgFile(rows.getImgFile(i));
+    setHpValue(rows.getHpValue(i));
+    setAttackValue(rows.getAttackValue(i));
+    setDefenceValue(rows.getDefenceValue(i));
+    setAttackRangeType(rows.getAttackRangeType(i));
+    setSpecialCompleteMagn(rows.getSpecialCompleteMagn(i));
+    setChainImagePath(rows.getChainImagePath(i));
+    setChainImageFile(rows.getChainImageFile(i));
+    for (int j = 0; j < rows.getSkillKeyCnt(i); ++j) {
+        addQuestCardSkillDto(QuestCardSkillDto::fromRow(rows, i, j));
+    }
+}
+
+void QuestCardSprite::setCardParameters(const HttpDataNewQuestFriendDeckArrayResponse& rows, int i)
+{
+    setUserId(rows.getUserId(i));
+    setUserName(rows.getUserName(i));
+    setFriendType(rows.getFriendType(i));
+    setCardParameters(static_cast<const VelkarisCardRowArrayResponse&>(rows), i);
+}
+
+void QuestCardSprite::setCardParameters(const HttpDataNewQuestEnemyArrayResponse& rows, int i)
+{
+    setDropItemType(rows.getDropItemType(i));
+    setDropGold(rows.getDropGold(i));
+    setDamageCut(rows.getDamageCut(i));
+    setCardParameters(static_cast<const VelkarisCardRowArrayResponse&>(rows), i);
+}
 
 void QuestCardSprite::onExit() { VelkarisSprite::onExit(); }
 
@@ -797,10 +841,14 @@ int QuestCardSprite::instantDeath()
 
 int QuestCardSprite::getCurHpValue() const { return m_curHpValue; }
 
+float QuestCardSprite::getHpPercent(int hp, int maxHp)
+{
+    return maxHp < 1 ? 0.0f : static_cast<float>(hp) / static_cast<float>(maxHp) * 100.0f;
+}
+
 void QuestCardSprite::updateDisplayStatus(int mode)
 {
-    const float percent = m_hpValue < 1 ? 0.0f : static_cast<float>(m_curHpValue) / m_hpValue * 100.0f;
-    setHpbarPercent(percent);
+    setHpbarPercent(getHpPercent(m_curHpValue, m_hpValue));
     if (m_curHpValue < 1 && mode == 1) {
         deathAnime(0);
     }
@@ -808,9 +856,8 @@ void QuestCardSprite::updateDisplayStatus(int mode)
 
 void QuestCardSprite::updateDisplayStatus2(int a, int b)
 {
-    const double rest = static_cast<double>(a) - (static_cast<double>(a) - b);
-    const float percent = m_hpValue < 1 ? 0.0f : static_cast<float>(rest / m_hpValue * 100.0);
-    setHpbarPercent(percent);
+    // a - (a - b): what is left of a after losing a - b, that is b.
+    setHpbarPercent(getHpPercent(b, m_hpValue));
     if (a < 1) {
         deathAnime(0);
     }

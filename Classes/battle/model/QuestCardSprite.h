@@ -26,9 +26,12 @@ class Widget;
 
 namespace velkaris {
 
+class HttpDataNewQuestEnemyArrayResponse;
+class HttpDataNewQuestFriendDeckArrayResponse;
 class QuestCardCloneDto;
 class QuestCardSkillDto;
 class QuestMassNormalModel;
+class VelkarisCardRowArrayResponse;
 
 // One card on the battle grid: its battle state (the 29 parameters of its
 // card row, its HP, flags, skills and three status summaries) and the sprite
@@ -64,6 +67,11 @@ public:
     void onExit() override;
 
     // --- the 29 parameters of the card row --------------------------------
+    // Card row i's parameters and every skill of the row.
+    void setCardParameters(const VelkarisCardRowArrayResponse& rows, int i);
+    // The same, with the friend's or the enemy's own fields of the row.
+    void setCardParameters(const HttpDataNewQuestFriendDeckArrayResponse& rows, int i);
+    void setCardParameters(const HttpDataNewQuestEnemyArrayResponse& rows, int i);
     virtual int getBeforeMoveMassNo() const;
     virtual void setBeforeMoveMassNo(int beforeMoveMassNo);
     virtual std::string getUserId() const;
@@ -201,6 +209,8 @@ public:
     // icon, the side's HP bar, then the frame effect.
     void setBattleGaugeUi(ui::Widget* gauge);
     void setHpbarPercent(float percent);
+    // hp as a share of maxHp, in percent; 0 without a positive maximum.
+    static float getHpPercent(int hp, int maxHp);
     void setHpbarVisible(bool visible);
     void createFrame();
     void showColorFrame();

@@ -15,6 +15,7 @@
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
 #include "store/S2logModel.h"
+#include "story/TutorialConfig.h"
 
 #include <utility>
 
@@ -33,11 +34,6 @@ const int kActionBeforeSkill = 2;
 // The tutorial actions of one player turn.
 const int kTutorialActionCount = 3;
 
-// The tutorial deck and the narration group before each card's action.
-const int kTutorialCardA = 50037;
-const int kTutorialCardB = 50039;
-const int kTutorialCardC = 30100;
-
 // Narration groups of the tutorial battle.
 const int kNarrationFirstTurn = 1;
 const int kNarrationCardA = 4;
@@ -50,11 +46,11 @@ const int kNarrationSecondWave = 10;
 int narrationOfCard(int cardId)
 {
     switch (cardId) {
-    case kTutorialCardA:
+    case TutorialConfig::kTutorialCardA:
         return kNarrationCardA;
-    case kTutorialCardB:
+    case TutorialConfig::kTutorialCardB:
         return kNarrationCardB;
-    case kTutorialCardC:
+    case TutorialConfig::kTutorialCardC:
         return kNarrationCardC;
     default:
         return 0;

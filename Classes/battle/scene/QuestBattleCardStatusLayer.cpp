@@ -188,11 +188,7 @@ void QuestBattleCardStatusLayer::createCardHpBar()
     if (bar == nullptr) {
         return;
     }
-    const int maximum = m_card->getHpValue();
-    // A card always has a positive maximum; an empty bar otherwise.
-    const float percent =
-        maximum > 0 ? static_cast<float>(m_card->getCurHpValue()) / static_cast<float>(maximum) * 100.0f : 0.0f;
-    bar->setPercent(percent);
+    bar->setPercent(QuestCardSprite::getHpPercent(m_card->getCurHpValue(), m_card->getHpValue()));
 }
 
 void QuestBattleCardStatusLayer::createCardHpText()

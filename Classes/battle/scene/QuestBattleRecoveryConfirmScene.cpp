@@ -113,12 +113,9 @@ void QuestBattleRecoveryConfirmScene::ssbpEndRemoveCallBack(fx::Player*)
 
 void QuestBattleRecoveryConfirmScene::sendGiveUp()
 {
-    const QuestBattleModel* battle = m_battleModel;
-    auto result = [battle](int waveNo) { return battle != nullptr ? battle->getWaveResult(waveNo) : 2; };
     QuestBattleGameOverNetworkManager::getInstance()->executeWith(
-        this, m_loadingLayer, getBattleId(), m_battleInput != nullptr ? m_battleInput->getQuestId() : 0,
-        m_battleInput != nullptr ? m_battleInput->getFriendUserId() : std::string(), 0, result(1), result(2), result(3),
-        result(4), result(5), result(6));
+        this, m_loadingLayer, getBattleId(), 0,
+        m_battleModel != nullptr ? m_battleModel->getWaveResults() : QuestWaveResults());
 }
 
 void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleRecoveryConfirmInitNetworkManager(

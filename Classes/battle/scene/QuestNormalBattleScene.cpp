@@ -13,7 +13,6 @@
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/model/QuestCardModel.h"
-#include "battle/model/QuestCardSkillDto.h"
 #include "battle/model/QuestCardSprite.h"
 #include "battle/model/QuestMassNormalModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
@@ -37,17 +36,11 @@
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/actions/DelayTime.h"
 #include "platform/engine/actions/FadeIn.h"
-#include "platform/engine/actions/FadeOut.h"
-#include "platform/engine/actions/FadeTo.h"
 #include "platform/engine/actions/Hide.h"
 #include "platform/engine/actions/MoveBy.h"
 #include "platform/engine/actions/MoveTo.h"
-#include "platform/engine/actions/RemoveSelf.h"
-#include "platform/engine/actions/ScaleTo.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Show.h"
-#include "platform/engine/actions/Spawn.h"
-#include "platform/engine/base/BlendFunc.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
@@ -59,7 +52,6 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/nodes/SpriteBatchNode.h"
-#include "platform/engine/textures/SpriteFrame.h"
 #include "platform/engine/textures/TextureCache.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
@@ -69,14 +61,12 @@
 #include "store/S2logModel.h"
 #include "story/StoryScene.h"
 #include "story/StorySceneForWinBattleInputDto.h"
-#include "story/TutorialConfig.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSprite.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -94,19 +84,10 @@ const int kSceneOrder = -10;
 const int kEffectOrder = 58;
 const int kCoverOrder = 59;
 const int kGaugeOrder = 20;
-const int kGuideHandOrder = 22;
-const int kGuideSelectBoxOrder = 19;
-const int kCopyOrder = 19;
-const int kMoveCursorOrder = 12;
-const int kMoveRangeFrameOrder = 11;
-const int kAttackRangeOrder = 22;
 const float kPollInterval = 0.2f;
 const float kLongTapInterval = 0.2f;
 const float kDoubleTapWait = 0.25f;
 const float kCardOffScreen = 100.0f;
-const float kGuideHandRise = 40.0f;
-const float kDragClamp = 52.0f;
-const float kNoDistance = 9999.0f;
 const float kButtonSlide = 250.0f;
 const float kButtonSlideTime = 0.2f;
 const int kAttackSortIconCount = 6;
@@ -114,27 +95,6 @@ const float kHiddenAttackSortX = -240.0f;
 // The reconnect question after a give-up answer the server did not accept:
 // any code but 412 and 503 asks whether to try again.
 const int kRefusedAnswerStatus = 0;
-
-// The tutorial deck.
-const int kTutorialCardA = 50037;
-const int kTutorialCardB = 50039;
-const int kTutorialCardC = 30100;
-
-// The tutorial's guide hands of wave 1: the player turn in which each step
-// shows, its animation, the square of the hand and of the select frame.
-struct GuideStep {
-    int turn;
-    const char* animation;
-    int handMassNo;
-    int selectMassNo;
-};
-const GuideStep kGuideSteps[] = {
-    {1, "tutorial_operation/swipe2", 34, 24}, {1, "tutorial_operation/swipe2", 23, 13},
-    {1, "tutorial_operation/swipe2", 32, 22}, {2, "tutorial_operation/swipe1", 24, 19},
-    {2, "tutorial_operation/swipe1", 22, 17},
-};
-const int kGuideStepCount = static_cast<int>(sizeof(kGuideSteps) / sizeof(kGuideSteps[0]));
-const int kLongTapGuideMassNo = 28;
 
 const char* const kScriptErrorMessage = "ご不便おかけして申し訳ありません\nエラーが発生しましたのでバトルを終了します";
 
@@ -249,7 +209,8 @@ bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormal
     m_appearDelay = 0.4f;
     m_isMenuButtonShown = true;
     m_isPhaseButtonShown = true;
-    m_isTutorialPhaseEndEnabled = false;
+    m_guide.attach(this, this);
+    m_touch.attach(this, this, &m_guide);
 
     // Held while the screen points at them: the battle scripts may keep the
     // screen alive past its scene, and past the end of the battle.
@@ -389,57 +350,11 @@ void QuestNormalBattleScene::buildCard(const VelkarisCardRowArrayResponse& rows,
     card->setBeforeMoveMassNo(pos);
     card->setFirstMassNo(pos);
     if (kind == CARD_ROW_FRIEND) {
-        const auto& friendRows = static_cast<const HttpDataNewQuestFriendDeckArrayResponse&>(rows);
-        card->setUserId(friendRows.getUserId(i));
-        card->setUserName(friendRows.getUserName(i));
-        card->setFriendType(friendRows.getFriendType(i));
+        card->setCardParameters(static_cast<const HttpDataNewQuestFriendDeckArrayResponse&>(rows), i);
     } else if (enemy) {
-        const auto& enemyRows = static_cast<const HttpDataNewQuestEnemyArrayResponse&>(rows);
-        card->setDropItemType(enemyRows.getDropItemType(i));
-        card->setDropGold(enemyRows.getDropGold(i));
-        card->setDamageCut(enemyRows.getDamageCut(i));
-    }
-    card->setCardId(rows.getCardId(i));
-    card->setCardName(rows.getCardName(i));
-    card->setCardMoveType(rows.getCardMoveType(i));
-    card->setCardMoveRange(rows.getCardMoveRange(i));
-    card->setCardSpeed(rows.getCardSpeed(i));
-    card->setCardLevel(rows.getCardLevel(i));
-    card->setCardRank(rows.getCardRank(i));
-    card->setCardLovePt(rows.getCardLovePt(i));
-    card->setCardAttribute(rows.getCardAttribute(i));
-    card->setImgPath(rows.getImgPath(i));
-    card->setImgFile(rows.getImgFile(i));
-    card->setHpValue(rows.getHpValue(i));
-    card->setAttackValue(rows.getAttackValue(i));
-    card->setDefenceValue(rows.getDefenceValue(i));
-    card->setAttackRangeType(rows.getAttackRangeType(i));
-    card->setSpecialCompleteMagn(rows.getSpecialCompleteMagn(i));
-    card->setChainImagePath(rows.getChainImagePath(i));
-    card->setChainImageFile(rows.getChainImageFile(i));
-
-    for (int j = 0; j < rows.getSkillKeyCnt(i); ++j) {
-        auto* skill = new QuestCardSkillDto();
-        skill->setSkillId(rows.getSkillId(i, j));
-        skill->setSkillName(rows.getSkillName(i, j));
-        skill->setSkillDiscription(rows.getSkillDiscription(i, j));
-        skill->setSkillClass(rows.getSkillClass(i, j));
-        skill->setSkillEffectKey(rows.getSkillEffectKey(i, j));
-        skill->setSkillEffectValue(rows.getSkillEffectValue(i, j));
-        skill->setSkillType(rows.getSkillType(i, j));
-        skill->setSkillCooperation(rows.getSkillCooperation(i, j));
-        skill->setSkillNameTop(rows.getSkillNameTop(i, j));
-        skill->setSkillNameMiddle(rows.getSkillNameMiddle(i, j));
-        skill->setSkillNameLast(rows.getSkillNameLast(i, j));
-        skill->setSkillAvoidRate(rows.getSkillAvoidRate(i, j));
-        skill->setSkillLevel(rows.getSkillLevel(i, j));
-        skill->setSkillRate(rows.getSkillRate(i, j));
-        skill->setQuestUseFlag(rows.getQuestUseFlag(i, j));
-        skill->setSkillAttribute(rows.getSkillAttribute(i, j));
-        for (int k = 0; k < rows.getSkillRangeKeyCnt(i, j); ++k) {
-            skill->addSkillRangePos(rows.getPos(i, j, k));
-        }
-        card->addQuestCardSkillDto(skill);
+        card->setCardParameters(static_cast<const HttpDataNewQuestEnemyArrayResponse&>(rows), i);
+    } else {
+        card->setCardParameters(rows, i);
     }
     card->initStatus();
 
@@ -700,18 +615,12 @@ void QuestNormalBattleScene::update(float)
     switch (wave->getWaveBattleState()) {
     case QuestWaveModel::SELF_BANNER:
         if (m_isTutorial && waveNo == 1) {
-            m_tutorialNextCardId = 0;
-            activeSelfCardTutoril(getNextMoveCardIdTutorial());
-            m_isGuideShown = false;
+            m_guide.onSelfBanner(m_waveModel);
         }
         break;
     case QuestWaveModel::SELF_MOVE:
-        if (m_isTutorial && waveNo == 1 && !m_isGuideShown && m_guideStep >= 0 && m_guideStep < kGuideStepCount &&
-            kGuideSteps[m_guideStep].turn == wave->getSelfTurnCnt()) {
-            const GuideStep& step = kGuideSteps[m_guideStep];
-            putUpGuide(step.animation, step.handMassNo, step.selectMassNo);
-            ++m_guideStep;
-            m_isGuideShown = true;
+        if (m_isTutorial && waveNo == 1) {
+            m_guide.onSelfMove(wave->getSelfTurnCnt());
         }
         break;
     case QuestWaveModel::WAVE_WON:
@@ -748,44 +657,6 @@ void QuestNormalBattleScene::replaceScene(eng::Scene* scene)
     }
 }
 
-void QuestNormalBattleScene::putUpGuide(const char* animation, int handMassNo, int selectMassNo)
-{
-    // A guide still up from an earlier step would stay for good.
-    removeGuide();
-    m_guidePlayer = VelkarisEffectUtils::createEffectPlayer("battle_tutorial");
-    if (m_guidePlayer != nullptr) {
-        const eng::Node* hand = square(handMassNo);
-        m_guidePlayer->setPosition((hand != nullptr ? hand->getPosition() : eng::Vec2()) +
-                                   eng::Vec2(0.0f, kGuideHandRise));
-        m_guidePlayer->play(animation, 0, 0);
-        addChild(m_guidePlayer, kGuideHandOrder);
-    }
-    m_guideSelectBox = eng::Sprite::create("images/cardSelectBox.png");
-    m_guideSelectBox->setScale(0.8f);
-    const eng::Node* select = square(selectMassNo);
-    m_guideSelectBox->setPosition(select != nullptr ? select->getPosition() : eng::Vec2());
-    addChild(m_guideSelectBox, kGuideSelectBoxOrder);
-    QuestBattleTrace::recordGuide(handMassNo, selectMassNo);
-}
-
-void QuestNormalBattleScene::removeGuidePlayer()
-{
-    if (m_guidePlayer != nullptr) {
-        m_guidePlayer->stop();
-        m_guidePlayer->removeFromParentAndCleanup(true);
-        m_guidePlayer = nullptr;
-    }
-}
-
-void QuestNormalBattleScene::removeGuide()
-{
-    removeGuidePlayer();
-    if (m_guideSelectBox != nullptr) {
-        m_guideSelectBox->removeFromParentAndCleanup(true);
-        m_guideSelectBox = nullptr;
-    }
-}
-
 void QuestNormalBattleScene::showScriptError()
 {
     stopUpdate();
@@ -798,8 +669,14 @@ void QuestNormalBattleScene::showScriptError()
     QuestBattleTrace::recordWaveResult(waveNo, m_battleModel != nullptr ? m_battleModel->getBattleMaxWaveVal() : 0,
                                        firstLine.empty() ? "ended by a script error"
                                                          : "ended by a script error: " + firstLine);
-    S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), date, 1, 3, errorText, "", questId, waveNo, 0, 0,
-                          0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    S2logModel::Record record;
+    record.localTime = date;
+    record.type = 1;
+    record.logLevel = 3;
+    record.message1 = errorText;
+    record.questId = questId;
+    record.waveNo = waveNo;
+    S2logModel::saveS2Log(S2logModel::getS2logFullPath(date, 0, 0, 0), record);
     SkillClassErrorDialogLayer* dialog = SkillClassErrorDialogLayer::create(kScriptErrorMessage, "戻る");
     if (dialog != nullptr) {
         dialog->setDelegate(this);
@@ -836,60 +713,6 @@ void QuestNormalBattleScene::preserveCardInfo()
     }
 }
 
-void QuestNormalBattleScene::activeSelfCardTutoril(int cardId)
-{
-    QuestCardModel* own = m_waveModel != nullptr ? m_waveModel->getQuestCardSelfModel() : nullptr;
-    if (own == nullptr) {
-        return;
-    }
-    for (QuestCardSprite* card : own->getQuestCardSpriteList()) {
-        if (!card->isOperated()) {
-            card->setColor(eng::Color3B::WHITE);
-        }
-        if (card->getCardId() != cardId) {
-            card->setColor(eng::Color3B::GRAY);
-        }
-    }
-}
-
-int QuestNormalBattleScene::getNextMoveCardIdTutorial()
-{
-    const int turn = m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0;
-    if (turn == 0 || turn == 1) {
-        switch (m_tutorialNextCardId) {
-        case 0:
-        case kTutorialCardC:
-            m_tutorialNextCardId = kTutorialCardA;
-            break;
-        case kTutorialCardA:
-            m_tutorialNextCardId = kTutorialCardB;
-            break;
-        case kTutorialCardB:
-            m_tutorialNextCardId = kTutorialCardC;
-            break;
-        default:
-            break;
-        }
-    } else if (turn == 2) {
-        switch (m_tutorialNextCardId) {
-        case 0:
-            m_tutorialNextCardId = kTutorialCardA;
-            break;
-        case kTutorialCardA:
-            m_tutorialNextCardId = kTutorialCardC;
-            m_isGuideShown = false;
-            break;
-        case kTutorialCardC:
-            m_tutorialNextCardId = kTutorialCardA;
-            m_isGuideShown = false;
-            break;
-        default:
-            break;
-        }
-    }
-    return m_tutorialNextCardId;
-}
-
 // --- touches ------------------------------------------------------------------------------------------
 
 bool QuestNormalBattleScene::isTutorialWave1() const
@@ -899,514 +722,78 @@ bool QuestNormalBattleScene::isTutorialWave1() const
 
 bool QuestNormalBattleScene::onTouchBegan(eng::Touch* touch, eng::Event* event)
 {
-    if (m_waveModel == nullptr || !m_waveModel->isOperation()) {
-        m_touchCount = 0;
-        return false;
-    }
-    ++m_touchCount;
-    if (m_touchCount > 1) {
-        return false;
-    }
-    m_isTouchActive = false;
-    const eng::Vec2 point = touch->getLocation();
-    m_touchStartTime = getTime();
-    m_touchStartPos = point;
-
-    QuestWaveModel* wave = m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveModel() : nullptr;
-    QuestCardModel* own = wave != nullptr ? wave->getQuestCardSelfModel() : nullptr;
-    QuestCardModel* enemies = wave != nullptr ? wave->getQuestCardEnemyModel() : nullptr;
-    if (wave == nullptr || !wave->isOperation()) {
-        return false;
-    }
-    const std::vector<QuestCardSprite*> ownAlive =
-        own != nullptr ? own->getAliveQuestCardSpriteList() : std::vector<QuestCardSprite*>();
-    const std::vector<QuestCardSprite*> enemyAlive =
-        enemies != nullptr ? enemies->getAliveQuestCardSpriteList() : std::vector<QuestCardSprite*>();
-    bool ownHit = false;
-    bool enemyHit = false;
-    for (QuestCardSprite* card : ownAlive) {
-        ownHit = ownHit || checkPosInTheObject(card, point);
-    }
-    for (QuestCardSprite* card : enemyAlive) {
-        enemyHit = enemyHit || checkPosInTheObject(card, point);
-    }
-
-    schedule(&QuestNormalBattleScene::longTapCallBack, kLongTapInterval);
-
-    int pickedTag = -1;
-    if (enemyHit && !ownHit) {
-        for (QuestCardSprite* card : enemyAlive) {
-            if (checkPosInTheObject(card, point)) {
-                pickedTag = card->getTag();
-                m_selectedEnemyCardSprite = card;
-                card->setScale(1.05f);
-                m_isTouchActive = true;
-                m_isCardSelected = true;
-            }
-        }
-    } else if (ownHit && !enemyHit) {
-        QuestCardSprite* card = nullptr;
-        for (QuestCardSprite* candidate : ownAlive) {
-            if (checkPosInTheObject(candidate, point)) {
-                card = candidate;
-                break;
-            }
-        }
-        if (isTutorialWave1() && card->getCardId() != m_tutorialNextCardId) {
-            return false;
-        }
-        pickedTag = card->getTag();
-        m_isTouchActive = true;
-        m_isCardSelected = true;
-        if (pickedTag == -1) {
-            m_isTouchActive = false;
-            m_isCardSelected = false;
-            return false;
-        }
-        m_moveMassNo = card->getCurrentMassNo();
-        m_startMassNo = m_moveMassNo;
-        m_selectedCardSprite = card;
-        m_cardStartPos = card->getPosition();
-        if (!card->isOperated()) {
-            showCanMoveRange(card->getCurrentMassNo(), card->getCardMoveRange());
-            m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-            eng::Sprite* origin = makeCardCopy(card, 150);
-            origin->setPosition(card->getPosition());
-            addChild(origin, kCopyOrder, kOriginCopyTag);
-            eng::Sprite* cursor = eng::Sprite::create("images/moveCursor.png");
-            cursor->setPosition(card->getPosition());
-            cursor->setScale(0.5f, 0.5f);
-            cursor->setVisible(false);
-            addChild(cursor, kMoveCursorOrder, kMoveCursorTag);
-            attackRangeDraw(card, m_moveMassNo);
-            m_isAttackRangeShown = true;
-            card->setScale(1.05f);
-            m_targetMassNo = m_moveMassNo;
-        }
-    }
-    // Empty ground, or both sides under the finger: nothing is picked and
-    // the base layer takes the touch (the long press may follow).
-    return QuestBattleBaseLayer::onTouchBegan(touch, event);
+    return m_touch.onTouchBegan(touch, event);
 }
 
-eng::Sprite* QuestNormalBattleScene::makeCardCopy(QuestCardSprite* card, unsigned char opacity) const
-{
-    eng::SpriteFrame* frame = card->getSpriteFrame();
-    eng::Sprite* copy = eng::Sprite::createWithTexture(frame != nullptr ? frame->getTexture() : card->getTexture());
-    copy->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    copy->setScale(0.38f);
-    copy->setOpacity(opacity);
-    return copy;
-}
+void QuestNormalBattleScene::onTouchMoved(eng::Touch* touch, eng::Event* event) { m_touch.onTouchMoved(touch, event); }
 
-void QuestNormalBattleScene::onTouchMoved(eng::Touch* touch, eng::Event* event)
-{
-    const eng::Vec2 point = touch->getLocation();
-    if (!m_isTouchActive) {
-        m_lastTouchPos = point;
-        QuestBattleBaseLayer::onTouchMoved(touch, event);
-        return;
-    }
-    QuestCardSprite* card = m_selectedCardSprite;
-    if (m_selectedEnemyCardSprite != nullptr || getChildByTag(kCardStatusLayerTag) != nullptr || card == nullptr ||
-        card->isOperated()) {
-        return;
-    }
-    m_lastTouchPos = point;
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-    if (!m_isCardSelected || card->isMoving() || card->isDontMoveAbnormal()) {
-        return;
-    }
-    if (isTutorialWave1()) {
-        onTouchMovedTutorial(point, touch, event);
-        return;
-    }
-    const std::vector<int> reachable = m_massModel->getCanMoveMassNoListForCross(
-        m_moveMassNo, card->getCardMoveRange(), card->getCardMoveType(), QuestCardSprite::SIDE_TYPE_SELF);
-    int nearest = 0;
-    float best = kNoDistance;
-    for (int massNo : reachable) {
-        const eng::Node* candidate = square(massNo);
-        if (candidate == nullptr) {
-            continue;
-        }
-        if (massNo != m_startMassNo && (checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_SELF) ||
-                                        checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_ENEMY))) {
-            continue;
-        }
-        const float distance = candidate->getPosition().getDistance(point);
-        if (distance < best) {
-            best = distance;
-            nearest = massNo;
-        }
-    }
-    if (nearest != 0) {
-        eng::Node* target = square(nearest);
-        const eng::Vec2 centre = target->getPosition();
-        eng::Vec2 drawAt = point;
-        if (!checkPosInTheObject(target, point) && centre.getDistance(point) > kDragClamp) {
-            drawAt.x = std::min(std::max(drawAt.x, centre.x - kDragClamp), centre.x + kDragClamp);
-            drawAt.y = std::min(std::max(drawAt.y, centre.y - kDragClamp), centre.y + kDragClamp);
-        }
-        eng::Sprite* trail = makeCardCopy(card, 200);
-        trail->setPosition(drawAt);
-        card->getParent()->addChild(trail, kCopyOrder);
-        card->getParent()->reorderChild(card, kCardOrder);
-        trail->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::DelayTime::create(0.2f),
-                                               eng::RemoveSelf::create(), nullptr));
-        attackRangeRemove(card, m_targetMassNo);
-        m_lastTouchPos = drawAt;
-        card->setPosition(drawAt);
-        m_targetMassNo = nearest;
-        attackRangeDraw(card, m_targetMassNo);
-        m_isAttackRangeShown = true;
-    }
-    QuestBattleBaseLayer::onTouchMoved(touch, event);
-}
-
-void QuestNormalBattleScene::onTouchMovedTutorial(const eng::Vec2& point, eng::Touch* touch, eng::Event* event)
-{
-    QuestCardSprite* card = m_selectedCardSprite;
-    const std::vector<int> destinations = getCanMoveMassTutorial(card);
-    eng::Node* cursor = getChildByTag(kMoveCursorTag);
-    if (cursor != nullptr) {
-        cursor->setVisible(true);
-    }
-    int destination = m_targetMassNo;
-    for (int massNo : destinations) {
-        eng::Node* candidate = square(massNo);
-        if (candidate == nullptr || !checkPosInTheObject(candidate, card->getPosition())) {
-            continue;
-        }
-        if (cursor != nullptr) {
-            cursor->setPosition(candidate->getPosition());
-        }
-        if (!m_isAttackRangeShown) {
-            attackRangeDraw(card, destination);
-            m_isAttackRangeShown = true;
-        }
-        destination = massNo;
-    }
-    if (destination != m_targetMassNo) {
-        attackRangeRemove(card, m_targetMassNo);
-        m_isAttackRangeShown = false;
-        m_targetMassNo = destination;
-    } else {
-        eng::Sprite* trail = makeCardCopy(card, 200);
-        trail->setPosition(point);
-        card->getParent()->addChild(trail, kCopyOrder);
-        card->getParent()->reorderChild(card, kCardOrder);
-        trail->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::DelayTime::create(0.2f),
-                                               eng::RemoveSelf::create(), nullptr));
-        m_lastTouchPos = point;
-        card->setPosition(point);
-    }
-    QuestBattleBaseLayer::onTouchMoved(touch, event);
-}
-
-void QuestNormalBattleScene::onTouchEnded(eng::Touch* touch, eng::Event* event)
-{
-    const eng::Vec2 point = touch->getLocation();
-    if (!m_isTouchActive) {
-        m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-        m_touchStartTime = 0;
-        unschedule(&QuestNormalBattleScene::longTapCallBack);
-        m_touchCount = 0;
-        QuestBattleBaseLayer::onTouchEnded(touch, event);
-        return;
-    }
-    m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-    m_touchStartTime = 0;
-    if (m_selectedCardSprite != nullptr) {
-        if (!m_selectedCardSprite->isOperated()) {
-            m_selectedCardSprite->setScale(1.0f);
-        }
-    } else if (m_selectedEnemyCardSprite != nullptr) {
-        m_selectedEnemyCardSprite->setScale(1.0f);
-    }
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-    if (!m_isCardSelected) {
-        m_touchCount = 0;
-        return;
-    }
-    eng::Vec2 release = point;
-    if (!isTutorialWave1()) {
-        if (const eng::Node* target = square(m_targetMassNo)) {
-            release = target->getPosition();
-        }
-    }
-    cardTouchEndedProcess(release);
-    m_touchCount = 0;
-    QuestBattleBaseLayer::onTouchEnded(touch, event);
-}
-
-void QuestNormalBattleScene::cardTouchEndedProcess(eng::Vec2 point)
-{
-    QuestCardSprite* card = m_selectedCardSprite;
-    const bool ownOnly = card != nullptr && m_selectedEnemyCardSprite == nullptr;
-    if (ownOnly && !card->isOperated()) {
-        std::vector<int> candidates;
-        if (isTutorialWave1()) {
-            candidates = getCanMoveMassTutorial(card);
-        } else if (card->isDontMoveAbnormal()) {
-            candidates = m_massModel->getSkillRangeListForOwn(m_moveMassNo);
-        } else {
-            candidates = m_massModel->getCanMoveMassNoListForCross(
-                m_moveMassNo, card->getCardMoveRange(), card->getCardMoveType(), QuestCardSprite::SIDE_TYPE_SELF);
-        }
-        eng::Vec2 landing = point;
-        for (int massNo : candidates) {
-            eng::Node* candidate = square(massNo);
-            if (candidate != nullptr && checkPosInTheObject(candidate, point) &&
-                !checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_SELF) &&
-                !checkCardOverlap(massNo, QuestCardSprite::SIDE_TYPE_ENEMY)) {
-                m_moveMassNo = massNo;
-                landing = candidate->getPosition();
-                break;
-            }
-        }
-        if (m_moveMassNo == m_startMassNo) {
-            card->setPosition(m_cardStartPos);
-        } else {
-            m_massModel->deleteCharacter(m_startMassNo);
-            card->setCurrentMassNo(m_moveMassNo, QuestCardSprite::SIDE_TYPE_SELF);
-            card->setPosition(landing);
-            reorderChild(card, kCardOrder);
-            card->setColor(eng::Color3B::GRAY);
-            if (m_isTutorial) {
-                const int turn = m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0;
-                if (isTutorialWave1()) {
-                    if (turn == 1 && card->getCardId() == kTutorialCardA) {
-                        playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_ATTACK_RANGE);
-                    } else if (turn == 1 && card->getCardId() == kTutorialCardB) {
-                        playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_MULTI_TARGET);
-                    } else if (turn == 2 && card->getCardId() == kTutorialCardC) {
-                        playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER_PHASE_END);
-                        m_isTutorialPhaseEndEnabled = true;
-                    }
-                    activeSelfCardTutoril(getNextMoveCardIdTutorial());
-                }
-                if (m_guideStep < kLongTapGuideStep && m_guidePlayer != nullptr) {
-                    removeGuide();
-                }
-            }
-            card->endOperation();
-            card->changeOperateStateScale(2);
-        }
-    }
-
-    if (ownOnly) {
-        hideCanMoveRange();
-        removeChildByTag(kOriginCopyTag);
-        removeChildByTag(kMoveCursorTag);
-        attackRangeRemove(card, m_targetMassNo);
-        corvane::CommonSoundManager::getInstance()->playSe("se/landing", true);
-        m_touchStartTime = 0;
-        unschedule(&QuestNormalBattleScene::longTapCallBack);
-    }
-    ++m_tapCount;
-    if (m_tapCount == 2) {
-        unschedule(&QuestNormalBattleScene::doubleTapCountReset);
-        eng::log("double tap");
-        corvane::CommonSoundManager::getInstance()->playSe("se/details", true);
-        QuestCardSprite* shown = card;
-        if (shown == nullptr && m_selectedEnemyCardSprite != nullptr) {
-            m_selectedEnemyCardSprite->setScale(1.0f);
-            shown = m_selectedEnemyCardSprite;
-        }
-        if (shown != nullptr) {
-            QuestBattleCardStatusLayer* status = QuestBattleCardStatusLayer::create(shown);
-            if (status != nullptr) {
-                eng::Ref* held = m_cardStatusLayer;
-                setRetained(held, status);
-                m_cardStatusLayer = status;
-                status->setTag(kCardStatusLayerTag);
-                addChild(status, kModalOrder);
-            }
-        }
-        m_tapCount = 0;
-    } else {
-        scheduleOnce(&QuestNormalBattleScene::doubleTapCountReset, kDoubleTapWait);
-    }
-    m_isCardSelected = false;
-    m_selectedCardSprite = nullptr;
-    m_selectedEnemyCardSprite = nullptr;
-}
+void QuestNormalBattleScene::onTouchEnded(eng::Touch* touch, eng::Event* event) { m_touch.onTouchEnded(touch, event); }
 
 void QuestNormalBattleScene::onTouchCancelled(eng::Touch* touch, eng::Event* event)
 {
-    m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-    m_touchStartTime = 0;
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-    if (m_isTouchActive) {
-        hideCanMoveRange();
-        attackRangeRemove(m_selectedCardSprite, m_targetMassNo);
-    }
-    m_touchCount = 0;
+    m_touch.onTouchCancelled(touch, event);
+}
+
+void QuestNormalBattleScene::longTapCallBack(float) { m_touch.onLongTapTimer(); }
+
+void QuestNormalBattleScene::doubleTapCountReset(float) { m_touch.onDoubleTapTimer(); }
+
+QuestWaveModel* QuestNormalBattleScene::getTouchWave() const { return m_waveModel; }
+
+QuestWaveModel* QuestNormalBattleScene::getTouchCurrentWave() const
+{
+    return m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveModel() : nullptr;
+}
+
+QuestMassNormalModel* QuestNormalBattleScene::getTouchGrid() const { return m_massModel; }
+
+bool QuestNormalBattleScene::isTouchTutorial() const { return m_isTutorial; }
+
+bool QuestNormalBattleScene::isTouchTutorialWave1() const { return isTutorialWave1(); }
+
+void QuestNormalBattleScene::scheduleLongTap() { schedule(&QuestNormalBattleScene::longTapCallBack, kLongTapInterval); }
+
+void QuestNormalBattleScene::unscheduleLongTap() { unschedule(&QuestNormalBattleScene::longTapCallBack); }
+
+void QuestNormalBattleScene::scheduleDoubleTapReset()
+{
+    scheduleOnce(&QuestNormalBattleScene::doubleTapCountReset, kDoubleTapWait);
+}
+
+void QuestNormalBattleScene::unscheduleDoubleTapReset() { unschedule(&QuestNormalBattleScene::doubleTapCountReset); }
+
+bool QuestNormalBattleScene::onTouchBeganOnLayer(eng::Touch* touch, eng::Event* event)
+{
+    return QuestBattleBaseLayer::onTouchBegan(touch, event);
+}
+
+void QuestNormalBattleScene::onTouchMovedOnLayer(eng::Touch* touch, eng::Event* event)
+{
+    QuestBattleBaseLayer::onTouchMoved(touch, event);
+}
+
+void QuestNormalBattleScene::onTouchEndedOnLayer(eng::Touch* touch, eng::Event* event)
+{
+    QuestBattleBaseLayer::onTouchEnded(touch, event);
+}
+
+void QuestNormalBattleScene::onTouchCancelledOnLayer(eng::Touch* touch, eng::Event* event)
+{
     QuestBattleBaseLayer::onTouchCancelled(touch, event);
 }
 
-void QuestNormalBattleScene::longTapCallBack(float)
-{
-    if (m_isCardSelected || getElapsedTime(m_touchStartTime, getTime()) <= kLongTapMilliseconds) {
-        return;
-    }
-    const bool stayed = m_lastTouchPos == eng::Vec2(0.0f, 0.0f);
-    if (stayed || m_touchStartPos.getDistance(m_lastTouchPos) < getContentSize().width * 1.0f) {
-        corvane::CommonSoundManager::getInstance()->playSe("se/details", true);
-        if (!(isTutorialWave1() && !m_isTutorialPhaseEndEnabled)) {
-            openPhaseEndDialog(nullptr, ui::Widget::TouchEventType::ENDED);
-        }
-    }
-    m_lastTouchPos = eng::Vec2(0.0f, 0.0f);
-    m_touchStartTime = 0;
-    m_touchCount = 0;
-    unschedule(&QuestNormalBattleScene::longTapCallBack);
-}
+void QuestNormalBattleScene::onLongPress() { openPhaseEndDialog(nullptr, ui::Widget::TouchEventType::ENDED); }
 
-void QuestNormalBattleScene::doubleTapCountReset(float)
+void QuestNormalBattleScene::onDoubleTapCard(QuestCardSprite* card)
 {
-    unschedule(&QuestNormalBattleScene::doubleTapCountReset);
-    m_tapCount = 0;
-}
-
-void QuestNormalBattleScene::showCanMoveRange(int massNo, int moveRange)
-{
-    QuestCardSprite* card = m_selectedCardSprite;
-    std::vector<int> squares;
-    if (isTutorialWave1()) {
-        squares = getCanMoveMassTutorial(card);
-    } else if (card != nullptr && card->isDontMoveAbnormal()) {
-        squares = {massNo};
-    } else {
-        squares = m_massModel->getCanMoveMassNoListForCross(
-            massNo, moveRange, card != nullptr ? card->getCardMoveType() : 0, QuestCardSprite::SIDE_TYPE_SELF);
+    QuestBattleCardStatusLayer* status = QuestBattleCardStatusLayer::create(card);
+    if (status != nullptr) {
+        eng::Ref* held = m_cardStatusLayer;
+        setRetained(held, status);
+        m_cardStatusLayer = status;
+        status->setTag(kCardStatusLayerTag);
+        addChild(status, kModalOrder);
     }
-    const int moveType = card != nullptr ? card->getCardMoveType() : 0;
-    eng::Color3B colour(0, 255, 255);
-    if (moveType == 3) {
-        colour = eng::Color3B(255, 64, 128);
-    } else if (moveType == 2) {
-        colour = eng::Color3B(0, 255, 128);
-    }
-    for (int massNo2 : squares) {
-        eng::Node* target = square(massNo2);
-        if (target == nullptr) {
-            continue;
-        }
-        eng::Sprite* frame = eng::Sprite::create("images/common_whiteFrame.png");
-        const eng::Size size = target->getContentSize();
-        frame->setPosition(eng::Vec2(size.width / 2, size.height / 2));
-        frame->setScale(1.2f, 0.1f);
-        frame->setOpacity(0);
-        frame->setBlendFunc(eng::BlendFunc::ADDITIVE);
-        frame->setColor(colour);
-        target->addChild(frame, kMoveRangeFrameOrder, kMoveRangeFrameTag);
-        frame->runAction(eng::Sequence::create(
-            eng::Spawn::create(eng::FadeTo::create(0.15f, 204), eng::ScaleTo::create(0.2f, 0.8f), nullptr),
-            eng::DelayTime::create(0.1f), eng::MoveBy::create(0.1f, eng::Vec2(0.0f, moveType == 2 ? 2.5f : -2.5f)),
-            nullptr));
-    }
-}
-
-void QuestNormalBattleScene::hideCanMoveRange()
-{
-    for (int massNo = 1; massNo <= QuestMassNormalModel::MASS_COUNT; ++massNo) {
-        if (eng::Node* target = square(massNo)) {
-            if (target->getChildByTag(kMoveRangeFrameTag) != nullptr) {
-                target->removeChildByTag(kMoveRangeFrameTag);
-            }
-        }
-    }
-}
-
-std::vector<int> QuestNormalBattleScene::getCanMoveMassTutorial(QuestCardSprite* card)
-{
-    const int turn = m_waveModel != nullptr ? m_waveModel->getSelfTurnCnt() : 0;
-    if (card == nullptr) {
-        return {};
-    }
-    if (turn == 1) {
-        return TutorialConfig::getCanMoveMassTutorial_turn1(card->getCardId());
-    }
-    if (turn == 2) {
-        return TutorialConfig::getCanMoveMassTutorial_turn2(card->getCardId());
-    }
-    return {};
-}
-
-void QuestNormalBattleScene::attackRangeDraw(QuestCardSprite* card, int massNo)
-{
-    if (card == nullptr || m_massModel == nullptr || m_waveModel == nullptr) {
-        return;
-    }
-    const std::vector<int> range =
-        m_massModel->getNormalAttackRangeList(massNo, card->getAttackRangeType(), QuestCardSprite::SIDE_TYPE_SELF);
-    QuestCardModel* own = m_waveModel->getQuestCardSelfModel();
-    QuestCardModel* enemies = m_waveModel->getQuestCardEnemyModel();
-    if (enemies != nullptr) {
-        for (QuestCardSprite* enemy : enemies->getAliveQuestCardSpriteList()) {
-            if (enemy->getCurrentMassNo() == massNo) {
-                return;
-            }
-        }
-    }
-    if (own != nullptr) {
-        for (QuestCardSprite* other : own->getAliveQuestCardSpriteList()) {
-            if (other != card && other->getCurrentMassNo() == massNo) {
-                return;
-            }
-        }
-    }
-    for (int target : range) {
-        const eng::Node* targetSquare = square(target);
-        if (targetSquare == nullptr || checkCardOverlap(target, QuestCardSprite::SIDE_TYPE_SELF)) {
-            continue;
-        }
-        eng::Sprite* mark = eng::Sprite::create("images/attackRange.png");
-        mark->setScale(0.65f);
-        mark->setPosition(targetSquare->getPosition());
-        addChild(mark, kAttackRangeOrder, kAttackRangeTag);
-    }
-}
-
-void QuestNormalBattleScene::attackRangeRemove(QuestCardSprite* card, int massNo)
-{
-    if (card == nullptr || m_massModel == nullptr) {
-        return;
-    }
-    const std::vector<int> range =
-        m_massModel->getNormalAttackRangeList(massNo, card->getAttackRangeType(), QuestCardSprite::SIDE_TYPE_SELF);
-    for (std::size_t i = 0; i < range.size(); ++i) {
-        removeChildByTag(kAttackRangeTag);
-    }
-}
-
-bool QuestNormalBattleScene::checkPosInTheObject(eng::Node* node, const eng::Vec2& point)
-{
-    if (node == nullptr) {
-        return false;
-    }
-    const eng::Rect box = node->getBoundingBox();
-    const eng::Node* parent = node->getParent();
-    const eng::Vec2 origin = parent != nullptr ? parent->convertToWorldSpace(box.origin) : box.origin;
-    return eng::Rect(origin.x, origin.y, box.size.width, box.size.height).containsPoint(point);
-}
-
-bool QuestNormalBattleScene::checkCardOverlap(int massNo, int sideType)
-{
-    return m_massModel != nullptr && m_massModel->getSpriteIdWithMassNoAndExistsType(massNo, sideType) != 0;
-}
-
-void QuestNormalBattleScene::playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER order)
-{
-    TutorialNarrationLayer* narration = TutorialNarrationLayer::create();
-    if (narration == nullptr) {
-        return;
-    }
-    narration->setTutorialNarrationLayerDelegate(this);
-    addChild(narration, kModalOrder);
-    narration->playTutorialNarration(order);
 }
 
 void QuestNormalBattleScene::xtTouchesBegan(const std::vector<eng::Touch*>&, eng::Event*) {}
@@ -1453,11 +840,10 @@ void QuestNormalBattleScene::openPhaseEndDialog(eng::Ref*, ui::Widget::TouchEven
         setRetained(held, dialog);
         m_phaseEndDialogLayer = dialog;
     }
-    if (isTutorialWave1() && m_waveModel->getSelfTurnCnt() == 2 && m_guidePlayer != nullptr &&
-        m_guideStep != kLongTapGuideStep) {
-        removeGuidePlayer();
+    if (isTutorialWave1() && m_waveModel->getSelfTurnCnt() == 2) {
+        m_guide.onPhaseEndDialogOpened();
     }
-    m_touchCount = 0;
+    m_touch.resetTouchCount();
 }
 
 void QuestNormalBattleScene::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
@@ -1590,13 +976,9 @@ void QuestNormalBattleScene::ssbpEndRemoveCallBack(fx::Player*)
 
 void QuestNormalBattleScene::sendGiveUp()
 {
-    const QuestBattleModel* battle = m_battleModel;
-    auto result = [battle](int waveNo) { return battle != nullptr ? battle->getWaveResult(waveNo) : 2; };
     QuestBattleGameOverNetworkManager::getInstance()->executeWith(
-        this, m_loadingLayer, m_inputDto != nullptr ? m_inputDto->getBattleId() : std::string(),
-        m_inputDto != nullptr ? m_inputDto->getQuestId() : 0,
-        m_inputDto != nullptr ? m_inputDto->getFriendUserId() : std::string(), 0, result(1), result(2), result(3),
-        result(4), result(5), result(6));
+        this, m_loadingLayer, m_inputDto != nullptr ? m_inputDto->getBattleId() : std::string(), 0,
+        m_battleModel != nullptr ? m_battleModel->getWaveResults() : QuestWaveResults());
 }
 
 void QuestNormalBattleScene::onHttpJsonRequestSuccess_QuestBattleGameOverNetworkManager(int resultType)
@@ -1822,27 +1204,14 @@ void QuestNormalBattleScene::narrationEndCallBack()
         return;
     }
     startUpdate(false);
-    if (m_guideStep == 5) {
-        removeGuidePlayer();
-        m_guidePlayer = VelkarisEffectUtils::createEffectPlayer("battle_tutorial");
-        if (m_guidePlayer != nullptr) {
-            const eng::Node* hand = square(kLongTapGuideMassNo);
-            m_guidePlayer->setPosition((hand != nullptr ? hand->getPosition() : eng::Vec2()) +
-                                       eng::Vec2(0.0f, kGuideHandRise));
-            m_guidePlayer->play("tutorial_operation/long_tap", 0);
-            addChild(m_guidePlayer, kGuideHandOrder);
-            QuestBattleTrace::recordGuide(kLongTapGuideMassNo, 0);
-        }
-        m_guideStep = kLongTapGuideStep;
-    }
-    m_isGuideShown = false;
+    m_guide.onNarrationEnded();
     eng::log("velkaris::QuestNormalBattleScene::narrationEndCallBack");
 }
 
 void QuestNormalBattleScene::phaseEndDialogLayerEndCallBack()
 {
-    if (m_isTutorial && m_guidePlayer != nullptr && m_guideStep == kLongTapGuideStep) {
-        removeGuidePlayer();
+    if (m_isTutorial) {
+        m_guide.onPhaseEndDialogEnded();
     }
     eng::log("velkaris::QuestNormalBattleScene::phaseEndDialogLayerEndCallBack");
 }
@@ -1867,17 +1236,20 @@ bool QuestNormalBattleScene::isResume() const { return m_isResume; }
 
 bool QuestNormalBattleScene::isTutorial() const { return m_isTutorial; }
 
-int QuestNormalBattleScene::getTouchCount() const { return m_touchCount; }
+int QuestNormalBattleScene::getTouchCount() const { return m_touch.getTouchCount(); }
 
-int QuestNormalBattleScene::getTutorialNextCardId() const { return m_tutorialNextCardId; }
+int QuestNormalBattleScene::getTutorialNextCardId() const { return m_guide.getTutorialNextCardId(); }
 
-int QuestNormalBattleScene::getGuideStep() const { return m_guideStep; }
+int QuestNormalBattleScene::getGuideStep() const { return m_guide.getGuideStep(); }
 
-fx::Player* QuestNormalBattleScene::getGuidePlayer() const { return m_guidePlayer; }
+fx::Player* QuestNormalBattleScene::getGuidePlayer() const { return m_guide.getGuidePlayer(); }
 
-eng::Sprite* QuestNormalBattleScene::getGuideSelectBox() const { return m_guideSelectBox; }
+eng::Sprite* QuestNormalBattleScene::getGuideSelectBox() const { return m_guide.getGuideSelectBox(); }
 
-bool QuestNormalBattleScene::isTutorialPhaseEndEnabled() const { return m_isTutorialPhaseEndEnabled; }
+bool QuestNormalBattleScene::isTutorialPhaseEndEnabled() const
+{
+    return m_guide.isTutorialPhaseEndEnabled();
+}
 
 VelkarisLoadingLayer* QuestNormalBattleScene::getLoadingLayer() const { return m_loadingLayer; }
 

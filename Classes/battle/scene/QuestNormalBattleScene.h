@@ -7,9 +7,11 @@
 #include "battle/scene/QuestBattleMenuDialogLayerDelegate.h"
 #include "battle/scene/QuestBattlePhaseEndDialogLayerDelegate.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayerDelegate.h"
+#include "battle/scene/QuestBattleTouchHandler.h"
+#include "battle/scene/QuestBattleTouchHandlerDelegate.h"
+#include "battle/scene/QuestBattleTutorialGuide.h"
 #include "battle/scene/SkillClassErrorDialogLayerDelegate.h"
 #include "platform/ui/Widget.h"
-#include "story/TutorialNarrationLayer.h"
 #include "story/TutorialNarrationLayerDelegate.h"
 #include "ui/VelkarisDialogTwoBtnLayerDelegate.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
@@ -53,10 +55,11 @@ class VelkarisDialogTwoBtnLayer;
 // lays out the battle layout, the 35 squares and both sides' cards (entering
 // from below and above), starts the battle scripts' main for the wave, polls
 // the wave's battle state every 0.2 s and turns its end into the next wave's
-// screen, the win story, the defeat screen or the script error dialog; it
-// takes the player's picks, drags and drops on the grid, opens the card
-// status on a double tap and the phase end on a long press, and runs the
-// menu's retire. It never owns the battle: the battle model, its waves and
+// screen, the win story, the defeat screen or the script error dialog; its
+// touch handler takes the player's picks, drags and drops on the grid, the
+// card status on a double tap and the phase end on a long press, its
+// tutorial guide leads the tutorial's first wave, and it runs the menu's
+// retire. It never owns the battle: the battle model, its waves and
 // the input object go on unchanged to every screen it opens, and are let go
 // only where the battle ends.
 class QuestNormalBattleScene : public QuestBattleBaseLayer,
@@ -70,22 +73,21 @@ class QuestNormalBattleScene : public QuestBattleBaseLayer,
                                public TutorialNarrationLayerDelegate,
                                public QuestBattlePhaseEndDialogLayerDelegate,
                                public S2LogUploadNetworkManagerDelegate,
-                               public SkillClassErrorDialogLayerDelegate {
+                               public SkillClassErrorDialogLayerDelegate,
+                               public QuestBattleTouchHandlerDelegate {
 public:
     // Tags and z orders of what the screen puts up.
     static constexpr int kLayoutRootTag = 10001;
-    static constexpr int kOriginCopyTag = 1000;
-    static constexpr int kMoveCursorTag = 1002;
-    static constexpr int kMoveRangeFrameTag = 1003;
-    static constexpr int kAttackRangeTag = 1020;
-    static constexpr int kCardStatusLayerTag = 1100;
+    static constexpr int kOriginCopyTag = QuestBattleTouchHandler::kOriginCopyTag;
+    static constexpr int kMoveCursorTag = QuestBattleTouchHandler::kMoveCursorTag;
+    static constexpr int kMoveRangeFrameTag = QuestBattleTouchHandler::kMoveRangeFrameTag;
+    static constexpr int kAttackRangeTag = QuestBattleTouchHandler::kAttackRangeTag;
+    static constexpr int kCardStatusLayerTag = QuestBattleTouchHandler::kCardStatusLayerTag;
     static constexpr int kModalOrder = 60;
     // The request type of the retire's loading layer.
     static constexpr int kRetireRequestType = 2;
-    // A long press counts after this much, checked every 0.2 s.
-    static constexpr int kLongTapMilliseconds = 330;
-    // Tutorial guide steps: the long-press hand is step 6.
-    static constexpr int kLongTapGuideStep = 6;
+    static constexpr int kLongTapMilliseconds = QuestBattleTouchHandler::kLongTapMilliseconds;
+    static constexpr int kLongTapGuideStep = QuestBattleTutorialGuide::kLongTapGuideStep;
 
     // A new scene holding a new screen at z -10.
     static eng::Scene* createScene(KanvoSceneDelegate* sceneDelegate, QuestNormalBattleInputDto* inputDto,
@@ -194,21 +196,10 @@ public:
     void stopUpdate();
     void nextWaveScene();
     void preserveCardInfo();
-    void activeSelfCardTutoril(int cardId);
-    int getNextMoveCardIdTutorial();
 
-    // --- touches -------------------------------------------------------------------------------
-    void showCanMoveRange(int massNo, int moveRange);
-    void hideCanMoveRange();
-    std::vector<int> getCanMoveMassTutorial(QuestCardSprite* card);
-    void attackRangeDraw(QuestCardSprite* card, int massNo);
-    void attackRangeRemove(QuestCardSprite* card, int massNo);
-    bool checkPosInTheObject(eng::Node* node, const eng::Vec2& point);
-    bool checkCardOverlap(int massNo, int sideType);
-    void cardTouchEndedProcess(eng::Vec2 point);
+    // --- touches: the screen's timers for the touch handling ------------------------------
     void longTapCallBack(float dt);
     void doubleTapCountReset(float dt);
-    void playTutorialNarration(TutorialNarrationLayer::E_BATTLE_NARRATION_ORDER order);
 
     // --- buttons and the retire --------------------------------------------------------------
     void openPhaseEndDialog(eng::Ref* sender, ui::Widget::TouchEventType type);
@@ -255,11 +246,22 @@ private:
     void shadeBackground();
     void bindTreasure(const char* panelName, ui::Widget*& box, ui::Text*& num);
     eng::Node* square(int massNo) const;
-    eng::Sprite* makeCardCopy(QuestCardSprite* card, unsigned char opacity) const;
-    void putUpGuide(const char* animation, int handMassNo, int selectMassNo);
-    void removeGuide();
-    void removeGuidePlayer();
-    void onTouchMovedTutorial(const eng::Vec2& point, eng::Touch* touch, eng::Event* event);
+    // --- what the touch handling asks of the screen ---
+    QuestWaveModel* getTouchWave() const override;
+    QuestWaveModel* getTouchCurrentWave() const override;
+    QuestMassNormalModel* getTouchGrid() const override;
+    bool isTouchTutorial() const override;
+    bool isTouchTutorialWave1() const override;
+    void scheduleLongTap() override;
+    void unscheduleLongTap() override;
+    void scheduleDoubleTapReset() override;
+    void unscheduleDoubleTapReset() override;
+    bool onTouchBeganOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMovedOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEndedOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelledOnLayer(eng::Touch* touch, eng::Event* event) override;
+    void onLongPress() override;
+    void onDoubleTapCard(QuestCardSprite* card) override;
     bool isTutorialWave1() const;
     void showScriptError();
     void sendGiveUp();
@@ -283,28 +285,16 @@ private:
     int m_appearCounter = 0;
     float m_appearDelay = 0.4f;
 
-    // --- touch state ---
-    int m_touchCount = 0;
-    bool m_isCardSelected = false;
-    int m_targetMassNo = 0;
-    eng::Vec2 m_lastTouchPos;
-    int32_t m_touchStartTime = 0;
-    int m_tapCount = 0;
-    bool m_isAttackRangeShown = false;
+    // --- touches ---
+    QuestBattleTouchHandler m_touch;
     QuestBattleCardStatusLayer* m_cardStatusLayer = nullptr; // retained while kept
-    bool m_isTutorialPhaseEndEnabled = false;
 
     bool m_isMenuButtonShown = true;
     bool m_isPhaseButtonShown = true;
     bool m_isTutorial = false;
-    int m_tutorialNextCardId = 0;
     bool m_isResume = false;
 
-    // --- tutorial guide ---
-    fx::Player* m_guidePlayer = nullptr;
-    eng::Sprite* m_guideSelectBox = nullptr;
-    bool m_isGuideShown = false;
-    int m_guideStep = 0;
+    QuestBattleTutorialGuide m_guide;
 
     // --- layout widgets ---
     ui::ImageView* m_bgImage = nullptr;

@@ -17,6 +17,7 @@ namespace {
 using velkaris::QuestBattleModel;
 using velkaris::QuestCardCloneDto;
 using velkaris::QuestWaveModel;
+using velkaris::QuestWaveResults;
 
 // A wave standing in a chosen state, as it rests after its battle.
 class RestingWave : public QuestWaveModel {
@@ -67,11 +68,14 @@ protected:
         return battle;
     }
 
+    // What the requests send, each wave as the scripts read it too.
     static std::vector<int> results(const QuestBattleModel* battle)
     {
+        const QuestWaveResults whole = battle->getWaveResults();
         std::vector<int> sent;
         for (int n = 1; n <= 6; ++n) {
-            sent.push_back(battle->getWaveResult(n));
+            EXPECT_EQ(whole.get(n), battle->getWaveResult(n)) << "wave " << n;
+            sent.push_back(whole.get(n));
         }
         return sent;
     }

@@ -1,5 +1,8 @@
 #include "BattleStage.h"
 
+#include "api/requests/HttpJsonNewQuestDeck.h"
+#include "api/requests/HttpJsonNewQuestEnemy.h"
+#include "api/requests/HttpJsonNewQuestFriendDeck.h"
 #include "battle/model/QuestCardCloneDto.h"
 #include "battle/model/QuestCardSkillDto.h"
 #include "battle/model/QuestCardSprite.h"
@@ -111,6 +114,112 @@ TEST_F(QuestCardSpriteTest, ACardFromItsRowHoldsEveryParameter)
     }
     for (const TextParameter& parameter : texts) {
         EXPECT_EQ((card->*parameter.get)(), std::string(parameter.name) + " の値");
+    }
+}
+
+// Every key of a card row lands in its own field, the keys of a friend's or
+// an enemy's row only from that answer; each skill of the row once, in order.
+TEST_F(QuestCardSpriteTest, TheCardRowFillsEveryParameterOnce)
+{
+    using Read = std::function<std::string(const QuestCardSprite&)>;
+    auto number = [](int (QuestCardSprite::*get)() const) {
+        return Read([get](const QuestCardSprite& card) { return std::to_string((card.*get)()); });
+    };
+    auto text = [](std::string (QuestCardSprite::*get)() const) {
+        return Read([get](const QuestCardSprite& card) { return (card.*get)(); });
+    };
+    enum Rows { EVERY, FRIEND, ENEMY };
+    struct Field {
+        const char* key;
+        Read read;
+        Rows rows;
+    };
+    const std::vector<Field> fields = {
+        {"card_id", number(&QuestCardSprite::getCardId), EVERY},
+        {"card_name", text(&QuestCardSprite::getCardName), EVERY},
+        {"card_move_type", number(&QuestCardSprite::getCardMoveType), EVERY},
+        {"card_move_range", number(&QuestCardSprite::getCardMoveRange), EVERY},
+        {"card_speed", number(&QuestCardSprite::getCardSpeed), EVERY},
+        {"card_level", number(&QuestCardSprite::getCardLevel), EVERY},
+        {"card_rank", number(&QuestCardSprite::getCardRank), EVERY},
+        {"card_love_pt", number(&QuestCardSprite::getCardLovePt), EVERY},
+        {"card_attribute", number(&QuestCardSprite::getCardAttribute), EVERY},
+        {"img_path", text(&QuestCardSprite::getImgPath), EVERY},
+        {"img_file", text(&QuestCardSprite::getImgFile), EVERY},
+        {"hp_value", number(&QuestCardSprite::getHpValue), EVERY},
+        {"attack_value", number(&QuestCardSprite::getAttackValue), EVERY},
+        {"defence_value", number(&QuestCardSprite::getDefenceValue), EVERY},
+        {"attack_range_type", number(&QuestCardSprite::getAttackRangeType), EVERY},
+        {"special_complete_magn", number(&QuestCardSprite::getSpecialCompleteMagn), EVERY},
+        {"chain_image_path", text(&QuestCardSprite::getChainImagePath), EVERY},
+        {"chain_image_file", text(&QuestCardSprite::getChainImageFile), EVERY},
+        {"user_id", text(&QuestCardSprite::getUserId), FRIEND},
+        {"user_name", text(&QuestCardSprite::getUserName), FRIEND},
+        {"friend_type", number(&QuestCardSprite::getFriendType), FRIEND},
+        {"drop_item_type", number(&QuestCardSprite::getDropItemType), ENEMY},
+        {"drop_gold", number(&QuestCardSprite::getDropGold), ENEMY},
+        {"damage_cut", number(&QuestCardSprite::getDamageCut), ENEMY},
+    };
+    // Row 1 of two, each key with a value of its own.
+    std::string row;
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        row += std::string("\"") + fields[n].key + "\":\"" + std::to_string(101 + n) + "\",";
+    }
+    const std::string skills =
+        R"("skill_key":[{"skill_id":"7","skill_name":"斬撃","skill_discription":"前へ",)"
+        R"("skill_class":"SkillTurnSlash","skill_effect_key":"atk","skill_effect_value":"30","skill_type":"1",)"
+        R"("skill_cooperation":"2","skill_name_top":"真","skill_name_middle":"先","skill_name_last":"攻",)"
+        R"("skill_avoid_rate":"5","skill_level":"3","skill_rate":"40","quest_use_flag":"1","skill_attribute":"4",)"
+        R"("skill_range_key":[{"pos":"0,1"},{"pos":"-1,2"}]},)"
+        R"({"skill_id":"8","skill_class":"SkillBeforeGuard","quest_use_flag":"1"}])";
+    const std::string json = R"([{"card_id":"1"},{)" + row + skills + "}]";
+    velkaris::HttpDataNewQuestDeckArrayResponse deck;
+    velkaris::HttpDataNewQuestFriendDeckArrayResponse friends;
+    velkaris::HttpDataNewQuestEnemyArrayResponse enemies;
+    deck.init(json);
+    friends.init(json);
+    enemies.init(json);
+    const struct {
+        const char* name;
+        Rows rows;
+        std::function<void(QuestCardSprite*)> fill;
+    } answers[] = {
+        {"deck", EVERY, [&](QuestCardSprite* card) { card->setCardParameters(deck, 1); }},
+        {"friend deck", FRIEND, [&](QuestCardSprite* card) { card->setCardParameters(friends, 1); }},
+        {"enemies", ENEMY, [&](QuestCardSprite* card) { card->setCardParameters(enemies, 1); }},
+    };
+    const QuestCardSprite* blank = QuestCardSprite::create(m_grid);
+    ASSERT_NE(blank, nullptr);
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        QuestCardSprite* card = QuestCardSprite::create(m_grid);
+        ASSERT_NE(card, nullptr);
+        answer.fill(card);
+        for (std::size_t n = 0; n < fields.size(); ++n) {
+            const bool read = fields[n].rows == EVERY || fields[n].rows == answer.rows;
+            EXPECT_EQ(fields[n].read(*card), read ? std::to_string(101 + n) : fields[n].read(*blank)) << fields[n].key;
+        }
+        ASSERT_EQ(card->getQuestCardSkillDtoListCnt(), 2);
+        const QuestCardSkillDto* slash = card->getQuestCardSkillDto(0);
+        EXPECT_EQ(slash->getSkillId(), 7);
+        EXPECT_EQ(slash->getSkillName(), "斬撃");
+        EXPECT_EQ(slash->getSkillDiscription(), "前へ");
+        EXPECT_EQ(slash->getSkillClass(), "SkillTurnSlash");
+        EXPECT_EQ(slash->getSkillEffectKey(), "atk");
+        EXPECT_EQ(slash->getSkillEffectValue(), 30);
+        EXPECT_EQ(slash->getSkillType(), 1);
+        EXPECT_EQ(slash->getSkillCooperation(), 2);
+        EXPECT_EQ(slash->getSkillNameTop() + slash->getSkillNameMiddle() + slash->getSkillNameLast(), "真先攻");
+        EXPECT_EQ(slash->getSkillAvoidRate(), 5);
+        EXPECT_EQ(slash->getSkillLevel(), 3);
+        EXPECT_EQ(slash->getSkillRate(), 40);
+        EXPECT_EQ(slash->getQuestUseFlag(), 1);
+        EXPECT_EQ(slash->getSkillAttribute(), 4);
+        EXPECT_EQ(slash->getSkillRangePosList(), (std::vector<std::string>{"0,1", "-1,2"}));
+        EXPECT_EQ(card->getQuestCardSkillDto(1)->getSkillClass(), "SkillBeforeGuard");
+        EXPECT_EQ(card->getQuestCardSkillDto(1)->getSkillRangePosCnt(), 0);
+        EXPECT_EQ(card->getQuestCardTurnSkillDtoListCnt(), 1);
+        EXPECT_EQ(card->getQuestCardBeforeSkillDtoListCnt(), 1);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(QuestNormalBattleSceneRoadTest, TheQuestIsPlayedFromItsFirstWaveToTheWinS
     EXPECT_EQ(firstPage->getBattle().inputDto, m_input);
     EXPECT_EQ(firstPage->getBattle().battleModel, m_battle);
     EXPECT_EQ(firstPage->getBattle().battleId, "b-77");
-    EXPECT_EQ(firstPage->getBattle().waveResults, (std::array<int, 6>{{1, 1, 2, 2, 2, 2}}));
+    EXPECT_EQ(firstPage->getBattle().waveResults.waves, (std::array<int, 6>{{1, 1, 2, 2, 2, 2}}));
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("newquest/result_setting").empty(); }));
     EXPECT_EQ(server().getRecords("newquest/result_setting")[0].getField("json_data"),
               "{\"battle_id\":\"b-77\",\"quest_result\":\"1\",\"wave1_result\":\"1\",\"wave2_result\":\"1\","
