@@ -4,10 +4,8 @@
 #include "api/managers/QuestNormalWinResultInitNetworkManager.h"
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
 #include "app/S2logModel.h"
-#include "app/TitleScene.h"
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/VelkarisEffectUtils.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonAnimationManager.h"
@@ -52,8 +50,8 @@
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestLayoutUtils.h"
-#include "quest/QuestNormalWinResultScene.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>
@@ -278,20 +276,17 @@ void QuestBattleUserResultScene::sendResult()
 void QuestBattleUserResultScene::onReconnectCancelled(int)
 {
     // Either way the battle ends here: nothing goes on to the item page.
-    QuestBattleSceneUtils::releaseBattle(m_battle.battleModel, m_battle.inputDto);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battle.battleModel, m_battle.inputDto);
     m_battle.battleModel = nullptr;
     m_battle.inputDto = nullptr;
     if (m_battle.isTutorial) {
-        eng::Scene* title = TitleScene::createScene();
-        if (title != nullptr) {
-            eng::Director::getInstance()->replaceScene(title);
-        }
+        VelkarisSceneFlow::getInstance()->openTitle();
         return;
     }
     popToMyPage(m_battle.sceneDelegate);
 }
 
-void QuestBattleUserResultScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestBattleUserResultScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                         std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_battle.sceneDelegate, name);
@@ -472,24 +467,16 @@ void QuestBattleUserResultScene::onClickNext(eng::Ref*, ui::Widget::TouchEventTy
         if (m_isLeaving) {
             return;
         }
-        eng::Scene* items = createWinResultScene(m_battle, m_resultResponse);
-        if (items != nullptr) {
+        if (VelkarisSceneFlow::getInstance()->openWinResult(m_battle, m_resultResponse)) {
             m_isLeaving = true;
             // The item page keeps the answer now.
             m_ownsResultResponse = false;
-            eng::Director::getInstance()->replaceScene(items);
         }
         break;
     }
     default:
         break;
     }
-}
-
-eng::Scene* QuestBattleUserResultScene::createWinResultScene(const QuestBattleResultInput& battle,
-                                                             HttpDataNewQuestResultSettingNormalResponse* result)
-{
-    return QuestNormalWinResultScene::createScene(battle.sceneDelegate, battle.inputDto, battle.battleModel, result);
 }
 
 void QuestBattleUserResultScene::showNextStep()

@@ -40,10 +40,10 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "quest/QuestSelectScene.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>
@@ -110,15 +110,6 @@ bool isOnSearchPath(const std::string& path)
 }
 
 } // namespace
-
-QuestMapScene::QuestClearReward::QuestClearReward(std::string itemName, int itemCount, std::string itemImgPath,
-                                                  std::string itemImgFile)
-    : itemName(std::move(itemName)),
-      itemCount(itemCount),
-      itemImgPath(std::move(itemImgPath)),
-      itemImgFile(std::move(itemImgFile))
-{
-}
 
 eng::Scene* QuestMapScene::createScene(KanvoSceneDelegate* sceneDelegate, bool missionClear, bool tutorialClear,
                                        std::vector<QuestClearReward> rewards)
@@ -359,7 +350,7 @@ void QuestMapScene::onHeaderBack(int) {}
 
 void QuestMapScene::onHeaderSwitch(int) {}
 
-void QuestMapScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestMapScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                            std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
@@ -600,7 +591,7 @@ void QuestMapScene::onClickChronicle(eng::Ref*, ui::Widget::TouchEventType type)
     } else if (type == ui::Widget::TouchEventType::ENDED) {
         onClickButtonCommonFuncEnded();
         eng::Director::getInstance()->popScene();
-        onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(6), "");
+        onClickKanvoMenuButton(WEBVIEW_LOAD_QUEST, "");
     }
 }
 
@@ -674,10 +665,7 @@ void QuestMapScene::moveToQuestScene(int missionId)
             if (m_mapPointSprite != nullptr) {
                 m_mapPointSprite->setVisible(false);
             }
-            eng::Scene* next = QuestSelectScene::createScene(delegate, mapId, missionId, mapX, mapY, false);
-            if (next != nullptr) {
-                eng::Director::getInstance()->replaceScene(next);
-            }
+            VelkarisSceneFlow::getInstance()->openQuestList(delegate, mapId, missionId, mapX, mapY, false);
         }),
         nullptr));
     eng::Node* menu = m_root != nullptr ? m_root->getChildByTag(kMenuTag) : nullptr;

@@ -1,8 +1,7 @@
 #include "story/StorySceneForBeforeBattleInputDto.h"
 
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "battle/scene/QuestNormalBattleScene.h"
-#include "platform/engine/director/Director.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
@@ -23,9 +22,7 @@ KanvoSceneDelegate* StorySceneForBeforeBattleInputDto::getDelegate() { return m_
 
 void StorySceneForBeforeBattleInputDto::replaceScene()
 {
-    const bool tutorial = m_battleInput != nullptr && m_battleInput->getIsTutorialFlag();
-    eng::Director::getInstance()->replaceScene(
-        QuestNormalBattleScene::createScene(m_delegate, m_battleInput, m_battleModel, false, tutorial));
+    VelkarisSceneFlow::getInstance()->storyBeforeBattleEnded(m_delegate, m_battleInput, m_battleModel);
 }
 
 QuestNormalBattleInputDto* StorySceneForBeforeBattleInputDto::getBattleInput() const { return m_battleInput; }

@@ -1,9 +1,7 @@
 #include "story/StorySceneForWinBattleInputDto.h"
 
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "platform/engine/director/Director.h"
-#include "platform/engine/nodes/Scene.h"
-#include "quest/QuestBattleUserResultScene.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
@@ -24,10 +22,7 @@ KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_del
 
 void StorySceneForWinBattleInputDto::replaceScene()
 {
-    eng::Scene* result = QuestBattleUserResultScene::createScene(m_delegate, m_battleInput, m_battleModel);
-    if (result != nullptr) {
-        eng::Director::getInstance()->replaceScene(result);
-    }
+    VelkarisSceneFlow::getInstance()->storyAfterBattleEnded(m_delegate, m_battleInput, m_battleModel);
 }
 
 QuestNormalBattleInputDto* StorySceneForWinBattleInputDto::getBattleInput() const { return m_battleInput; }

@@ -11,7 +11,7 @@ namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 using Handler = void (KanvoFooterLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
 
 const struct {
@@ -99,7 +99,7 @@ void KanvoFooterLayer::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
     }
 }
 
-void KanvoFooterLayer::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void KanvoFooterLayer::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                               std::string name)
 {
     if (static_cast<int>(type) == 0) {

@@ -28,7 +28,7 @@ std::string VelkarisSceneFunction::getDeckBgImagePath(std::string name)
     return path.str();
 }
 
-void VelkarisSceneFunction::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void VelkarisSceneFunction::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                    KanvoSceneDelegate* delegate, std::string name)
 {
     if (delegate == nullptr) {
@@ -58,7 +58,7 @@ void VelkarisSceneFunction::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVI
 void VelkarisSceneFunction::popToMyPage(KanvoSceneDelegate* delegate)
 {
     eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), delegate, "");
+    onClickKanvoMenuButton(WEBVIEW_LOAD_MYPAGE, delegate, "");
 }
 
 eng::Scene* VelkarisSceneFunction::sceneHolding(eng::Node* screen)

@@ -20,7 +20,7 @@ namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 using Handler = void (VelkarisSettingScene::*)(eng::Ref*, ui::Widget::TouchEventType);
 
 const char* const kLayoutFile = "ccs/SettingsUi_1/SettingsUi_1.json";
@@ -132,7 +132,7 @@ void VelkarisSettingScene::onHeaderBack(int) {}
 
 void VelkarisSettingScene::onHeaderSwitch(int) {}
 
-void VelkarisSettingScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void VelkarisSettingScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                   std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);

@@ -46,7 +46,7 @@ class WebViewScene : public VelkarisWebViewLayer,
                      public KanvoSceneDelegate,
                      public WebViewLoadingLayerDelegate {
 public:
-    using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+    using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
     // The page history's entry for the blank page.
     static const char* const kBlankPage;

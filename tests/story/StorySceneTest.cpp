@@ -278,7 +278,7 @@ TEST_F(StorySceneTest, ASkipConfirmedDuringAWaitIsTheOnlyEnd)
 
 class RecordingWebView : public velkaris::KanvoSceneDelegate {
 public:
-    void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
+    void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
                                            std::string) override
     {
     }

@@ -7,21 +7,19 @@
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/scene/QuestBattleItemUseConfirmLayer.h"
-#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
-#include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
-#include "battle/scene/QuestNormalBattleScene.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
 namespace {
 
-const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
+    static_cast<WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
 
 } // namespace
 
@@ -121,7 +119,9 @@ void QuestBattleItemUseConfirmScene::onClickButton2_QuestBattleItemUseConfirmLay
     if (!m_isLeaving) {
         QuestBattleTrace::recordAnswer("use no recovery item");
     }
-    replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+    if (leave()) {
+        VelkarisSceneFlow::getInstance()->openRecoveryConfirm(m_sceneDelegate, m_battleInput, m_battleModel);
+    }
 }
 
 void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameRetryNetworkManager(int resultType)
@@ -133,12 +133,16 @@ void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameRet
                 "the battle goes on in wave " +
                 std::to_string(m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveNo() : 0));
         }
-        replaceScene(QuestNormalBattleScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel, true, false));
+        if (leave()) {
+            VelkarisSceneFlow::getInstance()->resumeBattle(m_sceneDelegate, m_battleInput, m_battleModel);
+        }
     } else {
         if (!m_isLeaving) {
             QuestBattleTrace::recordAnswer("no recovery item taken: premium currency next");
         }
-        replaceScene(QuestBattleVonuCoinPurchaseScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+        if (leave()) {
+            VelkarisSceneFlow::getInstance()->openCoinPurchase(m_sceneDelegate, m_battleInput, m_battleModel);
+        }
     }
 }
 
@@ -151,24 +155,24 @@ void QuestBattleItemUseConfirmScene::onReconnectCancelled(int)
     }
     m_isLeaving = true;
     // Leaving for my page ends the battle.
-    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
     eng::Director::getInstance()->popScene();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
-void QuestBattleItemUseConfirmScene::replaceScene(eng::Scene* scene)
+bool QuestBattleItemUseConfirmScene::leave()
 {
     if (m_isLeaving) {
-        return;
+        return false;
     }
     m_isLeaving = true;
-    eng::Director::getInstance()->replaceScene(scene);
+    return true;
 }
 
 void QuestBattleItemUseConfirmScene::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+    WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
 }

@@ -55,7 +55,7 @@ public:
     void onReconnectStart(int requestType) override;
     void onReconnectCancelled(int requestType) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name);
     void onHttpJsonRequestSuccess_QuestBattleItemUseConfirmInitNetworkManager(int itemCnt, int itemForSelfCnt,
                                                                               std::string recoveryId) override;
@@ -72,7 +72,8 @@ public:
 private:
     void startLoading(int requestType);
     void runRequest(int requestType);
-    void replaceScene(eng::Scene* scene);
+    // Once: true when this call starts the way out.
+    bool leave();
 
     QuestBattleItemUseConfirmLayer* m_dialog = nullptr;
     VelkarisLoadingLayer* m_loadingLayer = nullptr; // retained while kept

@@ -8,7 +8,6 @@
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/VelkarisEffectUtils.h"
-#include "battle/scene/QuestBattleItemUseConfirmScene.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayer.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/ui/CommonSoundManager.h"
@@ -21,8 +20,8 @@
 #include "platform/engine/base/Logging.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
-#include "quest/QuestMapScene.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <cstdlib>
@@ -35,8 +34,8 @@ const int kEffectOrder = 58;
 const int kCurtainOrder = 59;
 // The reconnect question after a give-up answer the server did not accept.
 const int kRefusedAnswerStatus = 0;
-const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
+    static_cast<WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
 
 } // namespace
 
@@ -174,8 +173,7 @@ void QuestBattleRecoveryConfirmScene::onClickButton1_QuestBattleRecoveryConfirmL
     m_isLeaving = true;
     QuestBattleTrace::recordAnswer("revive");
     corvane::CommonSoundManager::getInstance()->playSe("se/reborn01", true);
-    eng::Director::getInstance()->replaceScene(
-        QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+    VelkarisSceneFlow::getInstance()->openItemUse(m_sceneDelegate, m_battleInput, m_battleModel);
 }
 
 void QuestBattleRecoveryConfirmScene::onClickButton2_QuestBattleRecoveryConfirmLayer()
@@ -204,12 +202,11 @@ void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOv
     if (m_isLeaving) {
         return;
     }
-    eng::Scene* questMap = createQuestMapScene();
+    // The map is made while the battle is still whole; the change of scene
+    // waits for the next frame.
+    VelkarisSceneFlow::getInstance()->openQuestMap(m_sceneDelegate, false, false, {});
     endBattle();
     SingletonUserCache::getInstance()->clearRecoveryId();
-    if (questMap != nullptr) {
-        eng::Director::getInstance()->replaceScene(questMap);
-    }
 }
 
 void QuestBattleRecoveryConfirmScene::onHttpJsonRequestFailed_QuestBattleGameOverNetworkManager(int) {}
@@ -248,13 +245,13 @@ void QuestBattleRecoveryConfirmScene::endBattle()
 void QuestBattleRecoveryConfirmScene::release()
 {
     // The script state closes with it.
-    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
 }
 
 void QuestBattleRecoveryConfirmScene::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+    WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
 }
@@ -271,11 +268,6 @@ void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetw
 {
     eng::log("QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate %d",
              statusCode);
-}
-
-eng::Scene* QuestBattleRecoveryConfirmScene::createQuestMapScene()
-{
-    return QuestMapScene::createScene(m_sceneDelegate, false, false, {});
 }
 
 QuestBattleRecoveryConfirmLayer* QuestBattleRecoveryConfirmScene::getRecoveryConfirmLayer() const

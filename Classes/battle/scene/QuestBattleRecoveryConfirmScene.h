@@ -68,7 +68,7 @@ public:
     // Pops the scene and asks for my page; the battle ends.
     void onReconnectCancelled(int requestType) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name);
 
     void onHttpJsonRequestSuccess_QuestBattleRecoveryConfirmInitNetworkManager(int recoveryItemCnt,
@@ -97,10 +97,6 @@ public:
     VelkarisLoadingLayer* getLoadingLayer() const;
     QuestBattleModel* getBattleModel() const;
     QuestNormalBattleInputDto* getBattleInput() const;
-
-protected:
-    // QuestMapScene::createScene(delegate, false, false, no rewards).
-    virtual eng::Scene* createQuestMapScene();
 
 private:
     void startLoading(int requestType);

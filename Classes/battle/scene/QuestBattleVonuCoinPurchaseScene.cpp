@@ -6,8 +6,6 @@
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "battle/scene/QuestBattleItemUseConfirmScene.h"
-#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayer.h"
 #include "platform/engine/base/Logging.h"
@@ -15,13 +13,14 @@
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
 namespace {
 
-const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
+    static_cast<WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
 
 } // namespace
 
@@ -132,7 +131,9 @@ void QuestBattleVonuCoinPurchaseScene::onClickButton2_QuestBattleVonuCoinPurchas
     if (!m_isLeaving) {
         QuestBattleTrace::recordAnswer("buy nothing");
     }
-    replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+    if (leave()) {
+        VelkarisSceneFlow::getInstance()->openRecoveryConfirm(m_sceneDelegate, m_battleInput, m_battleModel);
+    }
 }
 
 void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuCoinPurchaseNetworkManager(
@@ -143,7 +144,9 @@ void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuC
     }
     if (resultType == 1) {
         SingletonUserCache::getInstance()->clearVonuCoinId();
-        replaceScene(QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+        if (leave()) {
+            VelkarisSceneFlow::getInstance()->openItemUse(m_sceneDelegate, m_battleInput, m_battleModel);
+        }
         return;
     }
     leaveToMyPage();
@@ -161,24 +164,24 @@ void QuestBattleVonuCoinPurchaseScene::leaveToMyPage()
         return;
     }
     m_isLeaving = true;
-    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
     eng::Director::getInstance()->popScene();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
-void QuestBattleVonuCoinPurchaseScene::replaceScene(eng::Scene* scene)
+bool QuestBattleVonuCoinPurchaseScene::leave()
 {
     if (m_isLeaving) {
-        return;
+        return false;
     }
     m_isLeaving = true;
-    eng::Director::getInstance()->replaceScene(scene);
+    return true;
 }
 
 void QuestBattleVonuCoinPurchaseScene::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+    WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
 }

@@ -59,7 +59,7 @@ public:
     void onReconnectStart(int requestType) override;
     void onReconnectCancelled(int requestType) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name);
     void onHttpJsonRequestSuccess_QuestBattleVonuCoinPurchaseInitNetworkManager(int vonuCoinCnt, std::string vonuCoinId,
                                                                                 int vonuCoinUseCnt) override;
@@ -79,7 +79,8 @@ public:
 private:
     void startLoading(int requestType);
     void runRequest(int requestType);
-    void replaceScene(eng::Scene* scene);
+    // Once: true when this call starts the way out.
+    bool leave();
     // Pops the scene, the battle let go and its script state closed, and
     // asks for my page.
     void leaveToMyPage();
