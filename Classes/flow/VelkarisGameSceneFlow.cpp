@@ -1,5 +1,6 @@
 #include "flow/VelkarisGameSceneFlow.h"
 
+#include "api/SingletonUserCache.h"
 #include "app/DownloadScene.h"
 #include "app/DownloadSceneForTitleInputDto.h"
 #include "app/S2logSendScene.h"
@@ -29,6 +30,8 @@
 #include "story/StorySceneForBeforeBattleInputDto.h"
 #include "story/StorySceneForWinBattleInputDto.h"
 #include "story/TutorialClearScene.h"
+#include "ui/PresentBoxScene.h"
+#include "ui/VelkarisSettingScene.h"
 #include "webview/WebViewScene.h"
 #if VELKARIS_DEVELOPER
 #include "debug/DebugTopScene.h"
@@ -136,9 +139,9 @@ bool VelkarisGameSceneFlow::openPreparation(KanvoSceneDelegate* delegate, int ma
 bool VelkarisGameSceneFlow::startBattle(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                         QuestBattleModel* model, bool tutorial)
 {
-    if (input->getQuestStorySummaryForBeforeBattle() != nullptr) {
+    if (QuestStorySummary* story = input->getQuestStorySummaryForBeforeBattle()) {
         return replaceWith(StoryScene::createScene(StoryScene::STORY_SCENE_NEXT_TYPE_BEFORE_BATTLE,
-                                                   new StorySceneForBeforeBattleInputDto(delegate, input, model)));
+                                                   new StorySceneForBeforeBattleInputDto(delegate, input, model, story)));
     }
     return replaceWith(QuestNormalBattleScene::createScene(delegate, input, model, false, tutorial));
 }
@@ -191,8 +194,9 @@ void VelkarisGameSceneFlow::battleWon(KanvoSceneDelegate* delegate, QuestNormalB
 {
     // Nothing of the battle runs a script any more.
     LuaConnectionManager::getInstance()->close();
+    QuestStorySummary* story = input != nullptr ? input->getQuestStorySummaryForWinBattle() : nullptr;
     replaceWith(StoryScene::createScene(StoryScene::STORY_SCENE_NEXT_TYPE_WIN_BATTLE,
-                                        new StorySceneForWinBattleInputDto(delegate, input, model)));
+                                        new StorySceneForWinBattleInputDto(delegate, input, model, story)));
 }
 
 bool VelkarisGameSceneFlow::storyAfterBattleEnded(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
@@ -246,6 +250,28 @@ void VelkarisGameSceneFlow::openTutorialClear(KanvoSceneDelegate* delegate)
 }
 
 // --- the home screen's own -------------------------------------------------------------------------------------
+
+eng::Scene* VelkarisGameSceneFlow::createTitleForHome() { return TitleScene::createScene(); }
+
+eng::Scene* VelkarisGameSceneFlow::createSettingForHome(KanvoSceneDelegate* home)
+{
+    return VelkarisSettingScene::createScene(home);
+}
+
+eng::Scene* VelkarisGameSceneFlow::createPresentBoxForHome(KanvoSceneDelegate* home)
+{
+    return PresentBoxScene::createScene(home);
+}
+
+eng::Scene* VelkarisGameSceneFlow::createQuestForHome(KanvoSceneDelegate* home)
+{
+    if (SingletonUserCache::getInstance()->getTutorialCompleteFlag() == 0) {
+        // The tutorial battle: map 0, mission 0, quest 1, progress type 1,
+        // friend "-1", deck "tutorial".
+        return QuestBattlePrepareScene::createScene(home, 0, 0, 1, 1, "-1", "tutorial", true);
+    }
+    return QuestMapScene::createScene(home, false, false, {});
+}
 
 void VelkarisGameSceneFlow::openDeveloperMenu()
 {

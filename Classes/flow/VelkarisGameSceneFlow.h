@@ -2,10 +2,6 @@
 
 #include "ui/VelkarisSceneFlow.h"
 
-namespace eng {
-class Scene;
-}
-
 namespace velkaris {
 
 // The game's flow: the one place that builds screens for other screens and
@@ -57,6 +53,10 @@ public:
     void openRecordsSend(KanvoSceneDelegate* delegate) override;
     void openTutorialClear(KanvoSceneDelegate* delegate) override;
 
+    eng::Scene* createTitleForHome() override;
+    eng::Scene* createSettingForHome(KanvoSceneDelegate* home) override;
+    eng::Scene* createPresentBoxForHome(KanvoSceneDelegate* home) override;
+    eng::Scene* createQuestForHome(KanvoSceneDelegate* home) override;
     void openDeveloperMenu() override;
 
 private:

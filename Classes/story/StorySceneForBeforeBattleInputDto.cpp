@@ -1,13 +1,13 @@
 #include "story/StorySceneForBeforeBattleInputDto.h"
 
-#include "battle/model/QuestNormalBattleInputDto.h"
 #include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
 StorySceneForBeforeBattleInputDto::StorySceneForBeforeBattleInputDto(
-    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
-    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel,
+    QuestStorySummary* story)
+    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel), m_story(story)
 {
 }
 
@@ -15,7 +15,7 @@ StorySceneForBeforeBattleInputDto::~StorySceneForBeforeBattleInputDto() = defaul
 
 QuestStorySummary* StorySceneForBeforeBattleInputDto::getStoryDataSource()
 {
-    return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
+    return m_story;
 }
 
 KanvoSceneDelegate* StorySceneForBeforeBattleInputDto::getDelegate() { return m_delegate; }

@@ -1,13 +1,13 @@
 #include "story/StorySceneForWinBattleInputDto.h"
 
-#include "battle/model/QuestNormalBattleInputDto.h"
 #include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
 StorySceneForWinBattleInputDto::StorySceneForWinBattleInputDto(
-    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
-    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel,
+    QuestStorySummary* story)
+    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel), m_story(story)
 {
 }
 
@@ -15,7 +15,7 @@ StorySceneForWinBattleInputDto::~StorySceneForWinBattleInputDto() = default;
 
 QuestStorySummary* StorySceneForWinBattleInputDto::getStoryDataSource()
 {
-    return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForWinBattle() : nullptr;
+    return m_story;
 }
 
 KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_delegate; }

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Scene;
+}
+
 namespace velkaris {
 
 class HttpDataNewQuestFriendArrayResponse;
@@ -109,6 +113,15 @@ public:
     virtual void openTutorialClear(KanvoSceneDelegate* delegate) = 0;
 
     // --- the home screen's own
+    // The native screens the home screen pushes over itself once it has
+    // blanked its page, with it as their delegate; null when one cannot be
+    // made.
+    virtual eng::Scene* createTitleForHome() = 0;
+    virtual eng::Scene* createSettingForHome(KanvoSceneDelegate* home) = 0;
+    virtual eng::Scene* createPresentBoxForHome(KanvoSceneDelegate* home) = 0;
+    // The tutorial battle's preparation while the tutorial is not complete,
+    // else the quest map.
+    virtual eng::Scene* createQuestForHome(KanvoSceneDelegate* home) = 0;
     // The developer menu pushed over the home screen (nothing in a build
     // without the developer tools).
     virtual void openDeveloperMenu() = 0;

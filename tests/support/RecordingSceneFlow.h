@@ -208,6 +208,26 @@ public:
         m_next->openTutorialClear(delegate);
     }
 
+    eng::Scene* createTitleForHome() override
+    {
+        note("createTitleForHome", "");
+        return m_next->createTitleForHome();
+    }
+    eng::Scene* createSettingForHome(velkaris::KanvoSceneDelegate* home) override
+    {
+        note("createSettingForHome", "", home);
+        return m_next->createSettingForHome(home);
+    }
+    eng::Scene* createPresentBoxForHome(velkaris::KanvoSceneDelegate* home) override
+    {
+        note("createPresentBoxForHome", "", home);
+        return m_next->createPresentBoxForHome(home);
+    }
+    eng::Scene* createQuestForHome(velkaris::KanvoSceneDelegate* home) override
+    {
+        note("createQuestForHome", "", home);
+        return m_next->createQuestForHome(home);
+    }
     void openDeveloperMenu() override
     {
         note("openDeveloperMenu", "");
