@@ -907,14 +907,22 @@ TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesDuringItsFadeFreesTheBattle)
     ASSERT_TRUE(waitForOutcome(screen));
     ASSERT_NE(screen->getBattleInput(), nullptr);
     ASSERT_TRUE(screen->isLeaving()) << "fading";
+    QuestNormalBattleInputDto* input = screen->getBattleInput();
+    QuestBattleModel* model = screen->getBattleModel();
     runFor(0.1);
     eng::Director::getInstance()->popScene();
     frame();
     letGo(screen);
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
+    // Ended once, through the flow, which closes the script state first.
+    const std::vector<RecordingSceneFlow::Call> ends = m_flow.callsOf("endBattle");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].input, input);
+    EXPECT_EQ(ends[0].model, model);
     runFor(0.5);
     EXPECT_EQ(stack(), "[HomeStandIn]");
     EXPECT_TRUE(seen.battles.empty());
+    EXPECT_TRUE(m_flow.callsOf("startBattle").empty());
 }
 
 } // namespace
