@@ -32,8 +32,8 @@ namespace {
 
 using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
-const LoadType kMyPage = static_cast<LoadType>(2);
-const LoadType kTutorialPage = static_cast<LoadType>(11);
+const LoadType kMyPage = WEBVIEW_LOAD_MYPAGE;
+const LoadType kTutorialPage = WEBVIEW_LOAD_TUTORIAL;
 
 const char kWhiteDotImage[] = "images/common_whiteDot.png";
 const char kTitleLayout[] = "ccs/TitleUi_1/TitleUi_1.json";

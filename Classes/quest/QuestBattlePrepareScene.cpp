@@ -41,7 +41,7 @@ namespace {
 
 using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
-const LoadType kMyPage = static_cast<LoadType>(2);
+const LoadType kMyPage = WEBVIEW_LOAD_MYPAGE;
 const int kRequestType = 0;
 const char kLoadingEffect[] = "loading";
 const char kLoadingAnimation[] = "loading_txt/loading_txt";

@@ -162,7 +162,7 @@ void KanvoMenuLayer::onClickSettings(eng::Ref*, ui::Widget::TouchEventType type)
                                     eng::CallFunc::create([this] { continueTapFlagReset(); }), nullptr));
     if (VelkarisLayerUtils::isTapped(this, type)) {
         m_continueTapFlag = true;
-        removeWindow(static_cast<LoadType>(8), "");
+        removeWindow(WEBVIEW_LOAD_SETTING, "");
     }
 }
 

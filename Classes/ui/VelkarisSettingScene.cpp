@@ -20,7 +20,6 @@ namespace velkaris {
 
 namespace {
 
-using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 using Handler = void (VelkarisSettingScene::*)(eng::Ref*, ui::Widget::TouchEventType);
 
 const char* const kLayoutFile = "ccs/SettingsUi_1/SettingsUi_1.json";
@@ -154,7 +153,7 @@ void VelkarisSettingScene::onReconnectStart(int requestType)
 void VelkarisSettingScene::onReconnectCancelled(int)
 {
     eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<LoadType>(2), "");
+    onClickKanvoMenuButton(WEBVIEW_LOAD_MYPAGE, "");
 }
 
 void VelkarisSettingScene::onHttpJsonRequestCompletedDidFinished_VelkarisSettingInitNetworkManager(

@@ -18,8 +18,7 @@ namespace velkaris {
 
 namespace {
 
-const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage = WEBVIEW_LOAD_MYPAGE;
 
 } // namespace
 

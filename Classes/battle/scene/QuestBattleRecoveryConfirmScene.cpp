@@ -34,8 +34,7 @@ const int kEffectOrder = 58;
 const int kCurtainOrder = 59;
 // The reconnect question after a give-up answer the server did not accept.
 const int kRefusedAnswerStatus = 0;
-const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage =
-    static_cast<WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage = WEBVIEW_LOAD_MYPAGE;
 
 } // namespace
 
