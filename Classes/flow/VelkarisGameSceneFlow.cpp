@@ -140,8 +140,9 @@ bool VelkarisGameSceneFlow::startBattle(KanvoSceneDelegate* delegate, QuestNorma
                                         QuestBattleModel* model, bool tutorial)
 {
     if (QuestStorySummary* story = input->getQuestStorySummaryForBeforeBattle()) {
-        return replaceWith(StoryScene::createScene(StoryScene::STORY_SCENE_NEXT_TYPE_BEFORE_BATTLE,
-                                                   new StorySceneForBeforeBattleInputDto(delegate, input, model, story)));
+        return replaceWith(StoryScene::createScene(
+            StoryScene::STORY_SCENE_NEXT_TYPE_BEFORE_BATTLE,
+            new StorySceneForBeforeBattleInputDto(delegate, input, model, story)));
     }
     return replaceWith(QuestNormalBattleScene::createScene(delegate, input, model, false, tutorial));
 }
@@ -150,7 +151,8 @@ void VelkarisGameSceneFlow::storyBeforeBattleEnded(KanvoSceneDelegate* delegate,
                                                    QuestBattleModel* model)
 {
     const bool tutorial = input != nullptr && input->getIsTutorialFlag();
-    eng::Director::getInstance()->replaceScene(QuestNormalBattleScene::createScene(delegate, input, model, false, tutorial));
+    eng::Director::getInstance()->replaceScene(
+        QuestNormalBattleScene::createScene(delegate, input, model, false, tutorial));
 }
 
 void VelkarisGameSceneFlow::waveWon(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
@@ -186,7 +188,8 @@ void VelkarisGameSceneFlow::openCoinPurchase(KanvoSceneDelegate* delegate, Quest
 void VelkarisGameSceneFlow::resumeBattle(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                          QuestBattleModel* model)
 {
-    eng::Director::getInstance()->replaceScene(QuestNormalBattleScene::createScene(delegate, input, model, true, false));
+    eng::Director::getInstance()->replaceScene(
+        QuestNormalBattleScene::createScene(delegate, input, model, true, false));
 }
 
 void VelkarisGameSceneFlow::battleWon(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
