@@ -1,6 +1,7 @@
 #include "flow/VelkarisGameSceneFlow.h"
 
 #include "api/SingletonUserCache.h"
+#include "app/CautionSplashScene.h"
 #include "app/DownloadScene.h"
 #include "app/DownloadSceneForTitleInputDto.h"
 #include "app/S2logSendScene.h"
@@ -65,6 +66,8 @@ bool VelkarisGameSceneFlow::replaceWith(eng::Scene* scene)
 }
 
 // --- start-up ----------------------------------------------------------------------------------------------
+
+eng::Scene* VelkarisGameSceneFlow::createCautionSplash() { return CautionSplashScene::createScene(); }
 
 void VelkarisGameSceneFlow::openDownloadForTitle()
 {

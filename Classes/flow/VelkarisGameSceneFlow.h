@@ -10,6 +10,7 @@ class VelkarisGameSceneFlow : public VelkarisSceneFlow {
 public:
     static VelkarisGameSceneFlow* getInstance();
 
+    eng::Scene* createCautionSplash() override;
     void openDownloadForTitle() override;
     void openHomeWithTitle() override;
     void openTitle() override;

@@ -31,6 +31,8 @@ public:
     static void setInstance(VelkarisSceneFlow* flow);
 
     // --- start-up
+    // The caution page, which the maker's splash opens after itself.
+    virtual eng::Scene* createCautionSplash() = 0;
     // The caution page is over: the download screen for the title, in a
     // white fade.
     virtual void openDownloadForTitle() = 0;

@@ -33,7 +33,7 @@ namespace {
 
 // The hand-overs each road's screens ask of the flow, in order, with their
 // plain arguments (RecordingSceneFlow::Call).
-const std::vector<std::string> kToHome = {"openDownloadForTitle", "openHomeWithTitle"};
+const std::vector<std::string> kToHome = {"createCautionSplash", "openDownloadForTitle", "openHomeWithTitle"};
 // My page's quest button, then quest 1 of map 1 chosen at the spot
 // (0, 110), the first friend (user 7) and deck 250, the story before the
 // battle.

@@ -57,6 +57,11 @@ public:
         return list;
     }
 
+    eng::Scene* createCautionSplash() override
+    {
+        note("createCautionSplash", "");
+        return m_next->createCautionSplash();
+    }
     void openDownloadForTitle() override
     {
         note("openDownloadForTitle", "");
