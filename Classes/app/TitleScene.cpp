@@ -216,17 +216,16 @@ void TitleScene::ssbpCompleteCallBack(fx::Player*)
 {
     SingletonUserCache* cache = SingletonUserCache::getInstance();
     KanvoSceneDelegate* delegate = webViewDelegate();
-    eng::Director* director = eng::Director::getInstance();
     VelkarisSceneFlow* flow = VelkarisSceneFlow::getInstance();
     if (cache->getTutorialCompleteFlag() == 1) {
         cache->setTutorialSavePoint(0);
-        director->popScene();
+        flow->closeNativeScreen();
         onClickKanvoMenuButton(kMyPage, delegate, "");
         return;
     }
     switch (cache->getTutorialSavePoint()) {
     case 0:
-        director->popScene();
+        flow->closeNativeScreen();
         onClickKanvoMenuButton(kTutorialPage, delegate, "");
         break;
     case 1:
@@ -242,7 +241,7 @@ void TitleScene::ssbpCompleteCallBack(fx::Player*)
         flow->openQuestMap(delegate, false, true, {});
         break;
     default:
-        director->popScene();
+        flow->closeNativeScreen();
         onClickKanvoMenuButton(kMyPage, delegate, "");
         break;
     }

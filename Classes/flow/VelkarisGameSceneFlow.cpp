@@ -257,6 +257,8 @@ void VelkarisGameSceneFlow::openTutorialClear(KanvoSceneDelegate* delegate)
 
 // --- the home screen's own -------------------------------------------------------------------------------------
 
+void VelkarisGameSceneFlow::closeNativeScreen() { eng::Director::getInstance()->popScene(); }
+
 eng::Scene* VelkarisGameSceneFlow::createTitleForHome() { return TitleScene::createScene(); }
 
 eng::Scene* VelkarisGameSceneFlow::createSettingForHome(KanvoSceneDelegate* home)

@@ -54,6 +54,7 @@ public:
     void openRecordsSend(KanvoSceneDelegate* delegate) override;
     void openTutorialClear(KanvoSceneDelegate* delegate) override;
 
+    void closeNativeScreen() override;
     eng::Scene* createTitleForHome() override;
     eng::Scene* createSettingForHome(KanvoSceneDelegate* home) override;
     eng::Scene* createPresentBoxForHome(KanvoSceneDelegate* home) override;

@@ -23,7 +23,6 @@
 #include "platform/engine/actions/Show.h"
 #include "platform/engine/base/Color4B.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/NodeGrid.h"
 #include "platform/engine/nodes/Scene.h"
@@ -400,7 +399,7 @@ void QuestBattlePrepareScene::endBattle()
 
 void QuestBattlePrepareScene::leaveForMyPage()
 {
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 

@@ -590,7 +590,7 @@ void QuestMapScene::onClickChronicle(eng::Ref*, ui::Widget::TouchEventType type)
         onClickButtonCommonFuncBegan();
     } else if (type == ui::Widget::TouchEventType::ENDED) {
         onClickButtonCommonFuncEnded();
-        eng::Director::getInstance()->popScene();
+        VelkarisSceneFlow::getInstance()->closeNativeScreen();
         onClickKanvoMenuButton(WEBVIEW_LOAD_QUEST, "");
     }
 }

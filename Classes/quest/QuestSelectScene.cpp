@@ -13,7 +13,6 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"

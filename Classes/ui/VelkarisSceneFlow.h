@@ -115,6 +115,9 @@ public:
     virtual void openTutorialClear(KanvoSceneDelegate* delegate) = 0;
 
     // --- the home screen's own
+    // The native screen over the home screen is left: it is popped and the
+    // home screen below takes over (the screen then tells it what to show).
+    virtual void closeNativeScreen() = 0;
     // The native screens the home screen pushes over itself once it has
     // blanked its page, with it as their delegate; null when one cannot be
     // made.

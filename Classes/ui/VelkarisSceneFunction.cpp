@@ -3,8 +3,8 @@
 #include "common/app/CommonAppManager.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 
 #include <sstream>
@@ -57,7 +57,7 @@ void VelkarisSceneFunction::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_T
 
 void VelkarisSceneFunction::popToMyPage(KanvoSceneDelegate* delegate)
 {
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(WEBVIEW_LOAD_MYPAGE, delegate, "");
 }
 

@@ -7,9 +7,9 @@
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSettingInitNetworkManager.h"
 #include "ui/VelkarisSettingUpdateNetworkManager.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
@@ -152,7 +152,7 @@ void VelkarisSettingScene::onReconnectStart(int requestType)
 
 void VelkarisSettingScene::onReconnectCancelled(int)
 {
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(WEBVIEW_LOAD_MYPAGE, "");
 }
 

@@ -33,7 +33,10 @@ namespace {
 
 // The hand-overs each road's screens ask of the flow, in order, with their
 // plain arguments (RecordingSceneFlow::Call).
-const std::vector<std::string> kToHome = {"createCautionSplash", "openDownloadForTitle", "openHomeWithTitle"};
+// The start-up road: the title over the home screen, left for my page (or
+// the tutorial page).
+const std::vector<std::string> kToHome = {"createCautionSplash", "openDownloadForTitle", "openHomeWithTitle",
+                                          "closeNativeScreen"};
 // My page's quest button, then quest 1 of map 1 chosen at the spot
 // (0, 110), the first friend (user 7) and deck 250, the story before the
 // battle.

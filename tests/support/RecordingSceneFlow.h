@@ -213,6 +213,11 @@ public:
         m_next->openTutorialClear(delegate);
     }
 
+    void closeNativeScreen() override
+    {
+        note("closeNativeScreen", "");
+        m_next->closeNativeScreen();
+    }
     eng::Scene* createTitleForHome() override
     {
         note("createTitleForHome", "");

@@ -9,7 +9,6 @@
 #include "battle/scene/QuestBattleItemUseConfirmLayer.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSceneFlow.h"
@@ -157,7 +156,7 @@ void QuestBattleItemUseConfirmScene::onReconnectCancelled(int)
     VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 

@@ -18,7 +18,6 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisLoadingLayer.h"
 #include "ui/VelkarisSceneFlow.h"
@@ -231,7 +230,7 @@ void QuestBattleRecoveryConfirmScene::leaveToMyPage()
         return;
     }
     endBattle();
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 

@@ -9,7 +9,6 @@
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayer.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -166,7 +165,7 @@ void QuestBattleVonuCoinPurchaseScene::leaveToMyPage()
     VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
