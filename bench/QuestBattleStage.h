@@ -66,7 +66,7 @@ private:
     // The web view below the battle, which the battle hands control back to.
     class WebView final : public velkaris::KanvoSceneDelegate {
     public:
-        void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
+        void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
                                                std::string) override
         {
         }

@@ -1,8 +1,6 @@
 #include "app/CautionSplashScene.h"
 
 #include "app/CautionSplashConfig.h"
-#include "app/DownloadScene.h"
-#include "app/DownloadSceneForTitleInputDto.h"
 #include "common/store/CommonConfigManager.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/base/Color3B.h"
@@ -12,7 +10,7 @@
 #include "platform/engine/textures/Label.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"
-#include "platform/engine/director/TransitionFade.h"
+#include "ui/VelkarisSceneFlow.h"
 
 #include <cstdlib>
 
@@ -25,7 +23,6 @@ const char kBalloonImage[] = "images/balloon.png";
 const char kFontName[] = "arial";
 const int kPageCount = 5;
 const float kTimeoutSeconds = 4.0f;
-const float kFadeSeconds = 0.5f;
 
 } // namespace
 
@@ -110,11 +107,7 @@ void CautionSplashScene::leave()
         return;
     }
     m_leaving = true;
-    // The download screen takes the hand-over object and frees it.
-    eng::Scene* download =
-        DownloadScene::createScene(DOWNLOAD_SCENE_NEXT_TYPE_TITLE, new DownloadSceneForTitleInputDto());
-    eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(kFadeSeconds, download, eng::Color3B::WHITE));
+    VelkarisSceneFlow::getInstance()->openDownloadForTitle();
 }
 
 } // namespace velkaris

@@ -1,8 +1,6 @@
 #include "app/DownloadSceneForQuestInputDto.h"
 
-#include "platform/engine/director/Director.h"
-#include "platform/engine/nodes/Scene.h"
-#include "quest/QuestBattlePrepareScene.h"
+#include "ui/VelkarisSceneFlow.h"
 
 #include <utility>
 
@@ -24,11 +22,8 @@ DownloadSceneForQuestInputDto::DownloadSceneForQuestInputDto(KanvoSceneDelegate*
 
 void DownloadSceneForQuestInputDto::replaceScene()
 {
-    eng::Scene* prepare = QuestBattlePrepareScene::createScene(m_delegate, m_mapId, m_missionId, m_questId,
-                                                               m_progressType, m_friendUserId, m_deckId, m_tutorial);
-    if (prepare != nullptr) {
-        eng::Director::getInstance()->replaceScene(prepare);
-    }
+    VelkarisSceneFlow::getInstance()->openPreparation(m_delegate, m_mapId, m_missionId, m_questId, m_progressType,
+                                                      m_friendUserId, m_deckId, m_tutorial);
 }
 
 KanvoSceneDelegate* DownloadSceneForQuestInputDto::getDelegate() const { return m_delegate; }

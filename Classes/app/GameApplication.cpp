@@ -1,7 +1,6 @@
 #include "app/GameApplication.h"
 
 #include "api/SingletonUserCache.h"
-#include "app/CautionSplashScene.h"
 #include "app/SingletonKanvostudioManager.h"
 #include "app/SoundConfig.h"
 #include "common/app/CommonAppManager.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/director/Director.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/settings/Settings.h"
+#include "ui/VelkarisSceneFlow.h"
 
 #include <string>
 
@@ -132,6 +132,9 @@ void GameApplication::onCommonAppManagerDidInitFinish(bool)
     nativeInfo->getSystemNameVersion();
 }
 
-eng::Scene* GameApplication::getCorvaneSplashScene_NextScene() { return CautionSplashScene::createScene(); }
+eng::Scene* GameApplication::getCorvaneSplashScene_NextScene()
+{
+    return VelkarisSceneFlow::getInstance()->createCautionSplash();
+}
 
 } // namespace velkaris

@@ -1,12 +1,9 @@
 #include "app/S2logSendScene.h"
 
 #include "api/managers/S2LogUploadNetworkManager.h"
-#include "platform/engine/base/Color3B.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
-#include "platform/engine/director/TransitionFade.h"
-#include "quest/QuestMapScene.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisLoadingLayer.h"
 
 namespace velkaris {
@@ -17,7 +14,6 @@ const char kUploadKey[] = "S2logSendScene::startUpload";
 const char kLeaveKey[] = "S2logSendScene::leave";
 const float kUploadDelay = 0.5f;
 const float kLeaveDelay = 0.5f;
-const float kFadeSeconds = 0.5f;
 const int kLoadingLayerZOrder = 200;
 const int kRequestType = 0;
 
@@ -97,11 +93,6 @@ KanvoSceneDelegate* S2logSendScene::getKanvoSceneDelegate() const { return m_kan
 
 VelkarisLoadingLayer* S2logSendScene::getLoadingLayer() const { return m_loadingLayer; }
 
-eng::Scene* S2logSendScene::createQuestMapScene()
-{
-    return QuestMapScene::createScene(m_kanvoSceneDelegate, false, false, {});
-}
-
 void S2logSendScene::startUpload()
 {
     VelkarisLoadingLayer* loading = VelkarisLoadingLayer::create(kRequestType);
@@ -129,12 +120,7 @@ void S2logSendScene::scheduleLeave()
 
 void S2logSendScene::leave()
 {
-    eng::Scene* questMap = createQuestMapScene();
-    if (questMap == nullptr) {
-        return;
-    }
-    eng::Director::getInstance()->replaceScene(
-        eng::TransitionFade::create(kFadeSeconds, questMap, eng::Color3B::BLACK));
+    VelkarisSceneFlow::getInstance()->openQuestMapAfterRecords(m_kanvoSceneDelegate);
 }
 
 } // namespace velkaris

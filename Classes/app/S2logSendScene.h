@@ -66,10 +66,6 @@ public:
     // The loading layer shown by the upload step; null before it.
     VelkarisLoadingLayer* getLoadingLayer() const;
 
-protected:
-    // The quest map for the stored delegate, no clear flags, no rewards.
-    virtual eng::Scene* createQuestMapScene();
-
 private:
     void startUpload();
     // Once, however many outcomes arrive.

@@ -23,20 +23,17 @@
 #include "platform/ui/LayoutAnimation.h"
 #include "platform/ui/LayoutAnimationManager.h"
 #include "platform/ui/LayoutReader.h"
-#include "quest/QuestBattlePrepareScene.h"
-#include "quest/QuestMapScene.h"
-#include "story/TutorialClearScene.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
-#include "webview/WebViewScene.h"
 
 namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
-const LoadType kMyPage = static_cast<LoadType>(2);
-const LoadType kTutorialPage = static_cast<LoadType>(11);
+const LoadType kMyPage = WEBVIEW_LOAD_MYPAGE;
+const LoadType kTutorialPage = WEBVIEW_LOAD_TUTORIAL;
 
 const char kWhiteDotImage[] = "images/common_whiteDot.png";
 const char kTitleLayout[] = "ccs/TitleUi_1/TitleUi_1.json";
@@ -219,34 +216,32 @@ void TitleScene::ssbpCompleteCallBack(fx::Player*)
 {
     SingletonUserCache* cache = SingletonUserCache::getInstance();
     KanvoSceneDelegate* delegate = webViewDelegate();
-    eng::Director* director = eng::Director::getInstance();
+    VelkarisSceneFlow* flow = VelkarisSceneFlow::getInstance();
     if (cache->getTutorialCompleteFlag() == 1) {
         cache->setTutorialSavePoint(0);
-        director->popScene();
+        flow->closeNativeScreen();
         onClickKanvoMenuButton(kMyPage, delegate, "");
         return;
     }
     switch (cache->getTutorialSavePoint()) {
     case 0:
-        director->popScene();
+        flow->closeNativeScreen();
         onClickKanvoMenuButton(kTutorialPage, delegate, "");
         break;
     case 1:
         // The tutorial battle.
-        director->replaceScene(QuestBattlePrepareScene::createScene(delegate, 0, 0, 1, 1, "-1", "tutorial", true));
+        flow->openPreparation(delegate, 0, 0, 1, 1, "-1", "tutorial", true);
         break;
     case 2:
         // An earlier tutorial clear did not finish.
-        director->replaceScene(TutorialClearScene::createScene(delegate));
+        flow->openTutorialClear(delegate);
         break;
     case 3:
         // The tutorial is over: the quest map with its tutorial-clear flag.
-        if (eng::Scene* questMap = QuestMapScene::createScene(delegate, false, true, {})) {
-            director->replaceScene(questMap);
-        }
+        flow->openQuestMap(delegate, false, true, {});
         break;
     default:
-        director->popScene();
+        flow->closeNativeScreen();
         onClickKanvoMenuButton(kMyPage, delegate, "");
         break;
     }
@@ -258,7 +253,7 @@ bool TitleScene::isTapGuard() const { return m_tapGuard; }
 
 fx::Player* TitleScene::getTopVisualPlayer() const { return m_topVisualPlayer; }
 
-KanvoSceneDelegate* TitleScene::webViewDelegate() { return WebViewScene::getInstance(); }
+KanvoSceneDelegate* TitleScene::webViewDelegate() { return VelkarisSceneFlow::getInstance()->getHomeScreen(); }
 
 bool TitleScene::isShortScreen()
 {

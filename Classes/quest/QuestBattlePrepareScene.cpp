@@ -5,8 +5,6 @@
 #include "api/requests/HttpJsonNewQuestDeck.h"
 #include "api/requests/HttpJsonNewQuestEnemy.h"
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
-#include "app/S2logSendScene.h"
-#include "app/TitleScene.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/model/QuestWaveModel.h"
@@ -22,7 +20,6 @@
 #include "platform/engine/actions/Show.h"
 #include "platform/engine/base/Color4B.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/NodeGrid.h"
 #include "platform/engine/nodes/Scene.h"
@@ -30,11 +27,10 @@
 #include "store/S2logModel.h"
 #include "story/QuestStorySummary.h"
 #include "battle/scene/QuestNormalBattleScene.h"
-#include "story/StoryScene.h"
-#include "story/StorySceneForBeforeBattleInputDto.h"
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <memory>
@@ -43,9 +39,9 @@ namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
-const LoadType kMyPage = static_cast<LoadType>(2);
+const LoadType kMyPage = WEBVIEW_LOAD_MYPAGE;
 const int kRequestType = 0;
 const char kLoadingEffect[] = "loading";
 const char kLoadingAnimation[] = "loading_txt/loading_txt";
@@ -87,7 +83,7 @@ QuestBattlePrepareScene::~QuestBattlePrepareScene()
     if (upload->getDelegate() == this) {
         upload->setDelegate(nullptr);
     }
-    releaseBattle();
+    endBattle();
 }
 
 std::string QuestBattlePrepareScene::getPlayDefaultBgm() { return "bgm/hanyou"; }
@@ -201,7 +197,7 @@ void QuestBattlePrepareScene::onReconnectCancelled(int)
     }
     m_isLeaving = true;
     if (m_isTutorialFlag) {
-        eng::Director::getInstance()->replaceScene(TitleScene::createScene());
+        VelkarisSceneFlow::getInstance()->openTitle();
         return;
     }
     leaveForMyPage();
@@ -263,7 +259,7 @@ void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNet
         eng::log("QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager wave not "
                  "found.");
         m_isLeaving = true;
-        releaseBattle();
+        endBattle();
         leaveForMyPage();
         return;
     }
@@ -368,8 +364,8 @@ void QuestBattlePrepareScene::onSkillClassErrorDialogOneBtnLeftButton()
     m_isLeaving = true;
     // The battle ends here: nothing of it goes on to the upload.
     closeBattleScripts();
-    releaseBattle();
-    eng::Director::getInstance()->replaceScene(S2logSendScene::createScene(m_sceneDelegate));
+    endBattle();
+    VelkarisSceneFlow::getInstance()->openRecordsSend(m_sceneDelegate);
 }
 
 void QuestBattlePrepareScene::handOverBattle()
@@ -377,37 +373,29 @@ void QuestBattlePrepareScene::handOverBattle()
     if (m_battleInput == nullptr || m_battleModel == nullptr) {
         return;
     }
-    eng::Scene* next = nullptr;
-    if (m_battleInput->getQuestStorySummaryForBeforeBattle() != nullptr) {
-        next = StoryScene::createScene(StoryScene::STORY_SCENE_NEXT_TYPE_BEFORE_BATTLE,
-                                       new StorySceneForBeforeBattleInputDto(m_sceneDelegate, m_battleInput,
-                                                                             m_battleModel));
-    } else {
-        next = createBattleScene(m_sceneDelegate, m_battleInput, m_battleModel, false, m_isTutorialFlag);
-    }
-    if (next == nullptr) {
-        // Kept, and freed when this screen goes.
+    if (!VelkarisSceneFlow::getInstance()->startBattle(m_sceneDelegate, m_battleInput, m_battleModel,
+                                                       m_isTutorialFlag)) {
+        // Kept, and ended when this screen goes.
         return;
     }
     m_battleInput = nullptr;
     m_battleModel = nullptr;
-    eng::Director::getInstance()->replaceScene(next);
 }
 
-void QuestBattlePrepareScene::releaseBattle()
+void QuestBattlePrepareScene::endBattle()
 {
-    if (m_battleModel != nullptr) {
-        m_battleModel->release();
-        m_battleModel->eng::Ref::release();
-        m_battleModel = nullptr;
+    if (m_battleModel == nullptr && m_battleInput == nullptr) {
+        // Handed on, or never built: the script state is another screen's.
+        return;
     }
-    delete m_battleInput;
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
+    m_battleModel = nullptr;
     m_battleInput = nullptr;
 }
 
 void QuestBattlePrepareScene::leaveForMyPage()
 {
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
@@ -428,11 +416,6 @@ std::string QuestBattlePrepareScene::loadBattleScripts(const std::vector<std::st
 
 void QuestBattlePrepareScene::closeBattleScripts() { LuaConnectionManager::getInstance()->close(); }
 
-eng::Scene* QuestBattlePrepareScene::createBattleScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
-                                                       QuestBattleModel* battleModel, bool isResume, bool tutorial)
-{
-    return QuestNormalBattleScene::createScene(delegate, input, battleModel, isResume, tutorial);
-}
 
 void QuestBattlePrepareScene::showSkillClassErrorDialog(const std::string& message, const std::string& buttonText)
 {

@@ -102,7 +102,7 @@ public:
     void onHttpJsonRequestFailed_QuestBattlePrepareInitNetworkManager(int statusCode) override;
 
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
     // The error dialog's button: the battle record upload, which goes on to
     // the quest map.
@@ -129,11 +129,6 @@ protected:
     virtual std::string loadBattleScripts(const std::vector<std::string>& skillClasses);
     // Closes the battle script state.
     virtual void closeBattleScripts();
-    // QuestNormalBattleScene::createScene(delegate, input, battle model,
-    // isResume, tutorial), which takes the input and the model over; null
-    // when it cannot be made.
-    virtual eng::Scene* createBattleScene(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
-                                          QuestBattleModel* battleModel, bool isResume, bool tutorial);
     // SkillClassErrorDialogLayer::create(message, buttonText), with this
     // screen as its delegate, shown over the screen.
     virtual void showSkillClassErrorDialog(const std::string& message, const std::string& buttonText);
@@ -153,8 +148,8 @@ private:
     void onLoadBattleScriptsFailed(const std::string& script);
     // The fade's end: the story before the battle, else the battle.
     void handOverBattle();
-    // Frees the input object and the battle model still held.
-    void releaseBattle();
+    // Ends the battle still held (none once handed on).
+    void endBattle();
     // Pops the screen and hands my page to the delegate.
     void leaveForMyPage();
 

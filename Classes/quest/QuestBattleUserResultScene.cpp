@@ -3,9 +3,7 @@
 #include "api/SingletonUserCache.h"
 #include "api/managers/QuestNormalWinResultInitNetworkManager.h"
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
-#include "app/TitleScene.h"
 #include "battle/model/QuestBattleTrace.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/app/CommonAppManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/ui/CommonAnimationManager.h"
@@ -50,11 +48,11 @@
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "quest/QuestLayoutUtils.h"
-#include "quest/QuestNormalWinResultScene.h"
 #include "store/S2logModel.h"
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>
@@ -270,20 +268,17 @@ void QuestBattleUserResultScene::sendResult()
 void QuestBattleUserResultScene::onReconnectCancelled(int)
 {
     // Either way the battle ends here: nothing goes on to the item page.
-    QuestBattleSceneUtils::releaseBattle(m_battle.battleModel, m_battle.inputDto);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battle.battleModel, m_battle.inputDto);
     m_battle.battleModel = nullptr;
     m_battle.inputDto = nullptr;
     if (m_battle.isTutorial) {
-        eng::Scene* title = TitleScene::createScene();
-        if (title != nullptr) {
-            eng::Director::getInstance()->replaceScene(title);
-        }
+        VelkarisSceneFlow::getInstance()->openTitle();
         return;
     }
     popToMyPage(m_battle.sceneDelegate);
 }
 
-void QuestBattleUserResultScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestBattleUserResultScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                         std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_battle.sceneDelegate, name);
@@ -464,24 +459,16 @@ void QuestBattleUserResultScene::onClickNext(eng::Ref*, ui::Widget::TouchEventTy
         if (m_isLeaving) {
             return;
         }
-        eng::Scene* items = createWinResultScene(m_battle, m_resultResponse);
-        if (items != nullptr) {
+        if (VelkarisSceneFlow::getInstance()->openWinResult(m_battle, m_resultResponse)) {
             m_isLeaving = true;
             // The item page keeps the answer now.
             m_ownsResultResponse = false;
-            eng::Director::getInstance()->replaceScene(items);
         }
         break;
     }
     default:
         break;
     }
-}
-
-eng::Scene* QuestBattleUserResultScene::createWinResultScene(const QuestBattleResultInput& battle,
-                                                             HttpDataNewQuestResultSettingNormalResponse* result)
-{
-    return QuestNormalWinResultScene::createScene(battle.sceneDelegate, battle.inputDto, battle.battleModel, result);
 }
 
 void QuestBattleUserResultScene::showNextStep()

@@ -82,7 +82,7 @@ public:
     // The title in the tutorial; otherwise my page.
     void onReconnectCancelled(int requestType) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name);
 
     void onHttpJsonRequestSuccess_QuestNormalWinResultInitNetworkManager(
@@ -128,11 +128,6 @@ public:
     ui::LoadingBar* getExpBar() const;
     ui::LoadingBar* getExpBeforeBar() const;
     ui::Text* getGoldText() const;
-
-protected:
-    // The item page with the battle and the result, which it takes over.
-    virtual eng::Scene* createWinResultScene(const QuestBattleResultInput& battle,
-                                             HttpDataNewQuestResultSettingNormalResponse* result);
 
 private:
     void sendResult();

@@ -27,8 +27,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "quest/DeckSelectCardStatusLayer.h"
-#include "quest/QuestBattlePrepareScene.h"
-#include "quest/QuestFriendScene.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestMapScene.h"
 #include "store/QuestInfoSettingManager.h"
@@ -38,6 +36,7 @@
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>
@@ -226,19 +225,16 @@ void QuestDeckScene::onHeaderBack(int)
     }
     m_isLeaving = true;
     runAction(eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::CallFunc::create([this] {
-                                        eng::Scene* friends =
-                                            QuestFriendScene::createScene(m_sceneDelegate, m_mapId, m_spotX, m_spotY,
-                                                                          m_missionId, m_questId, m_questProgressType);
-                                        if (friends != nullptr) {
-                                            eng::Director::getInstance()->replaceScene(friends);
-                                        }
+                                        VelkarisSceneFlow::getInstance()->openFriend(
+                                            m_sceneDelegate, m_mapId, m_spotX, m_spotY, m_missionId, m_questId,
+                                            m_questProgressType);
                                     }),
                                     nullptr));
 }
 
 void QuestDeckScene::onHeaderSwitch(int) {}
 
-void QuestDeckScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestDeckScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                             std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
@@ -481,20 +477,8 @@ void QuestDeckScene::onClickStartBattle(eng::Ref*, ui::Widget::TouchEventType)
 
 void QuestDeckScene::openBattlePrepare()
 {
-    eng::Scene* prepare = createBattlePrepareScene(m_sceneDelegate, m_mapId, m_missionId, m_questId,
-                                                   m_questProgressType, m_friendUserId, m_startDeckId, false);
-    if (prepare != nullptr) {
-        eng::Director::getInstance()->replaceScene(prepare);
-    }
-}
-
-eng::Scene* QuestDeckScene::createBattlePrepareScene(KanvoSceneDelegate* sceneDelegate, int mapId, int missionId,
-                                                     int questId, int questProgressType,
-                                                     const std::string& friendUserId, const std::string& deckId,
-                                                     bool tutorial)
-{
-    return QuestBattlePrepareScene::createScene(sceneDelegate, mapId, missionId, questId, questProgressType,
-                                                friendUserId, deckId, tutorial);
+    VelkarisSceneFlow::getInstance()->openPreparation(m_sceneDelegate, m_mapId, m_missionId, m_questId,
+                                                      m_questProgressType, m_friendUserId, m_startDeckId, false);
 }
 
 int QuestDeckScene::getFriendRow() const { return m_friendRow; }

@@ -85,7 +85,7 @@ public:
     void onHeaderBack(int backTag) override;
     void onHeaderSwitch(int switchTag) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
 
     void
@@ -109,13 +109,6 @@ public:
     KanvoHeaderLayer* getHeader() const;
     VelkarisLoadingLayer* getLoadingLayer() const;
 
-protected:
-    // The battle preparation for the deck on show; null, with the line
-    // "QuestDeckScene: QuestBattlePrepareScene is missing (...)", while this
-    // build has no preparation screen.
-    virtual eng::Scene* createBattlePrepareScene(KanvoSceneDelegate* sceneDelegate, int mapId, int missionId,
-                                                 int questId, int questProgressType, const std::string& friendUserId,
-                                                 const std::string& deckId, bool tutorial);
 
 private:
     // A picture of the media host, placeholder first, into parent's middle.

@@ -8,23 +8,21 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color4B.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "quest/QuestDeckScene.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestListRows.h"
 #include "quest/QuestMapScene.h"
-#include "quest/QuestSelectScene.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <string>
@@ -200,11 +198,8 @@ void QuestFriendScene::onHeaderBack(int)
     const float spotX = m_spotX;
     const float spotY = m_spotY;
     runAction(eng::Sequence::create(eng::FadeOut::create(kFadeSeconds), eng::CallFunc::create([=] {
-                                        eng::Scene* list = QuestSelectScene::createScene(delegate, mapId, missionId,
-                                                                                         spotX, spotY, true);
-                                        if (list != nullptr) {
-                                            eng::Director::getInstance()->replaceScene(list);
-                                        }
+                                        VelkarisSceneFlow::getInstance()->openQuestList(delegate, mapId, missionId,
+                                                                                        spotX, spotY, true);
                                     }),
                                     nullptr));
 }
@@ -229,7 +224,7 @@ void QuestFriendScene::onHeaderSwitch(int)
                                     nullptr));
 }
 
-void QuestFriendScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestFriendScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                               std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
@@ -267,10 +262,7 @@ void QuestFriendScene::onVelkarisDialogTwoBtnRightButton()
         return;
     }
     m_isLeaving = true;
-    eng::Scene* list = QuestSelectScene::createScene(m_sceneDelegate, m_mapId, m_missionId, m_spotX, m_spotY, false);
-    if (list != nullptr) {
-        eng::Director::getInstance()->replaceScene(list);
-    }
+    VelkarisSceneFlow::getInstance()->openQuestList(m_sceneDelegate, m_mapId, m_missionId, m_spotX, m_spotY, false);
 }
 
 bool QuestFriendScene::isOperation() const { return m_isListReady && m_leaderImages.isComplete(); }
@@ -395,12 +387,10 @@ void QuestFriendScene::onListEvent(ui::ListView* list, ui::ListView::EventType t
         }
     }
     QuestListRows::playChoice(item, list, [this, friendRow] {
-        eng::Scene* deck = QuestDeckScene::createScene(m_sceneDelegate, m_mapId, m_spotX, m_spotY, m_missionId,
-                                                       m_questId, m_questProgressType, friendRow, m_friendResponse);
-        if (deck != nullptr) {
+        if (VelkarisSceneFlow::getInstance()->openDeck(m_sceneDelegate, m_mapId, m_spotX, m_spotY, m_missionId,
+                                                       m_questId, m_questProgressType, friendRow, m_friendResponse)) {
             // The deck choice keeps the answer now.
             m_friendResponse = nullptr;
-            eng::Director::getInstance()->replaceScene(deck);
         }
     });
 }

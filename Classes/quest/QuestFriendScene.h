@@ -73,7 +73,7 @@ public:
     // Flips between the status list and the skill list, once operable.
     void onHeaderSwitch(int switchTag) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
 
     void onHttpJsonRequestSuccess_QuestFriendInitNetworkManager(HttpDataNewQuestFriendArrayResponse* response) override;

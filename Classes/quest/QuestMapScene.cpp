@@ -37,7 +37,6 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "quest/QuestSelectScene.h"
 #include "store/QuestMapSettingManager.h"
 #include "store/QuestMissionSettingManager.h"
 #include "ui/KanvoFooterLayer.h"
@@ -45,6 +44,7 @@
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>
@@ -107,15 +107,6 @@ bool isOnSearchPath(const std::string& path)
 } // namespace
 
 eng::RenderTexture* QuestMapScene::cutMapRectTexture = nullptr;
-
-QuestMapScene::QuestClearReward::QuestClearReward(std::string itemName, int itemCount, std::string itemImgPath,
-                                                  std::string itemImgFile)
-    : itemName(std::move(itemName)),
-      itemCount(itemCount),
-      itemImgPath(std::move(itemImgPath)),
-      itemImgFile(std::move(itemImgFile))
-{
-}
 
 eng::Scene* QuestMapScene::createScene(KanvoSceneDelegate* sceneDelegate, bool missionClear, bool tutorialClear,
                                        std::vector<QuestClearReward> rewards)
@@ -351,7 +342,7 @@ void QuestMapScene::onHeaderBack(int) {}
 
 void QuestMapScene::onHeaderSwitch(int) {}
 
-void QuestMapScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestMapScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                            std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
@@ -591,8 +582,8 @@ void QuestMapScene::onClickChronicle(eng::Ref*, ui::Widget::TouchEventType type)
         onClickButtonCommonFuncBegan();
     } else if (type == ui::Widget::TouchEventType::ENDED) {
         onClickButtonCommonFuncEnded();
-        eng::Director::getInstance()->popScene();
-        onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(6), "");
+        VelkarisSceneFlow::getInstance()->closeNativeScreen();
+        onClickKanvoMenuButton(WEBVIEW_LOAD_QUEST, "");
     }
 }
 
@@ -666,10 +657,7 @@ void QuestMapScene::moveToQuestScene(int missionId)
             if (m_mapPointSprite != nullptr) {
                 m_mapPointSprite->setVisible(false);
             }
-            eng::Scene* next = QuestSelectScene::createScene(delegate, mapId, missionId, mapX, mapY, false);
-            if (next != nullptr) {
-                eng::Director::getInstance()->replaceScene(next);
-            }
+            VelkarisSceneFlow::getInstance()->openQuestList(delegate, mapId, missionId, mapX, mapY, false);
         }),
         nullptr));
     eng::Node* menu = m_root != nullptr ? m_root->getChildByTag(kMenuTag) : nullptr;

@@ -6,6 +6,7 @@
 #include "platform/engine/base/Vec2.h"
 #include "platform/ui/Widget.h"
 #include "ui/KanvoFooterLayerDelegate.h"
+#include "ui/QuestClearReward.h"
 #include "ui/KanvoHeaderLayerDelegate.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 #include "ui/VelkarisSceneFunction.h"
@@ -52,17 +53,7 @@ class QuestMapScene : public corvane::CommonXTLayer,
                       public VelkarisLoadingLayerDelegate,
                       public QuestMapInitNetworkManagerDelegate {
 public:
-    // One reward shown after a cleared mission ("mission_item_*") or the
-    // cleared tutorial ("item_*"). The map shows only the picture file,
-    // of the first three rows.
-    struct QuestClearReward {
-        QuestClearReward(std::string itemName, int itemCount, std::string itemImgPath, std::string itemImgFile);
-
-        std::string itemName;
-        int itemCount;
-        std::string itemImgPath;
-        std::string itemImgFile;
-    };
+    using QuestClearReward = ::velkaris::QuestClearReward;
 
     static constexpr int kRootTag = 10001;
     static constexpr int kCutMapCopyTag = 10003;
@@ -112,7 +103,7 @@ public:
     void onHeaderBack(int backTag) override;
     void onHeaderSwitch(int switchTag) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
 
     // Shows the visible missions' spots, badges and roads, then centres on

@@ -1,7 +1,6 @@
 #include "quest/QuestNormalWinResultScene.h"
 
 #include "api/requests/HttpJsonNewQuestResultSetting.h"
-#include "battle/scene/QuestBattleExeSkillChainScene.h"
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonBaseLabel.h"
@@ -14,12 +13,12 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/actions/Spawn.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Layer.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
 #include "ui/VelkarisEffectUtils.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <algorithm>
@@ -190,7 +189,7 @@ void QuestNormalWinResultScene::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 std::string QuestNormalWinResultScene::getPlayDefaultBgm() { return "bgm/quest"; }
 
-void QuestNormalWinResultScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestNormalWinResultScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                        std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_battle.sceneDelegate, name);
@@ -367,19 +366,10 @@ void QuestNormalWinResultScene::leave()
     if (m_isLeaving) {
         return;
     }
-    eng::Scene* next = createSkillChainScene(m_battle, m_resultResponse);
-    if (next != nullptr) {
+    if (VelkarisSceneFlow::getInstance()->openSkillChain(m_battle, m_resultResponse)) {
         m_isLeaving = true;
         m_ownsResultResponse = false;
-        eng::Director::getInstance()->replaceScene(next);
     }
-}
-
-eng::Scene* QuestNormalWinResultScene::createSkillChainScene(const QuestBattleResultInput& battle,
-                                                             HttpDataNewQuestResultSettingNormalResponse* result)
-{
-    return QuestBattleExeSkillChainScene::createScene(battle.sceneDelegate, battle.inputDto, battle.battleModel,
-                                                      result);
 }
 
 const QuestBattleResultInput& QuestNormalWinResultScene::getBattle() const { return m_battle; }

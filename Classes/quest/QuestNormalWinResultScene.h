@@ -62,7 +62,7 @@ public:
     // "bgm/quest".
     std::string getPlayDefaultBgm() override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name);
     virtual void displayItemList(HttpDataNewQuestResultSettingNormalResponse* result);
 
@@ -83,12 +83,6 @@ public:
     eng::Node* getSlot(int index) const;
     // The page label's text ("" before a page is drawn).
     std::string getPageLabelText() const;
-
-protected:
-    // The skill chain page with the battle and the result, which it takes
-    // over; null when it cannot be made (this page then keeps both).
-    virtual eng::Scene* createSkillChainScene(const QuestBattleResultInput& battle,
-                                              HttpDataNewQuestResultSettingNormalResponse* result);
 
 private:
     void makeReady();

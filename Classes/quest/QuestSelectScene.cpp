@@ -10,13 +10,11 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/RenderTexture.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/ui/Helper.h"
 #include "platform/ui/LayoutReader.h"
-#include "quest/QuestFriendScene.h"
 #include "quest/QuestLayoutUtils.h"
 #include "quest/QuestListRows.h"
 #include "quest/QuestMapScene.h"
@@ -27,6 +25,7 @@
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <string>
@@ -190,18 +189,15 @@ void QuestSelectScene::onHeaderBack(int)
     addChild(curtain, kCurtainZOrder, kCurtainTag);
     KanvoSceneDelegate* delegate = m_sceneDelegate;
     curtain->runAction(eng::Sequence::create(eng::FadeIn::create(kFadeSeconds), eng::CallFunc::create([delegate] {
-                                                 eng::Scene* map =
-                                                     QuestMapScene::createScene(delegate, false, false, {});
-                                                 if (map != nullptr) {
-                                                     eng::Director::getInstance()->replaceScene(map);
-                                                 }
+                                                 VelkarisSceneFlow::getInstance()->openQuestMap(delegate, false,
+                                                                                                false, {});
                                              }),
                                              nullptr));
 }
 
 void QuestSelectScene::onHeaderSwitch(int) {}
 
-void QuestSelectScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void QuestSelectScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                               std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
@@ -314,11 +310,7 @@ void QuestSelectScene::onListEvent(ui::ListView::EventType type)
     const float spotX = m_spotX;
     const float spotY = m_spotY;
     QuestListRows::playChoice(item, m_questListView, [=] {
-        eng::Scene* next =
-            QuestFriendScene::createScene(delegate, mapId, spotX, spotY, missionId, questId, progressType);
-        if (next != nullptr) {
-            eng::Director::getInstance()->replaceScene(next);
-        }
+        VelkarisSceneFlow::getInstance()->openFriend(delegate, mapId, spotX, spotY, missionId, questId, progressType);
     });
 }
 

@@ -72,7 +72,7 @@ public:
     void onHeaderBack(int backTag) override;
     void onHeaderSwitch(int switchTag) override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
 
     void onHttpJsonRequestSuccess_QuestSelectInitNetworkManager(

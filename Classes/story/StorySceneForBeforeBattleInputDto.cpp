@@ -1,14 +1,13 @@
 #include "story/StorySceneForBeforeBattleInputDto.h"
 
-#include "battle/model/QuestNormalBattleInputDto.h"
-#include "battle/scene/QuestNormalBattleScene.h"
-#include "platform/engine/director/Director.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
 StorySceneForBeforeBattleInputDto::StorySceneForBeforeBattleInputDto(
-    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
-    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel,
+    QuestStorySummary* story)
+    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel), m_story(story)
 {
 }
 
@@ -16,16 +15,14 @@ StorySceneForBeforeBattleInputDto::~StorySceneForBeforeBattleInputDto() = defaul
 
 QuestStorySummary* StorySceneForBeforeBattleInputDto::getStoryDataSource()
 {
-    return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForBeforeBattle() : nullptr;
+    return m_story;
 }
 
 KanvoSceneDelegate* StorySceneForBeforeBattleInputDto::getDelegate() { return m_delegate; }
 
 void StorySceneForBeforeBattleInputDto::replaceScene()
 {
-    const bool tutorial = m_battleInput != nullptr && m_battleInput->getIsTutorialFlag();
-    eng::Director::getInstance()->replaceScene(
-        QuestNormalBattleScene::createScene(m_delegate, m_battleInput, m_battleModel, false, tutorial));
+    VelkarisSceneFlow::getInstance()->storyBeforeBattleEnded(m_delegate, m_battleInput, m_battleModel);
 }
 
 QuestNormalBattleInputDto* StorySceneForBeforeBattleInputDto::getBattleInput() const { return m_battleInput; }

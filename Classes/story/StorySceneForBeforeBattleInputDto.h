@@ -8,19 +8,20 @@ class QuestBattleModel;
 class QuestNormalBattleInputDto;
 
 // The story before a battle, opened by the battle preparation screen; the
-// battle follows it. None of the three pointers is owned.
+// battle follows it. None of the pointers is owned.
 class StorySceneForBeforeBattleInputDto : public StorySceneInputDto {
 public:
     StorySceneForBeforeBattleInputDto(
-        KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
+        KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel,
+        QuestStorySummary* story);
     ~StorySceneForBeforeBattleInputDto() override;
 
-    // The battle input's getQuestStorySummaryForBeforeBattle(); none
-    // without a battle input, so the story ends at once.
+    // The story it was made with (the battle input's
+    // getQuestStorySummaryForBeforeBattle()); none ends the story at once.
     QuestStorySummary* getStoryDataSource() override;
     KanvoSceneDelegate* getDelegate() override;
-    // QuestNormalBattleScene::createScene(delegate, battle input, battle
-    // model, false, battle input's getIsTutorialFlag()).
+    // Tells the flow the story before the battle is over: the battle's
+    // first wave follows.
     void replaceScene() override;
 
     QuestNormalBattleInputDto* getBattleInput() const;
@@ -30,6 +31,7 @@ private:
     KanvoSceneDelegate* m_delegate;
     QuestNormalBattleInputDto* m_battleInput;
     QuestBattleModel* m_battleModel;
+    QuestStorySummary* m_story;
 };
 
 } // namespace velkaris

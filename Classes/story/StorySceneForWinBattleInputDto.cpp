@@ -1,15 +1,13 @@
 #include "story/StorySceneForWinBattleInputDto.h"
 
-#include "battle/model/QuestNormalBattleInputDto.h"
-#include "platform/engine/director/Director.h"
-#include "platform/engine/nodes/Scene.h"
-#include "quest/QuestBattleUserResultScene.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
 StorySceneForWinBattleInputDto::StorySceneForWinBattleInputDto(
-    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel)
-    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel)
+    KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel,
+    QuestStorySummary* story)
+    : m_delegate(delegate), m_battleInput(battleInput), m_battleModel(battleModel), m_story(story)
 {
 }
 
@@ -17,17 +15,14 @@ StorySceneForWinBattleInputDto::~StorySceneForWinBattleInputDto() = default;
 
 QuestStorySummary* StorySceneForWinBattleInputDto::getStoryDataSource()
 {
-    return m_battleInput != nullptr ? m_battleInput->getQuestStorySummaryForWinBattle() : nullptr;
+    return m_story;
 }
 
 KanvoSceneDelegate* StorySceneForWinBattleInputDto::getDelegate() { return m_delegate; }
 
 void StorySceneForWinBattleInputDto::replaceScene()
 {
-    eng::Scene* result = QuestBattleUserResultScene::createScene(m_delegate, m_battleInput, m_battleModel);
-    if (result != nullptr) {
-        eng::Director::getInstance()->replaceScene(result);
-    }
+    VelkarisSceneFlow::getInstance()->storyAfterBattleEnded(m_delegate, m_battleInput, m_battleModel);
 }
 
 QuestNormalBattleInputDto* StorySceneForWinBattleInputDto::getBattleInput() const { return m_battleInput; }

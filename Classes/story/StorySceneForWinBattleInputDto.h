@@ -8,20 +8,20 @@ class QuestBattleModel;
 class QuestNormalBattleInputDto;
 
 // The story after a won battle, opened by the battle scene; the first result
-// page follows it. None of the three pointers is owned.
+// page follows it. None of the pointers is owned.
 class StorySceneForWinBattleInputDto : public StorySceneInputDto {
 public:
     StorySceneForWinBattleInputDto(
-        KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel);
+        KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* battleInput, QuestBattleModel* battleModel,
+        QuestStorySummary* story);
     ~StorySceneForWinBattleInputDto() override;
 
-    // The battle input's getQuestStorySummaryForWinBattle(); none without a
-    // battle input, so the story ends at once.
+    // The story it was made with (the battle input's
+    // getQuestStorySummaryForWinBattle()); none ends the story at once.
     QuestStorySummary* getStoryDataSource() override;
     KanvoSceneDelegate* getDelegate() override;
-    // Replaces the running scene with the first result page of the battle
-    // (QuestBattleUserResultScene with the battle read off the input and
-    // the model).
+    // Tells the flow the story after the battle is over: the battle's first
+    // result page follows.
     void replaceScene() override;
 
     QuestNormalBattleInputDto* getBattleInput() const;
@@ -31,6 +31,7 @@ private:
     KanvoSceneDelegate* m_delegate;
     QuestNormalBattleInputDto* m_battleInput;
     QuestBattleModel* m_battleModel;
+    QuestStorySummary* m_story;
 };
 
 } // namespace velkaris

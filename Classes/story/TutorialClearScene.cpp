@@ -2,14 +2,13 @@
 
 #include "api/SingletonUserCache.h"
 #include "api/requests/HttpJsonNewTutorialGetRewardInfo.h"
-#include "app/TitleScene.h"
 #include "platform/engine/base/Color4B.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/LayerColor.h"
 #include "platform/engine/nodes/Scene.h"
 #include "story/TutorialClearInitNetworkManager.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
@@ -67,10 +66,7 @@ void TutorialClearScene::onStopLoading() {}
 
 void TutorialClearScene::onReconnectStart(int) { runChain(); }
 
-void TutorialClearScene::onReconnectCancelled(int)
-{
-    eng::Director::getInstance()->replaceScene(TitleScene::createScene());
-}
+void TutorialClearScene::onReconnectCancelled(int) { VelkarisSceneFlow::getInstance()->openTitle(); }
 
 void TutorialClearScene::runChain()
 {
@@ -87,23 +83,15 @@ void TutorialClearScene::onHttpJsonRequestSuccess_TutorialClearInitNetworkManage
                                rewardInfo->getTutorialItemImgPath(i), rewardInfo->getTutorialItemImgFile(i));
     }
     SingletonUserCache::getInstance()->setTutorialSavePoint(kTutorialClearedSavePoint);
-    eng::Scene* questMap = createQuestMapScene();
-    if (questMap != nullptr) {
-        eng::Director::getInstance()->replaceScene(questMap);
-    }
+    VelkarisSceneFlow::getInstance()->openQuestMap(m_sceneDelegate, false, true, m_rewards);
 }
 
 void TutorialClearScene::onHttpJsonRequestFailed_TutorialClearInitNetworkManager(int) {}
-
-eng::Scene* TutorialClearScene::createQuestMapScene()
-{
-    return QuestMapScene::createScene(m_sceneDelegate, false, true, m_rewards);
-}
 
 VelkarisLoadingLayer* TutorialClearScene::getLoadingLayer() const { return m_loadingLayer; }
 
 KanvoSceneDelegate* TutorialClearScene::getSceneDelegate() const { return m_sceneDelegate; }
 
-const std::vector<QuestMapScene::QuestClearReward>& TutorialClearScene::getRewards() const { return m_rewards; }
+const std::vector<QuestClearReward>& TutorialClearScene::getRewards() const { return m_rewards; }
 
 } // namespace velkaris

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/ui/CommonFrameLayer.h"
-#include "quest/QuestMapScene.h"
 #include "story/TutorialClearInitNetworkManagerDelegate.h"
+#include "ui/QuestClearReward.h"
 #include "ui/VelkarisLoadingLayerDelegate.h"
 #include "ui/VelkarisSceneFunction.h"
 
@@ -69,18 +69,14 @@ public:
     VelkarisLoadingLayer* getLoadingLayer() const;
     KanvoSceneDelegate* getSceneDelegate() const;
     // The rewards handed to the quest map, in row order.
-    const std::vector<QuestMapScene::QuestClearReward>& getRewards() const;
-
-protected:
-    // QuestMapScene::createScene(delegate, false, true, rewards).
-    virtual eng::Scene* createQuestMapScene();
+    const std::vector<QuestClearReward>& getRewards() const;
 
 private:
     void runChain();
 
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
     KanvoSceneDelegate* m_sceneDelegate = nullptr;
-    std::vector<QuestMapScene::QuestClearReward> m_rewards;
+    std::vector<QuestClearReward> m_rewards;
 };
 
 } // namespace velkaris

@@ -4,14 +4,14 @@
 #include "ui/KanvoMenuLayer.h"
 #include "ui/VelkarisBarUtils.h"
 #include "ui/VelkarisLayerUtils.h"
-#include "platform/engine/director/Director.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "platform/engine/base/Logging.h"
 
 namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 using Handler = void (KanvoFooterLayer::*)(eng::Ref*, ui::Widget::TouchEventType);
 
 const struct {
@@ -99,13 +99,13 @@ void KanvoFooterLayer::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
     }
 }
 
-void KanvoFooterLayer::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void KanvoFooterLayer::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                               std::string name)
 {
     if (static_cast<int>(type) == 0) {
         return;
     }
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     if (m_delegate != nullptr) {
         m_delegate->onClickKanvoMenuButton(type, name);
     }
@@ -116,7 +116,7 @@ void KanvoFooterLayer::onClickLeave(ui::Widget::TouchEventType type, int loadTyp
     if (!m_enabled || !VelkarisLayerUtils::isTapped(this, type)) {
         return;
     }
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     if (m_delegate != nullptr) {
         m_delegate->onClickKanvoMenuButton(static_cast<LoadType>(loadType), "");
     }

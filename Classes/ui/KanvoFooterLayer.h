@@ -3,7 +3,7 @@
 #include "common/ui/CommonPartsLayer.h"
 #include "ui/KanvoMenuLayerDelegate.h"
 #include "platform/ui/Widget.h"
-#include "webview/VelkarisWebViewManager.h"
+#include "ui/WebViewLoadType.h"
 
 #include <string>
 
@@ -40,7 +40,7 @@ public:
     // The menu's choice: 0 (closed) does nothing; any other type pops the
     // running scene and reaches the delegate unchanged, whatever the
     // enabled flag says.
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
 
     // Not owned.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "webview/VelkarisWebViewManager.h"
+#include "ui/WebViewLoadType.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ public:
     virtual void onFooterMenu() {}
     // A load type (2 my page, 3 gacha, 4 cards, 5 quest map, or a menu
     // choice) and the menu page's name ("" for all but type 7).
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name) = 0;
 
 protected:

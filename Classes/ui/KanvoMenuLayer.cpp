@@ -16,7 +16,7 @@ namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
 const char* const kLayoutFile = "ccs/MenuUi_1/MenuUi_1.json";
 const char* const kLayoutFileName = "MenuUi_1.json";
@@ -162,7 +162,7 @@ void KanvoMenuLayer::onClickSettings(eng::Ref*, ui::Widget::TouchEventType type)
                                     eng::CallFunc::create([this] { continueTapFlagReset(); }), nullptr));
     if (VelkarisLayerUtils::isTapped(this, type)) {
         m_continueTapFlag = true;
-        removeWindow(static_cast<LoadType>(8), "");
+        removeWindow(WEBVIEW_LOAD_SETTING, "");
     }
 }
 
@@ -188,7 +188,7 @@ void KanvoMenuLayer::onClickChoice(ui::Widget::TouchEventType type, int loadType
     }
 }
 
-void KanvoMenuLayer::removeWindow(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+void KanvoMenuLayer::removeWindow(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
 {
     m_loadType = type;
     m_pageName = name;
@@ -205,7 +205,7 @@ void KanvoMenuLayer::removeWindow(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE
     onMenuCloseAnimationFinished(type, name);
 }
 
-void KanvoMenuLayer::onMenuCloseAnimationFinished(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void KanvoMenuLayer::onMenuCloseAnimationFinished(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                   std::string name)
 {
     setVisible(false);

@@ -3,7 +3,7 @@
 #include "common/ui/CommonPartsLayer.h"
 #include "ui/VelkarisSettingLayerDelegate.h"
 #include "platform/ui/Widget.h"
-#include "webview/VelkarisWebViewManager.h"
+#include "ui/WebViewLoadType.h"
 
 #include <string>
 
@@ -69,9 +69,9 @@ public:
     void onClickCommonMenuButton(eng::Ref* sender, ui::Widget::TouchEventType type, std::string name);
 
     // Keeps the choice and closes the menu; only "close" animates.
-    void removeWindow(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name);
+    void removeWindow(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name);
     // Hides the menu, then tells the delegate.
-    void onMenuCloseAnimationFinished(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onMenuCloseAnimationFinished(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                       std::string name);
     // Lets the settings button react again.
     void continueTapFlagReset();
@@ -83,7 +83,7 @@ private:
     void onClickChoice(ui::Widget::TouchEventType type, int loadType, const std::string& name);
 
     ui::Widget* m_layout = nullptr;
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE m_loadType{};
+    WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE m_loadType{};
     std::string m_pageName;
     bool m_continueTapFlag = false;
     KanvoMenuLayerDelegate* m_delegate = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "webview/VelkarisWebViewManager.h"
+#include "ui/WebViewLoadType.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace velkaris {
 // hidden itself: 0 (only closed), 1 title, 7 with a page name, 8 settings.
 class KanvoMenuLayerDelegate {
 public:
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name) = 0;
 
 protected:

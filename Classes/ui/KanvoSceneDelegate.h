@@ -1,6 +1,6 @@
 #pragma once
 
-#include "webview/VelkarisWebViewManager.h"
+#include "ui/WebViewLoadType.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace velkaris {
 // Screens keep a plain pointer to it and pass it on to the screens they open.
 class KanvoSceneDelegate {
 public:
-    virtual void onCallbackFromKanvoSceneToWebView(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onCallbackFromKanvoSceneToWebView(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                    std::string query) = 0;
 
 protected:

@@ -78,7 +78,7 @@ void PresentBoxScene::onHeaderBack(int) {}
 
 void PresentBoxScene::onHeaderSwitch(int) {}
 
-void PresentBoxScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void PresentBoxScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                              std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);

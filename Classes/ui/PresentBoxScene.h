@@ -54,7 +54,7 @@ public:
     void onHeaderSwitch(int switchTag) override;
     // The footer or its menu has popped the screen: on to the web view scene.
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override;
 
     // Log their names only: the screen makes no loading layer.

@@ -3,8 +3,8 @@
 #include "common/app/CommonAppManager.h"
 #include "ui/KanvoFooterLayer.h"
 #include "ui/KanvoHeaderLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 
 #include <sstream>
@@ -28,7 +28,7 @@ std::string VelkarisSceneFunction::getDeckBgImagePath(std::string name)
     return path.str();
 }
 
-void VelkarisSceneFunction::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void VelkarisSceneFunction::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                    KanvoSceneDelegate* delegate, std::string name)
 {
     if (delegate == nullptr) {
@@ -57,8 +57,8 @@ void VelkarisSceneFunction::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVI
 
 void VelkarisSceneFunction::popToMyPage(KanvoSceneDelegate* delegate)
 {
-    eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2), delegate, "");
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
+    onClickKanvoMenuButton(WEBVIEW_LOAD_MYPAGE, delegate, "");
 }
 
 eng::Scene* VelkarisSceneFunction::sceneHolding(eng::Node* screen)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/KanvoSceneDelegate.h"
-#include "webview/VelkarisWebViewManager.h"
+#include "ui/WebViewLoadType.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ public:
     // Types 1-6, 8, 9 and 11 reach the delegate with an empty query, type 7
     // with "name=" + name; 0, 10 and anything outside 0-11 reach nobody.
     // Pops nothing: the caller has left its screen already.
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         KanvoSceneDelegate* delegate, std::string name);
 
 protected:

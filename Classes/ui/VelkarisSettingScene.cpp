@@ -7,9 +7,9 @@
 #include "ui/KanvoHeaderLayer.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSettingInitNetworkManager.h"
 #include "ui/VelkarisSettingUpdateNetworkManager.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
@@ -20,7 +20,6 @@ namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 using Handler = void (VelkarisSettingScene::*)(eng::Ref*, ui::Widget::TouchEventType);
 
 const char* const kLayoutFile = "ccs/SettingsUi_1/SettingsUi_1.json";
@@ -132,7 +131,7 @@ void VelkarisSettingScene::onHeaderBack(int) {}
 
 void VelkarisSettingScene::onHeaderSwitch(int) {}
 
-void VelkarisSettingScene::onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void VelkarisSettingScene::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                   std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
@@ -153,8 +152,8 @@ void VelkarisSettingScene::onReconnectStart(int requestType)
 
 void VelkarisSettingScene::onReconnectCancelled(int)
 {
-    eng::Director::getInstance()->popScene();
-    onClickKanvoMenuButton(static_cast<LoadType>(2), "");
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
+    onClickKanvoMenuButton(WEBVIEW_LOAD_MYPAGE, "");
 }
 
 void VelkarisSettingScene::onHttpJsonRequestCompletedDidFinished_VelkarisSettingInitNetworkManager(

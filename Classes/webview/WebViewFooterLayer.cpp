@@ -93,7 +93,7 @@ void WebViewFooterLayer::onClickMenu(eng::Ref*, ui::Widget::TouchEventType type)
     m_menu->setVisible(true);
 }
 
-void WebViewFooterLayer::onClickWebViewMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+void WebViewFooterLayer::onClickWebViewMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                                   std::string name)
 {
     if (m_delegate == nullptr) {

@@ -39,7 +39,7 @@ public:
     virtual void onClickMenu(eng::Ref* sender, ui::Widget::TouchEventType type);
     // The menu's choice: 0, 1, 8 and 9 go on with an empty name, 7 with its
     // name, anything else goes nowhere.
-    void onClickWebViewMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickWebViewMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                   std::string name) override;
 
     // Not owned.

@@ -17,7 +17,7 @@ public:
     virtual void onFooterMenu() = 0;
     // A choice made in the menu: 0 closed, 1 title, 7 the page `name`,
     // 8 settings, 9 present box.
-    virtual void onClickWebViewMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickWebViewMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                           std::string name) = 0;
 
 protected:

@@ -7,16 +7,13 @@
 #include "ui/VelkarisLayerUtils.h"
 #include "webview/WebViewMenuLayerDelegate.h"
 
-#if VELKARIS_DEVELOPER
-#include "debug/DebugTopScene.h"
-#include "platform/engine/director/Director.h"
-#endif
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
 namespace {
 
-using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
 const char* const kLayoutFile = "ccs/MenuUi_1/MenuUi_1.json";
 const char* const kLayoutAnimationFile = "MenuUi_1.json";
@@ -172,7 +169,7 @@ void WebViewMenuLayer::createDebugButton() {}
 void WebViewMenuLayer::onClickDebug(eng::Ref*)
 {
 #if VELKARIS_DEVELOPER
-    eng::Director::getInstance()->pushScene(DebugTopScene::createScene());
+    VelkarisSceneFlow::getInstance()->openDeveloperMenu();
 #else
     // A release build has no developer menu.
     eng::log("WebViewMenuLayer::onClickDebug DebugTopScene is missing");

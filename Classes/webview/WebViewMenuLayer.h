@@ -61,9 +61,9 @@ public:
     void onClickCommonMenuButton(eng::Ref* sender, ui::Widget::TouchEventType type, std::string page);
 
     // Records the choice and closes the menu.
-    void removeWindow(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name);
+    void removeWindow(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name);
     // Hides the menu, then tells the delegate.
-    void onMenuCloseAnimationFinished(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onMenuCloseAnimationFinished(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                       std::string name);
     // A developer button's place; it makes none.
     void createDebugButton();
@@ -71,7 +71,7 @@ public:
     void onClickDebug(eng::Ref* sender);
 
     ui::Widget* getLayout() const;
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE getLoadType() const;
+    WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE getLoadType() const;
     const std::string& getPageName() const;
 
 private:
@@ -79,7 +79,7 @@ private:
     void onClickChoice(ui::Widget::TouchEventType type, int loadType, const std::string& name);
 
     ui::Widget* m_layout = nullptr;
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE m_loadType{};
+    WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE m_loadType{};
     std::string m_pageName;
     WebViewMenuLayerDelegate* m_delegate = nullptr;
 };

@@ -10,7 +10,7 @@ namespace velkaris {
 class WebViewMenuLayerDelegate {
 public:
     // The load type of the button and the page name ("" when none).
-    virtual void onClickWebViewMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickWebViewMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                           std::string name) = 0;
 
 protected:

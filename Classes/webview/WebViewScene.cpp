@@ -2,7 +2,6 @@
 
 #include "api/SingletonUserCache.h"
 #include "app/EAGLViewIF.h"
-#include "app/TitleScene.h"
 #include "common/native/CommonBrowserManager.h"
 #include "common/store/CommonConfigManager.h"
 #include "common/util/StringUtils.h"
@@ -17,10 +16,7 @@
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/webview/WebView.h"
-#include "quest/QuestBattlePrepareScene.h"
-#include "quest/QuestMapScene.h"
-#include "ui/PresentBoxScene.h"
-#include "ui/VelkarisSettingScene.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "webview/WebViewBridgeMessage.h"
 #include "webview/WebViewFooterLayer.h"
 #include "webview/WebViewHeaderLayer.h"
@@ -389,25 +385,9 @@ void WebViewScene::openNativeScene(eng::Scene* scene)
     eng::Director::getInstance()->pushScene(scene);
 }
 
-eng::Scene* WebViewScene::createTitleScene() { return TitleScene::createScene(); }
-
-eng::Scene* WebViewScene::createSettingScene() { return VelkarisSettingScene::createScene(this); }
-
-eng::Scene* WebViewScene::createPresentBoxScene() { return PresentBoxScene::createScene(this); }
-
-eng::Scene* WebViewScene::createQuestScene()
-{
-    if (SingletonUserCache::getInstance()->getTutorialCompleteFlag() == 0) {
-        // The tutorial battle: map 0, mission 0, quest 1, progress type 1,
-        // friend "-1", deck "tutorial".
-        return QuestBattlePrepareScene::createScene(this, 0, 0, 1, 1, "-1", "tutorial", true);
-    }
-    return QuestMapScene::createScene(this, false, false, {});
-}
-
 void WebViewScene::onFooterMypage() { loadRemoteWebView(webViewUrl(2, "")); }
 
-void WebViewScene::onFooterQuest() { openNativeScene(createQuestScene()); }
+void WebViewScene::onFooterQuest() { openNativeScene(VelkarisSceneFlow::getInstance()->createQuestForHome(this)); }
 
 void WebViewScene::onFooterGacha()
 {
@@ -437,13 +417,13 @@ bool WebViewScene::takeCloseOrNativeScreen(LoadType type)
         EAGLViewIF::setTouchEvent(true);
         return true;
     case 1:
-        openNativeScene(createTitleScene());
+        openNativeScene(VelkarisSceneFlow::getInstance()->createTitleForHome());
         return true;
     case 8:
-        openNativeScene(createSettingScene());
+        openNativeScene(VelkarisSceneFlow::getInstance()->createSettingForHome(this));
         return true;
     case 9:
-        openNativeScene(createPresentBoxScene());
+        openNativeScene(VelkarisSceneFlow::getInstance()->createPresentBoxForHome(this));
         return true;
     default:
         return false;

@@ -46,7 +46,7 @@ class WebViewScene : public VelkarisWebViewLayer,
                      public KanvoSceneDelegate,
                      public WebViewLoadingLayerDelegate {
 public:
-    using LoadType = VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+    using LoadType = WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
     // The page history's entry for the blank page.
     static const char* const kBlankPage;
@@ -157,13 +157,6 @@ private:
     // 0 gives touches back to the page, 1, 8 and 9 open the title, settings
     // and present box screens. False for every other type.
     bool takeCloseOrNativeScreen(LoadType type);
-    // The scenes of the native screens, given this screen as their delegate.
-    eng::Scene* createTitleScene();
-    eng::Scene* createSettingScene();
-    eng::Scene* createPresentBoxScene();
-    // The tutorial battle's preparation while the tutorial is not complete,
-    // else the quest map.
-    eng::Scene* createQuestScene();
     // Runs the call after the delay, unless the screen leaves first.
     void runBridgeAction(float delay, eng::FiniteTimeAction* call);
     void runBridgeCall(const WebViewBridgeMessage& message);

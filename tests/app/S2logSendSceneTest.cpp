@@ -1,11 +1,11 @@
 #include "store/S2logFixture.h"
+#include "support/RecordingSceneFlow.h"
 
 #include "api/managers/S2LogUploadNetworkManager.h"
 #include "app/S2logSendScene.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/director/Director.h"
-#include "platform/engine/nodes/Layer.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/director/TransitionFade.h"
@@ -29,7 +29,7 @@ const double kFrame = 1.0 / 60;
 
 class WebViewStandIn : public velkaris::KanvoSceneDelegate {
 public:
-    void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                            std::string /*query*/) override
     {
         calls.push_back(static_cast<int>(type));
@@ -45,16 +45,14 @@ struct Seen {
     int leaves = 0;
     double leftAt = -1.0;
     velkaris::KanvoSceneDelegate* handedOn = nullptr;
-    eng::Scene* questMap = nullptr;
 };
 Seen seen;
 
 double now() { return eng::Clock::getInstance()->now(); }
 
-// The quest map is the running scene's screen.
-bool runsQuestMap()
+// The scene holds the quest map's screen.
+bool holdsQuestMap(const eng::Scene* scene)
 {
-    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (scene == nullptr) {
         return false;
     }
@@ -66,7 +64,9 @@ bool runsQuestMap()
     return false;
 }
 
-// The screen with a quest map to open: a plain scene in its place.
+bool runsQuestMap() { return holdsQuestMap(eng::Director::getInstance()->getRunningScene()); }
+
+// The screen, noting the upload's outcomes.
 class ScreenWithQuestMap : public S2logSendScene {
 public:
     static ScreenWithQuestMap* create(velkaris::KanvoSceneDelegate* delegate)
@@ -86,16 +86,18 @@ public:
         seen.answeredAt = now();
         S2logSendScene::onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate(statusCode);
     }
+};
 
-protected:
-    eng::Scene* createQuestMapScene() override
+// The flow notes when the screen leaves for the quest map and with which
+// delegate; the game's flow opens it.
+class LeavingFlow : public RecordingSceneFlow {
+public:
+    bool openQuestMapAfterRecords(velkaris::KanvoSceneDelegate* delegate) override
     {
         ++seen.leaves;
         seen.leftAt = now();
-        seen.handedOn = getKanvoSceneDelegate();
-        seen.questMap = eng::Scene::create();
-        seen.questMap->addChild(eng::Layer::create());
-        return seen.questMap;
+        seen.handedOn = delegate;
+        return RecordingSceneFlow::openQuestMapAfterRecords(delegate);
     }
 };
 
@@ -139,6 +141,7 @@ protected:
     }
 
     WebViewStandIn m_webView;
+    LeavingFlow m_flow;
 };
 
 // 0.5 s after the screen, the upload starts under a loading layer; 0.5 s
@@ -180,9 +183,9 @@ TEST_F(S2logSendSceneTest, UploadHalfASecondInAndQuestMapHalfASecondAfterTheAnsw
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
     EXPECT_EQ(fade->getFadeColor(), eng::Color3B::BLACK);
-    EXPECT_EQ(fade->getInScene(), seen.questMap);
+    EXPECT_TRUE(holdsQuestMap(fade->getInScene()));
     const double fadeStart = now();
-    ASSERT_TRUE(pumpUntil([director] { return director->getRunningScene() == seen.questMap; }));
+    ASSERT_TRUE(pumpUntil(runsQuestMap));
     EXPECT_NEAR(now() - fadeStart, 0.5, kFrame + 1e-6);
     EXPECT_EQ(seen.leaves, 1);
     EXPECT_TRUE(m_webView.calls.empty());
@@ -217,7 +220,7 @@ TEST_F(S2logSendSceneTest, TwoOutcomesLeaveOnce)
     runUntilUploadStarts(screen);
     screen->onReconnectCancelled(0);
     ASSERT_TRUE(pumpUntil([] { return !seen.outcomes.empty(); }));
-    ASSERT_TRUE(pumpUntil([] { return eng::Director::getInstance()->getRunningScene() == seen.questMap; }));
+    ASSERT_TRUE(pumpUntil(runsQuestMap));
     pumpFrames(60);
     EXPECT_EQ(seen.leaves, 1);
 }

@@ -31,6 +31,50 @@ const char* const BattleRoadFixture::kCompleteFlagKey = "singleton_user_cache_tu
 
 namespace {
 
+// The hand-overs each road's screens ask of the flow, in order, with their
+// plain arguments (RecordingSceneFlow::Call).
+// The start-up road: the title over the home screen, left for my page (or
+// the tutorial page).
+const std::vector<std::string> kToHome = {"createCautionSplash", "openDownloadForTitle", "openHomeWithTitle",
+                                          "closeNativeScreen"};
+// My page's quest button, then quest 1 of map 1 chosen at the spot
+// (0, 110), the first friend (user 7) and deck 250, the story before the
+// battle.
+const std::vector<std::string> kToBattle = {
+    "createQuestForHome", "openQuestList 1 1 0 110 0", "openFriend 1 0 110 1 1 0", "openDeck 1 0 110 1 1 0 0",
+    "openPreparation 1 1 1 0 7 250 0", "startBattle 0", "storyBeforeBattleEnded"};
+const std::vector<std::string> kWon = {"battleWon",     "storyAfterBattleEnded",
+                                       "openWinResult", "openSkillChain",
+                                       "endBattle",     "openQuestMap 0 0 rewards silver_80.png ticket_80.png"};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+const std::map<std::string, std::vector<std::string>> kHandOvers = {
+    {"startup", kToHome},
+    {"battle", joined({kToHome, kToBattle, {"waveWon 0"}, kWon})},
+    {"defeat-item", joined({kToHome, kToBattle, {"waveLost", "openItemUse", "resumeBattle", "waveWon 0"}, kWon})},
+    {"defeat-coin", joined({kToHome, kToBattle,
+                            {"waveLost", "openItemUse", "openCoinPurchase", "openItemUse", "resumeBattle", "waveWon 0"},
+                            kWon})},
+    {"give-up", joined({kToHome, kToBattle, {"waveLost", "openQuestMap 0 0 rewards", "endBattle"}})},
+    // The menu's retire in the second wave: the quest list at (0, 0).
+    {"retire", joined({kToHome, kToBattle, {"waveWon 0", "openQuestList 1 1 0 0 0", "endBattle"}})},
+    {"script-error", joined({kToHome, kToBattle, {"endBattle", "openRecordsSend", "openQuestMapAfterRecords"}})},
+    // The tutorial battle straight from the quest button, the tutorial
+    // clear, the quest map with its tutorial-clear flag.
+    {"tutorial", joined({kToHome,
+                         {"createQuestForHome", "startBattle 1", "storyBeforeBattleEnded", "waveWon 1", "battleWon",
+                          "storyAfterBattleEnded", "openWinResult", "openSkillChain", "endBattle", "openTutorialClear",
+                          "openQuestMap 0 1 rewards silver_80.png normal_80.png"}})},
+};
+
 // The lines of the host's trace and log shown when a road was not walked.
 const std::size_t kTailLines = 60;
 
@@ -142,11 +186,67 @@ bool BattleRoadFixture::walk(const std::string& road, const std::string& world)
         HostRunner runner;
         m_exitCode = runner.run(options);
     }
+    expectEachBattleEndedOnce();
+    expectHandOvers(road);
     // A walked road ends on a settled screen: what it asked is answered.
     if (m_exitCode == HostRunner::kExitOk) {
         EXPECT_EQ(eng::HttpClient::getInstance()->getPendingCount(), 0u) << "the host left a transfer on the wire";
     }
     return m_exitCode == HostRunner::kExitOk;
+}
+
+void BattleRoadFixture::expectHandOvers(const std::string& road) const
+{
+    const auto expected = kHandOvers.find(road);
+    if (expected == kHandOvers.end()) {
+        return;
+    }
+    std::vector<std::string> handOvers;
+    for (const RecordingSceneFlow::Call& call : m_flow.calls) {
+        handOvers.push_back(call.args.empty() ? call.name : call.name + " " + call.args);
+    }
+    EXPECT_EQ(handOvers, expected->second) << "the hand-overs of the road " << road;
+    // Each screen hands on the home screen it was given.
+    velkaris::KanvoSceneDelegate* home = nullptr;
+    for (const RecordingSceneFlow::Call& call : m_flow.calls) {
+        if (call.delegate != nullptr) {
+            home = home != nullptr ? home : call.delegate;
+            EXPECT_EQ(call.delegate, home) << call.name;
+        }
+    }
+}
+
+void BattleRoadFixture::expectEachBattleEndedOnce() const
+{
+    std::vector<RecordingSceneFlow::Call> ends;
+    for (const RecordingSceneFlow::Call& call : m_flow.callsOf("endBattle")) {
+        if (call.model != nullptr || call.input != nullptr) {
+            ends.push_back(call);
+        }
+    }
+    auto sameBattle = [](const RecordingSceneFlow::Call& a, const RecordingSceneFlow::Call& b) {
+        return a.model == b.model && a.input == b.input;
+    };
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        for (std::size_t j = i + 1; j < ends.size(); ++j) {
+            EXPECT_FALSE(sameBattle(ends[i], ends[j])) << "a battle ended twice, at " << ends[i].at << " and "
+                                                       << ends[j].at;
+        }
+    }
+    for (const RecordingSceneFlow::Call& start : m_flow.callsOf("startBattle")) {
+        // The battle goes whole from screen to screen up to its end.
+        for (const RecordingSceneFlow::Call& call : m_flow.calls) {
+            if (call.at >= start.at && (call.input != nullptr || call.model != nullptr) &&
+                (ends.empty() || call.at <= ends.back().at)) {
+                EXPECT_TRUE(sameBattle(start, call)) << call.name << " at " << call.at << " with another battle";
+            }
+        }
+        int endings = 0;
+        for (const RecordingSceneFlow::Call& end : ends) {
+            endings += end.at >= start.at && sameBattle(start, end) ? 1 : 0;
+        }
+        EXPECT_EQ(endings, 1) << "the battle handed on at " << start.at << " ended " << endings << " times";
+    }
 }
 
 std::string BattleRoadFixture::hostTail() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "e2e/StartUpRoadFixture.h"
+#include "support/RecordingSceneFlow.h"
 
 #include "tools/gameserver/RequestRecord.h"
 
@@ -80,7 +81,17 @@ protected:
     // file that does not parse shows as a null value.
     std::vector<picojson::value> keptRecords() const;
 
+    // Every hand-over of the road, as the screens asked the flow for it.
+    const RecordingSceneFlow& flow() const { return m_flow; }
+
 private:
+    // Every battle the preparation handed on was ended once, through the
+    // flow, with the input and model it was handed on with; no battle was
+    // ended twice.
+    void expectEachBattleEndedOnce() const;
+    // What the road's screens asked the flow for, in order, as the road's
+    // row of the table says (roads without a row are not checked).
+    void expectHandOvers(const std::string& road) const;
     void startWatching();
     // After each frame of the road.
     void noteDevice();
@@ -90,4 +101,5 @@ private:
     std::map<std::string, std::vector<std::string>> m_history;
     std::vector<FolderCount> m_folder;
     bool m_watching = false;
+    RecordingSceneFlow m_flow;
 };

@@ -33,7 +33,7 @@
 #include <filesystem>
 
 void RecordingSceneDelegate::onCallbackFromKanvoSceneToWebView(
-    velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string query)
+    velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string query)
 {
     calls.push_back(std::to_string(static_cast<int>(type)) + " " + query);
 }

@@ -28,7 +28,7 @@ class QuestSelectScene;
 // "<load type> <query>".
 class RecordingSceneDelegate : public velkaris::KanvoSceneDelegate {
 public:
-    void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                            std::string query) override;
 
     std::vector<std::string> calls;

@@ -278,7 +278,7 @@ TEST_F(StorySceneTest, ASkipConfirmedDuringAWaitIsTheOnlyEnd)
 
 class RecordingWebView : public velkaris::KanvoSceneDelegate {
 public:
-    void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
+    void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
                                            std::string) override
     {
     }
@@ -287,10 +287,10 @@ public:
 TEST_F(StorySceneTest, TheBattleInputObjectsOpenTheBattleOrTheFirstResultPage)
 {
     RecordingWebView webView;
-    // Without a battle input there is no story: each ends at once.
+    // Without a story each ends at once.
     {
         restartStage();
-        auto* before = new velkaris::StorySceneForBeforeBattleInputDto(&webView, nullptr, nullptr);
+        auto* before = new velkaris::StorySceneForBeforeBattleInputDto(&webView, nullptr, nullptr, nullptr);
         EXPECT_EQ(before->getDelegate(), &webView);
         StoryScene* scene = openWith(before);
         ASSERT_NE(scene, nullptr);
@@ -304,7 +304,7 @@ TEST_F(StorySceneTest, TheBattleInputObjectsOpenTheBattleOrTheFirstResultPage)
     }
     {
         restartStage();
-        auto* win = new velkaris::StorySceneForWinBattleInputDto(&webView, nullptr, nullptr);
+        auto* win = new velkaris::StorySceneForWinBattleInputDto(&webView, nullptr, nullptr, nullptr);
         EXPECT_EQ(win->getDelegate(), &webView);
         StoryScene* scene = openWith(win);
         ASSERT_NE(scene, nullptr);

@@ -1,4 +1,5 @@
 #include "StoryStage.h"
+#include "support/RecordingSceneFlow.h"
 
 #include "api/SingletonUserCache.h"
 #include "app/TitleScene.h"
@@ -8,9 +9,9 @@
 #include "platform/engine/nodes/Layer.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/http/HttpClient.h"
-#include "quest/QuestMapScene.h"
 #include "story/TutorialClearInitNetworkManager.h"
 #include "story/TutorialClearScene.h"
+#include "quest/QuestMapScene.h"
 #include "ui/KanvoSceneDelegate.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ using velkaris::TutorialClearScene;
 
 class WebViewStandIn : public velkaris::KanvoSceneDelegate {
 public:
-    void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
+    void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE,
                                            std::string) override
     {
     }
@@ -39,34 +41,43 @@ public:
 struct QuestMapHandover {
     int opened = 0;
     velkaris::KanvoSceneDelegate* delegate = nullptr;
-    std::vector<velkaris::QuestMapScene::QuestClearReward> rewards;
+    bool missionClear = true;
+    bool tutorialClear = false;
+    std::vector<velkaris::QuestClearReward> rewards;
     int savePoint = -1;
     std::vector<std::string> files;
     bool loadingShown = true;
 };
 QuestMapHandover handedOver;
 
-// The screen with a quest map to open: a plain scene in its place.
-class ScreenWithQuestMap : public TutorialClearScene {
+// The flow with a plain scene in the quest map's place (unless real),
+// noting what the screen handed it and what the screen showed at that
+// moment.
+class QuestMapStandInFlow : public RecordingSceneFlow {
 public:
-    static ScreenWithQuestMap* create(velkaris::KanvoSceneDelegate* delegate)
-    {
-        return eng::createObject<ScreenWithQuestMap>(delegate);
-    }
-
-protected:
-    eng::Scene* createQuestMapScene() override
+    bool openQuestMap(velkaris::KanvoSceneDelegate* delegate, bool missionClear, bool tutorialClear,
+                      std::vector<velkaris::QuestClearReward> rewards) override
     {
         ++handedOver.opened;
-        handedOver.delegate = getSceneDelegate();
-        handedOver.rewards = getRewards();
+        handedOver.delegate = delegate;
+        handedOver.missionClear = missionClear;
+        handedOver.tutorialClear = tutorialClear;
+        handedOver.rewards = rewards;
         handedOver.savePoint = SingletonUserCache::getInstance()->getTutorialSavePoint();
         handedOver.files = eng::FileUtils::getInstance()->listFiles(TutorialClearInitNetworkManager::getImageFolderPath());
-        handedOver.loadingShown = getLoadingLayer() != nullptr && getLoadingLayer()->isVisible();
+        handedOver.loadingShown = screen != nullptr && screen->getLoadingLayer() != nullptr &&
+                                  screen->getLoadingLayer()->isVisible();
+        if (real) {
+            return RecordingSceneFlow::openQuestMap(delegate, missionClear, tutorialClear, std::move(rewards));
+        }
         eng::Scene* map = eng::Scene::create();
         map->addChild(eng::Layer::create());
-        return map;
+        eng::Director::getInstance()->replaceScene(map);
+        return true;
     }
+
+    TutorialClearScene* screen = nullptr;
+    bool real = false;
 };
 
 std::string rewardRow(const std::string& name, const std::string& count, const std::string& path,
@@ -110,11 +121,12 @@ protected:
         StoryStage::TearDown();
     }
 
-    ScreenWithQuestMap* open()
+    TutorialClearScene* open()
     {
         eng::Scene* scene = eng::Scene::create();
-        ScreenWithQuestMap* screen = ScreenWithQuestMap::create(&m_webView);
+        TutorialClearScene* screen = TutorialClearScene::create(&m_webView);
         EXPECT_NE(screen, nullptr);
+        m_flow.screen = screen;
         if (screen != nullptr) {
             scene->addChild(screen);
         }
@@ -152,14 +164,14 @@ protected:
                                                                 name);
     }
     // Runs until the chain has ended one way or the other.
-    bool waitForOutcome(ScreenWithQuestMap* screen)
+    bool waitForOutcome(TutorialClearScene* screen)
     {
         return pumpUntil([screen] {
             return handedOver.opened > 0 ||
                    (screen->getLoadingLayer() != nullptr && screen->getLoadingLayer()->getDialogTwoBtnLayer() != nullptr);
         });
     }
-    static void answerDialog(ScreenWithQuestMap* screen, const char* button)
+    static void answerDialog(TutorialClearScene* screen, const char* button)
     {
         velkaris::VelkarisDialogTwoBtnLayer* dialog = screen->getLoadingLayer()->getDialogTwoBtnLayer();
         ASSERT_NE(dialog, nullptr);
@@ -169,6 +181,7 @@ protected:
     }
 
     WebViewStandIn m_webView;
+    QuestMapStandInFlow m_flow;
 };
 
 TEST_F(TutorialClearSceneTest, EndsTheTutorialFetchesEachRewardPictureInTurnAndGoesToTheQuestMap)
@@ -177,7 +190,7 @@ TEST_F(TutorialClearSceneTest, EndsTheTutorialFetchesEachRewardPictureInTurnAndG
                                                     rewardRow("ゴールド", "1000", "box/", "normal_80.png"),
                                                     rewardRow("ロゴ", "1", "debug/Title2/", "logo_500.png")})}});
     ASSERT_FALSE(eng::FileUtils::getInstance()->isDirectoryExist(TutorialClearInitNetworkManager::getImageFolderPath()));
-    ScreenWithQuestMap* screen = open();
+    TutorialClearScene* screen = open();
     ASSERT_NE(screen, nullptr);
     runFor(0.75);
     EXPECT_TRUE(server().getRecords().empty()) << "nothing during the first 0.8 s";
@@ -216,6 +229,8 @@ TEST_F(TutorialClearSceneTest, EndsTheTutorialFetchesEachRewardPictureInTurnAndG
     EXPECT_EQ(handedOver.files, (std::vector<std::string>{"logo_500.png", "normal_80.png", "silver_80.png"}));
     EXPECT_EQ(handedOver.savePoint, 3) << "stored before the quest map opens";
     EXPECT_EQ(handedOver.delegate, &m_webView);
+    EXPECT_FALSE(handedOver.missionClear);
+    EXPECT_TRUE(handedOver.tutorialClear);
     ASSERT_EQ(handedOver.rewards.size(), 3u);
     EXPECT_EQ(handedOver.rewards[0].itemName, "回復薬");
     EXPECT_EQ(handedOver.rewards[0].itemCount, 3);
@@ -231,6 +246,7 @@ TEST_F(TutorialClearSceneTest, EndsTheTutorialFetchesEachRewardPictureInTurnAndG
 
 TEST_F(TutorialClearSceneTest, TheQuestMapTakesOverAndPresentsTheTutorialClear)
 {
+    m_flow.real = true;
     eng::Scene* scene = TutorialClearScene::createScene(&m_webView);
     ASSERT_NE(scene, nullptr);
     eng::Director::getInstance()->runWithScene(scene);
@@ -251,7 +267,7 @@ TEST_F(TutorialClearSceneTest, TheQuestMapTakesOverAndPresentsTheTutorialClear)
 TEST_F(TutorialClearSceneTest, NoRewardRowsGoStraightToTheQuestMapWithAnEmptyList)
 {
     replaceDocuments({{kRewardInfo, rewardDocument({})}});
-    ScreenWithQuestMap* screen = open();
+    TutorialClearScene* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForOutcome(screen));
     EXPECT_EQ(handedOver.opened, 1);
@@ -263,7 +279,7 @@ TEST_F(TutorialClearSceneTest, NoRewardRowsGoStraightToTheQuestMapWithAnEmptyLis
 TEST_F(TutorialClearSceneTest, ARefusedAnswerAsksOnceYesRunsTheWholeChainAgainNoGoesToTheTitle)
 {
     replaceDocuments({{kEndTutorial, "{\"result_type\":\"0\"}"}});
-    ScreenWithQuestMap* screen = open();
+    TutorialClearScene* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(waitForOutcome(screen));
     EXPECT_EQ(dialogs(), (std::vector<std::string>{kRetryQuestion}));
@@ -311,7 +327,7 @@ TEST_F(TutorialClearSceneTest, APictureAnswerThatCannotBeStoredIsAFailureNotASta
         } else if (c.fault == "close") {
             server().setFault("media/ios_velka/" + c.path + c.file, gameserver::Fault::closeConnection());
         }
-        ScreenWithQuestMap* screen = open();
+        TutorialClearScene* screen = open();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(waitForOutcome(screen));
         EXPECT_EQ(handedOver.opened, 0);
@@ -332,7 +348,7 @@ TEST_F(TutorialClearSceneTest, APictureNameThatIsNoPlainFileNameIsRefusedAndNoth
         eng::Trace::getInstance()->clear();
         server().clearRecords();
         replaceDocuments({{kRewardInfo, rewardDocument({rewardRow("a", "1", "box/", name)})}});
-        ScreenWithQuestMap* screen = open();
+        TutorialClearScene* screen = open();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(waitForOutcome(screen));
         EXPECT_EQ(handedOver.opened, 0);
@@ -347,7 +363,7 @@ TEST_F(TutorialClearSceneTest, APictureNameThatIsNoPlainFileNameIsRefusedAndNoth
 TEST_F(TutorialClearSceneTest, AScreenThatGoesAwayMidChainHearsNothingMore)
 {
     hold("tutorial/get_reward_info");
-    ScreenWithQuestMap* screen = open();
+    TutorialClearScene* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server().getRecords("tutorial/get_reward_info").empty(); }));
     TutorialClearInitNetworkManager* manager = TutorialClearInitNetworkManager::getInstance();

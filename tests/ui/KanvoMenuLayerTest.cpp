@@ -14,12 +14,12 @@
 namespace {
 
 using velkaris::KanvoMenuLayer;
-using velkaris::VelkarisWebViewManager;
+using velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
 // The footer's side: each choice as "<load type> <page name>".
 class RecordingMenuDelegate : public velkaris::KanvoMenuLayerDelegate {
 public:
-    void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override
     {
         calls.push_back(std::to_string(static_cast<int>(type)) + " " + name);

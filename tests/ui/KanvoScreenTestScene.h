@@ -23,7 +23,7 @@
 // "<load type> <query>".
 class RecordingSceneDelegate : public velkaris::KanvoSceneDelegate {
 public:
-    void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                            std::string query) override
     {
         calls.push_back(std::to_string(static_cast<int>(type)) + " " + query);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using LoadType = velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
 // The web view scene's side of the hand-back.
 class WebViewSide : public velkaris::KanvoSceneDelegate {

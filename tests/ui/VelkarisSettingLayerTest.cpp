@@ -35,7 +35,7 @@ public:
 
 class RecordingMenuDelegate : public velkaris::KanvoMenuLayerDelegate {
 public:
-    void onClickKanvoMenuButton(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onClickKanvoMenuButton(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                 std::string name) override
     {
         calls.push_back(std::to_string(static_cast<int>(type)) + " " + name);

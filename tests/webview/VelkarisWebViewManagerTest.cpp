@@ -46,7 +46,7 @@ TEST(VelkarisWebViewManagerTest, EachLoadTypeGivesItsPageUnderTheRootWithTheQuer
     EXPECT_TRUE(manager->init());
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.query);
-        EXPECT_EQ(manager->getWebViewUrl(static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(c.type),
+        EXPECT_EQ(manager->getWebViewUrl(static_cast<velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(c.type),
                                          c.query),
                   c.address);
     }

@@ -8,8 +8,7 @@
 
 namespace velkaris {
 
-const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE QuestBattleContinueScreenLayer::kMyPage =
-    static_cast<VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE>(2);
+const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE QuestBattleContinueScreenLayer::kMyPage = WEBVIEW_LOAD_MYPAGE;
 
 QuestBattleContinueScreenLayer::QuestBattleContinueScreenLayer(const char* screenName) : m_screenName(screenName) {}
 
@@ -45,8 +44,7 @@ VelkarisLoadingLayer* QuestBattleContinueScreenLayer::startLoading(int requestTy
 
 void QuestBattleContinueScreenLayer::onStopLoading() { eng::log("%s::onStopLoading", m_screenName); }
 
-void QuestBattleContinueScreenLayer::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
+void QuestBattleContinueScreenLayer::onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string name)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_sceneDelegate, name);
 }

@@ -35,7 +35,7 @@ public:
     void onStopLoading() override;
     using VelkarisSceneFunction::onClickKanvoMenuButton;
     // Forwards with the screen's scene delegate.
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string name);
 
     VelkarisLoadingLayer* getLoadingLayer() const;
@@ -44,7 +44,7 @@ public:
 
 protected:
     // My page, the way out of a battle that ends here.
-    static const VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage;
+    static const WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE kMyPage;
 
     // screenName names the screen in its log lines.
     explicit QuestBattleContinueScreenLayer(const char* screenName);

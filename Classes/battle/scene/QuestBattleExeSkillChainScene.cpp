@@ -7,7 +7,6 @@
 #include "battle/log/ChainSkillResultLogSummary.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/app/CommonAppManager.h"
 #include "common/ui/CommonBaseLabel.h"
 #include "platform/engine/actions/CallFunc.h"
@@ -17,15 +16,14 @@
 #include "platform/engine/actions/MoveTo.h"
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Layer.h"
 #include "platform/engine/nodes/Scene.h"
 #include "platform/engine/nodes/Sprite.h"
 #include "platform/engine/textures/Label.h"
 #include "platform/ui/LayoutReader.h"
 #include "store/QuestInfoSettingManager.h"
-#include "story/TutorialClearScene.h"
 #include "ui/VelkarisLayerUtils.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <cstdio>
@@ -359,12 +357,12 @@ void QuestBattleExeSkillChainScene::exitChainResult()
     const bool tutorial = m_input != nullptr && m_input->getIsTutorialFlag();
     // The battle ends here: its input goes with its models (their chain
     // results were the last thing read).
-    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_input);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_input);
     m_battleModel = nullptr;
     m_input = nullptr;
     if (tutorial) {
         SingletonUserCache::getInstance()->setTutorialSavePoint(kTutorialClearedBattleSavePoint);
-        eng::Director::getInstance()->replaceScene(TutorialClearScene::createScene(m_delegate));
+        VelkarisSceneFlow::getInstance()->openTutorialClear(m_delegate);
         return;
     }
     m_missionCleared =
@@ -375,18 +373,11 @@ void QuestBattleExeSkillChainScene::exitChainResult()
         m_rewards.emplace_back(m_result->getMissionItemName(i), m_result->getMissionItemCount(i),
                                m_result->getMissionItemImgPath(i), m_result->getMissionItemImgFile(i));
     }
-    if (eng::Scene* questMap = createQuestMapScene()) {
-        eng::Director::getInstance()->replaceScene(questMap);
-    }
-}
-
-eng::Scene* QuestBattleExeSkillChainScene::createQuestMapScene()
-{
-    return QuestMapScene::createScene(m_delegate, m_missionCleared, false, m_rewards);
+    VelkarisSceneFlow::getInstance()->openQuestMap(m_delegate, m_missionCleared, false, m_rewards);
 }
 
 void QuestBattleExeSkillChainScene::onClickKanvoMenuButton(
-    VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string query)
+    WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type, std::string query)
 {
     VelkarisSceneFunction::onClickKanvoMenuButton(type, m_delegate, query);
 }
@@ -411,7 +402,7 @@ std::string QuestBattleExeSkillChainScene::getPageCounterText() const
     return label != nullptr ? label->getString() : "";
 }
 
-const std::vector<QuestMapScene::QuestClearReward>& QuestBattleExeSkillChainScene::getRewards() const
+const std::vector<QuestClearReward>& QuestBattleExeSkillChainScene::getRewards() const
 {
     return m_rewards;
 }

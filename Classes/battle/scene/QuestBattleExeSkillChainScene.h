@@ -2,7 +2,7 @@
 
 #include "battle/scene/QuestBattleScreenLayer.h"
 #include "platform/ui/Widget.h"
-#include "quest/QuestMapScene.h"
+#include "ui/QuestClearReward.h"
 #include "ui/VelkarisSceneFunction.h"
 
 #include <map>
@@ -57,7 +57,7 @@ public:
     virtual bool init(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input, QuestBattleModel* battleModel,
                       HttpDataNewQuestResultSettingNormalResponse* result);
     using VelkarisSceneFunction::onClickKanvoMenuButton;
-    virtual void onClickKanvoMenuButton(VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    virtual void onClickKanvoMenuButton(WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                         std::string query);
 
     void onClickNext(eng::Ref* sender, ui::Widget::TouchEventType type);
@@ -80,12 +80,8 @@ public:
     // The page counter's text ("1 / 3"); "" when none shows.
     std::string getPageCounterText() const;
     // The rewards handed to the quest map, and its mission-clear flag.
-    const std::vector<QuestMapScene::QuestClearReward>& getRewards() const;
+    const std::vector<QuestClearReward>& getRewards() const;
     bool isMissionCleared() const;
-
-protected:
-    // QuestMapScene::createScene(delegate, mission cleared, false, rewards).
-    virtual eng::Scene* createQuestMapScene();
 
 private:
     using ChainGroup = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
@@ -112,7 +108,7 @@ private:
     KanvoSceneDelegate* m_delegate = nullptr;
     ui::Widget* m_groupTitleTemplate = nullptr; // retained
     HttpDataNewQuestResultSettingNormalResponse* m_result = nullptr;
-    std::vector<QuestMapScene::QuestClearReward> m_rewards;
+    std::vector<QuestClearReward> m_rewards;
     bool m_missionCleared = false;
     bool m_left = false;
 };

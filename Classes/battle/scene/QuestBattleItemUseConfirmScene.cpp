@@ -7,14 +7,11 @@
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/scene/QuestBattleItemUseConfirmLayer.h"
-#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
-#include "battle/scene/QuestBattleVonuCoinPurchaseScene.h"
-#include "battle/scene/QuestNormalBattleScene.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
@@ -86,7 +83,9 @@ void QuestBattleItemUseConfirmScene::onClickButton2_QuestBattleItemUseConfirmLay
     if (!m_isLeaving) {
         QuestBattleTrace::recordAnswer("use no recovery item");
     }
-    replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+    if (leave()) {
+        VelkarisSceneFlow::getInstance()->openRecoveryConfirm(m_sceneDelegate, m_battleInput, m_battleModel);
+    }
 }
 
 void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameRetryNetworkManager(int resultType)
@@ -98,12 +97,16 @@ void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameRet
                 "the battle goes on in wave " +
                 std::to_string(m_battleModel != nullptr ? m_battleModel->getCurrentQuestWaveNo() : 0));
         }
-        replaceScene(QuestNormalBattleScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel, true, false));
+        if (leave()) {
+            VelkarisSceneFlow::getInstance()->resumeBattle(m_sceneDelegate, m_battleInput, m_battleModel);
+        }
     } else {
         if (!m_isLeaving) {
             QuestBattleTrace::recordAnswer("no recovery item taken: premium currency next");
         }
-        replaceScene(QuestBattleVonuCoinPurchaseScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+        if (leave()) {
+            VelkarisSceneFlow::getInstance()->openCoinPurchase(m_sceneDelegate, m_battleInput, m_battleModel);
+        }
     }
 }
 
@@ -116,20 +119,20 @@ void QuestBattleItemUseConfirmScene::onReconnectCancelled(int)
     }
     m_isLeaving = true;
     // Leaving for my page ends the battle.
-    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
-void QuestBattleItemUseConfirmScene::replaceScene(eng::Scene* scene)
+bool QuestBattleItemUseConfirmScene::leave()
 {
     if (m_isLeaving) {
-        return;
+        return false;
     }
     m_isLeaving = true;
-    eng::Director::getInstance()->replaceScene(scene);
+    return true;
 }
 
 QuestBattleItemUseConfirmLayer* QuestBattleItemUseConfirmScene::getDialog() const { return m_dialog; }

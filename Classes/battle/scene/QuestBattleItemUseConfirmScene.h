@@ -58,7 +58,8 @@ public:
 
 private:
     void runRequest(int requestType);
-    void replaceScene(eng::Scene* scene);
+    // Once: true when this call starts the way out.
+    bool leave();
 
     QuestBattleItemUseConfirmLayer* m_dialog = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "battle/scene/QuestBattleItemUseConfirmScene.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayer.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/ui/CommonSoundManager.h"
@@ -18,11 +17,10 @@
 #include "platform/engine/actions/Sequence.h"
 #include "platform/engine/base/Color3B.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
-#include "quest/QuestMapScene.h"
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <cstdlib>
@@ -137,8 +135,7 @@ void QuestBattleRecoveryConfirmScene::onClickButton1_QuestBattleRecoveryConfirmL
     m_isLeaving = true;
     QuestBattleTrace::recordAnswer("revive");
     corvane::CommonSoundManager::getInstance()->playSe("se/reborn01", true);
-    eng::Director::getInstance()->replaceScene(
-        QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+    VelkarisSceneFlow::getInstance()->openItemUse(m_sceneDelegate, m_battleInput, m_battleModel);
 }
 
 void QuestBattleRecoveryConfirmScene::onClickButton2_QuestBattleRecoveryConfirmLayer()
@@ -166,12 +163,11 @@ void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOv
     if (m_isLeaving) {
         return;
     }
-    eng::Scene* questMap = createQuestMapScene();
+    // The map is made while the battle is still whole; the change of scene
+    // waits for the next frame.
+    VelkarisSceneFlow::getInstance()->openQuestMap(m_sceneDelegate, false, false, {});
     endBattle();
     SingletonUserCache::getInstance()->clearRecoveryId();
-    if (questMap != nullptr) {
-        eng::Director::getInstance()->replaceScene(questMap);
-    }
 }
 
 void QuestBattleRecoveryConfirmScene::onHttpJsonRequestFailed_QuestBattleGameOverNetworkManager(int) {}
@@ -197,7 +193,7 @@ void QuestBattleRecoveryConfirmScene::leaveToMyPage()
         return;
     }
     endBattle();
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
@@ -210,7 +206,7 @@ void QuestBattleRecoveryConfirmScene::endBattle()
 void QuestBattleRecoveryConfirmScene::release()
 {
     // The script state closes with it.
-    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
 }
@@ -225,11 +221,6 @@ void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetw
 {
     eng::log("QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestFailed_S2LogUploadNetworkManagerDelegate %d",
              statusCode);
-}
-
-eng::Scene* QuestBattleRecoveryConfirmScene::createQuestMapScene()
-{
-    return QuestMapScene::createScene(m_sceneDelegate, false, false, {});
 }
 
 QuestBattleRecoveryConfirmLayer* QuestBattleRecoveryConfirmScene::getRecoveryConfirmLayer() const

@@ -83,10 +83,6 @@ public:
 
     QuestBattleRecoveryConfirmLayer* getRecoveryConfirmLayer() const;
 
-protected:
-    // QuestMapScene::createScene(delegate, false, false, no rewards).
-    virtual eng::Scene* createQuestMapScene();
-
 private:
     void sendGiveUp();
     void endBattle();

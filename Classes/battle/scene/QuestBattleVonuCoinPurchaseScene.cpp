@@ -6,15 +6,13 @@
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "battle/scene/QuestBattleItemUseConfirmScene.h"
-#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayer.h"
 #include "platform/engine/base/Logging.h"
-#include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisDialogOneBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
@@ -90,7 +88,9 @@ void QuestBattleVonuCoinPurchaseScene::onClickButton2_QuestBattleVonuCoinPurchas
     if (!m_isLeaving) {
         QuestBattleTrace::recordAnswer("buy nothing");
     }
-    replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+    if (leave()) {
+        VelkarisSceneFlow::getInstance()->openRecoveryConfirm(m_sceneDelegate, m_battleInput, m_battleModel);
+    }
 }
 
 void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuCoinPurchaseNetworkManager(
@@ -101,7 +101,9 @@ void QuestBattleVonuCoinPurchaseScene::onHttpJsonRequestSuccess_QuestBattleVonuC
     }
     if (resultType == 1) {
         SingletonUserCache::getInstance()->clearVonuCoinId();
-        replaceScene(QuestBattleItemUseConfirmScene::createScene(m_sceneDelegate, m_battleInput, m_battleModel));
+        if (leave()) {
+            VelkarisSceneFlow::getInstance()->openItemUse(m_sceneDelegate, m_battleInput, m_battleModel);
+        }
         return;
     }
     leaveToMyPage();
@@ -119,20 +121,20 @@ void QuestBattleVonuCoinPurchaseScene::leaveToMyPage()
         return;
     }
     m_isLeaving = true;
-    QuestBattleSceneUtils::releaseBattle(m_battleModel, m_battleInput);
+    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
-    eng::Director::getInstance()->popScene();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
-void QuestBattleVonuCoinPurchaseScene::replaceScene(eng::Scene* scene)
+bool QuestBattleVonuCoinPurchaseScene::leave()
 {
     if (m_isLeaving) {
-        return;
+        return false;
     }
     m_isLeaving = true;
-    eng::Director::getInstance()->replaceScene(scene);
+    return true;
 }
 
 QuestBattleVonuCoinPurchaseLayer* QuestBattleVonuCoinPurchaseScene::getDialog() const { return m_dialog; }

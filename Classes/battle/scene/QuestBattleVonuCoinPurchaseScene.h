@@ -65,7 +65,8 @@ public:
 
 private:
     void runRequest(int requestType);
-    void replaceScene(eng::Scene* scene);
+    // Once: true when this call starts the way out.
+    bool leave();
     // Pops the scene, the battle let go and its script state closed, and
     // asks for my page.
     void leaveToMyPage();

@@ -5,8 +5,6 @@
 #include "api/requests/HttpJsonNewQuestDeck.h"
 #include "api/requests/HttpJsonNewQuestEnemy.h"
 #include "api/requests/HttpJsonNewQuestFriendDeck.h"
-#include "app/S2logSendScene.h"
-#include "app/TitleScene.h"
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestBattlePlayback.h"
 #include "battle/model/QuestBattleScriptBridge.h"
@@ -22,7 +20,6 @@
 #include "battle/scene/QuestBattleCardStatusLayer.h"
 #include "battle/scene/QuestBattleMenuDialogLayer.h"
 #include "battle/scene/QuestBattlePhaseEndDialogLayer.h"
-#include "battle/scene/QuestBattleRecoveryConfirmScene.h"
 #include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleTutorialNarrationPlayer.h"
 #include "battle/scene/SkillClassErrorDialogLayer.h"
@@ -56,15 +53,13 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
-#include "quest/QuestSelectScene.h"
 #include "store/QuestInfoSettingManager.h"
 #include "store/S2logModel.h"
-#include "story/StoryScene.h"
-#include "story/StorySceneForWinBattleInputDto.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisEffectUtils.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 #include "ui/VelkarisSprite.h"
 
 #include <cmath>
@@ -630,30 +625,20 @@ void QuestNormalBattleScene::update(float)
     case QuestWaveModel::QUEST_WON:
         stopUpdate();
         preserveCardInfo();
-        LuaConnectionManager::getInstance()->close();
-        replaceScene(
-            StoryScene::createScene(StoryScene::STORY_SCENE_NEXT_TYPE_WIN_BATTLE,
-                                    new StorySceneForWinBattleInputDto(m_sceneDelegate, m_inputDto, m_battleModel)));
+        m_isLeaving = true;
+        VelkarisSceneFlow::getInstance()->battleWon(m_sceneDelegate, m_inputDto, m_battleModel);
         break;
     case QuestWaveModel::QUEST_LOST:
         stopUpdate();
         preserveCardInfo();
-        // The script state stays open: a continue brings the battle back.
-        replaceScene(QuestBattleRecoveryConfirmScene::createScene(m_sceneDelegate, m_inputDto, m_battleModel));
+        m_isLeaving = true;
+        VelkarisSceneFlow::getInstance()->waveLost(m_sceneDelegate, m_inputDto, m_battleModel);
         break;
     case QuestWaveModel::SCRIPT_ERROR:
         showScriptError();
         break;
     default:
         break;
-    }
-}
-
-void QuestNormalBattleScene::replaceScene(eng::Scene* scene)
-{
-    m_isLeaving = true;
-    if (scene != nullptr) {
-        eng::Director::getInstance()->replaceScene(scene);
     }
 }
 
@@ -691,7 +676,8 @@ void QuestNormalBattleScene::nextWaveScene()
     if (m_battleModel != nullptr) {
         m_battleModel->nextWave();
     }
-    replaceScene(createScene(m_sceneDelegate, m_inputDto, m_battleModel, false, m_isTutorial));
+    m_isLeaving = true;
+    VelkarisSceneFlow::getInstance()->waveWon(m_sceneDelegate, m_inputDto, m_battleModel, m_isTutorial);
 }
 
 void QuestNormalBattleScene::preserveCardInfo()
@@ -1011,8 +997,8 @@ void QuestNormalBattleScene::onReconnectCancelled(int)
         return;
     }
     if (m_isTutorial) {
-        releaseBattle();
-        replaceScene(TitleScene::createScene());
+        endBattle();
+        VelkarisSceneFlow::getInstance()->openTitle();
         return;
     }
     leaveToQuestSelect();
@@ -1028,21 +1014,15 @@ void QuestNormalBattleScene::leaveToQuestSelect()
     const int mapId = m_inputDto != nullptr ? m_inputDto->getMapId() : 0;
     const int missionId = m_inputDto != nullptr ? m_inputDto->getMissionId() : 0;
     eng::log("QuestNormalBattleScene: to the quest list (map %d, mission %d)", mapId, missionId);
-    eng::Scene* questSelect = createQuestSelectScene();
-    releaseBattle();
-    replaceScene(questSelect);
-}
-
-eng::Scene* QuestNormalBattleScene::createQuestSelectScene()
-{
-    if (m_inputDto == nullptr) {
-        return nullptr;
+    // The list is made while the battle is still whole; the change of
+    // scene waits for the next frame.
+    if (m_inputDto != nullptr) {
+        VelkarisSceneFlow::getInstance()->openQuestList(m_sceneDelegate, mapId, missionId, 0.0f, 0.0f, false);
     }
-    return QuestSelectScene::createScene(m_sceneDelegate, m_inputDto->getMapId(), m_inputDto->getMissionId(), 0.0f,
-                                         0.0f, false);
+    endBattle();
 }
 
-void QuestNormalBattleScene::releaseBattle()
+void QuestNormalBattleScene::endBattle()
 {
     stopUpdate();
     unschedule(&QuestNormalBattleScene::longTapCallBack);
@@ -1053,7 +1033,7 @@ void QuestNormalBattleScene::releaseBattle()
     m_battleModel = nullptr;
     m_waveModel = nullptr;
     m_massModel = nullptr;
-    QuestBattleSceneUtils::releaseBattle(battleModel, m_inputDto);
+    VelkarisSceneFlow::getInstance()->endBattle(battleModel, m_inputDto);
     m_inputDto = nullptr;
     if (waveModel != nullptr) {
         waveModel->eng::Ref::release();
@@ -1078,9 +1058,8 @@ void QuestNormalBattleScene::onSkillClassErrorDialogOneBtnLeftButton()
     if (m_isLeaving) {
         return;
     }
-    KanvoSceneDelegate* sceneDelegate = m_sceneDelegate;
-    releaseBattle();
-    replaceScene(S2logSendScene::createScene(sceneDelegate));
+    endBattle();
+    VelkarisSceneFlow::getInstance()->openRecordsSend(m_sceneDelegate);
 }
 
 // --- the battle model's screen operations ------------------------------------------------------------

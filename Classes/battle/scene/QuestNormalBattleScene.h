@@ -230,11 +230,6 @@ public:
     ui::Widget* getMenuButton() const;
     ui::Widget* getPhaseButton() const;
 
-protected:
-    // The quest list the retire leads to: QuestSelectScene::createScene(
-    // delegate, map id, mission id, 0, 0, false); null without an input.
-    virtual eng::Scene* createQuestSelectScene();
-
 private:
     // Which answer a card row comes from.
     enum CardRowKind { CARD_ROW_SELF, CARD_ROW_FRIEND, CARD_ROW_ENEMY };
@@ -269,8 +264,7 @@ private:
     void leaveToQuestSelect();
     // Every way out that ends the battle: the models and the input let go,
     // the script state closed, this screen's input off.
-    void releaseBattle();
-    void replaceScene(eng::Scene* scene);
+    void endBattle();
     static void setRetained(eng::Ref*& field, eng::Ref* value);
 
     // --- the battle ---

@@ -64,7 +64,7 @@ public:
 // What the battle hands back to the web view.
 class StageWebView final : public velkaris::KanvoSceneDelegate {
 public:
-    void onCallbackFromKanvoSceneToWebView(velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
+    void onCallbackFromKanvoSceneToWebView(velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE type,
                                            std::string query) override
     {
         calls.push_back(std::to_string(static_cast<int>(type)) + " " + query);

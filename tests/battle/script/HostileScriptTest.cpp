@@ -6,10 +6,10 @@
 #include "BattleScriptFixture.h"
 
 #include "battle/model/QuestBattleModel.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/script/LuaBattleManager.h"
 #include "platform/engine/base/Ref.h"
 #include "platform/script/LuaStateLimits.h"
+#include "ui/VelkarisSceneFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ protected:
                                             body + "\nend\n");
         ASSERT_EQ(openAndLoad(), "");
         m_battle = velkaris::QuestBattleModel::create();
-        // The preparation screen's reference, which releaseBattle gives up.
+        // The preparation screen's reference, which the end of the battle gives up.
         m_battle->retain();
         ASSERT_TRUE(LuaBattleManager::getInstance()->main(m_layer, m_battle, m_grid));
     }
@@ -42,7 +42,7 @@ protected:
     // The battle screen's way out after a script error.
     void releaseBattle()
     {
-        velkaris::QuestBattleSceneUtils::releaseBattle(m_battle, nullptr);
+        velkaris::VelkarisSceneFlow::getInstance()->endBattle(m_battle, nullptr);
         m_battle = nullptr;
         runFor(0.5);
         eng::AutoreleasePool::getInstance()->clear();
@@ -190,7 +190,7 @@ TEST_F(HostileScriptTest, TheStateClosesBeforeTheBattleIsFreed)
     eng::AutoreleasePool::getInstance()->clear();
     ASSERT_FALSE(g_battleFreed);
 
-    velkaris::QuestBattleSceneUtils::releaseBattle(battle, nullptr);
+    velkaris::VelkarisSceneFlow::getInstance()->endBattle(battle, nullptr);
     EXPECT_TRUE(g_battleFreed);
     EXPECT_FALSE(g_battleFreedAtClose) << "the state closed after the battle was freed";
 }

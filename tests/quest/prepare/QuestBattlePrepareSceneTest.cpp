@@ -1,4 +1,5 @@
 #include "story/StoryStage.h"
+#include "support/RecordingSceneFlow.h"
 
 #include "api/SingletonUserCache.h"
 #include "api/managers/QuestBattlePrepareInitNetworkManager.h"
@@ -55,7 +56,7 @@ using velkaris::QuestBattlePrepareScene;
 using velkaris::QuestNormalBattleInputDto;
 using velkaris::QuestWaveModel;
 
-using LoadType = velkaris::VelkarisWebViewManager::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
+using LoadType = velkaris::WEBVIEW_DOWNLOAD_SCENE_LOAD_TYPE;
 
 const char kRetryQuestion[] = "接続に失敗しました。再接続しますか？";
 const char kSkill5[] = "logics.battle.actions.BeforeSkill005";
@@ -96,9 +97,8 @@ struct Seen {
 };
 Seen seen;
 
-// The screen with a script bridge, a battle scene and an error dialog that
-// only note what they are asked; the battle stand-in takes the battle over
-// (the test frees it at its end).
+// The screen with a script bridge and an error dialog that only note what
+// they are asked.
 class PrepareSceneUnderTest : public QuestBattlePrepareScene {
 public:
     static eng::Scene* createScene(velkaris::KanvoSceneDelegate* delegate, int mapId, int missionId, int questId,
@@ -117,18 +117,32 @@ protected:
         return seen.scriptResult;
     }
     void closeBattleScripts() override { ++seen.closes; }
-    eng::Scene* createBattleScene(velkaris::KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
-                                  QuestBattleModel* battleModel, bool isResume, bool tutorial) override
-    {
-        seen.battles.push_back({delegate, input, battleModel, isResume, tutorial, eng::Clock::getInstance()->now()});
-        eng::Scene* battle = eng::Scene::create();
-        battle->addChild(eng::createObject<BattleStandIn>());
-        return battle;
-    }
     void showSkillClassErrorDialog(const std::string& message, const std::string& buttonText) override
     {
         seen.dialogs.emplace_back(message, buttonText);
     }
+};
+
+// The flow with a battle stand-in in the battle screen's place (unless
+// real), which takes the battle over (the test frees it at its end); the
+// story before a battle opens as in the game.
+class BattleStandInFlow : public RecordingSceneFlow {
+public:
+    bool startBattle(velkaris::KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input, QuestBattleModel* model,
+                     bool tutorial) override
+    {
+        if (real || input->getQuestStorySummaryForBeforeBattle() != nullptr) {
+            return RecordingSceneFlow::startBattle(delegate, input, model, tutorial);
+        }
+        note("startBattle", tutorial ? "1" : "0", delegate, input, model);
+        seen.battles.push_back({delegate, input, model, false, tutorial, eng::Clock::getInstance()->now()});
+        eng::Scene* battle = eng::Scene::create();
+        battle->addChild(eng::createObject<BattleStandIn>());
+        eng::Director::getInstance()->replaceScene(battle);
+        return true;
+    }
+
+    bool real = false;
 };
 
 // One quest master row: its waves' enemy ids (bgm "bgm/waveN"), background
@@ -219,6 +233,7 @@ protected:
         home->addChild(eng::createObject<HomeStandIn>());
         director->runWithScene(home);
         frame();
+        m_flow.real = real;
         eng::Scene* scene = real ? QuestBattlePrepareScene::createScene(&m_webView, mapId, missionId, questId,
                                                                         progressType, friendUserId, deckId, tutorial)
                                  : PrepareSceneUnderTest::createScene(&m_webView, mapId, missionId, questId,
@@ -294,6 +309,7 @@ protected:
     }
 
     WebViewStandIn m_webView;
+    BattleStandInFlow m_flow;
     std::vector<QuestBattlePrepareScene*> m_held;
     std::vector<std::pair<QuestNormalBattleInputDto*, QuestBattleModel*>> m_toStory;
 };
@@ -891,14 +907,22 @@ TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesDuringItsFadeFreesTheBattle)
     ASSERT_TRUE(waitForOutcome(screen));
     ASSERT_NE(screen->getBattleInput(), nullptr);
     ASSERT_TRUE(screen->isLeaving()) << "fading";
+    QuestNormalBattleInputDto* input = screen->getBattleInput();
+    QuestBattleModel* model = screen->getBattleModel();
     runFor(0.1);
     eng::Director::getInstance()->popScene();
     frame();
     letGo(screen);
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
+    // Ended once, through the flow, which closes the script state first.
+    const std::vector<RecordingSceneFlow::Call> ends = m_flow.callsOf("endBattle");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].input, input);
+    EXPECT_EQ(ends[0].model, model);
     runFor(0.5);
     EXPECT_EQ(stack(), "[HomeStandIn]");
     EXPECT_TRUE(seen.battles.empty());
+    EXPECT_TRUE(m_flow.callsOf("startBattle").empty());
 }
 
 } // namespace

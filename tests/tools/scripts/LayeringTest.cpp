@@ -24,38 +24,12 @@ const std::vector<std::string> kRooms = {"flow", "debug", "webview", "quest", "a
 // Inside battle/, top down likewise.
 const std::vector<std::string> kBattleRooms = {"scene", "playback", "script", "model", "log"};
 
-// What still runs up outside battle/, as "file -> included path". Most are
-// screens that build the next screen and the web view's load type that the
-// UI's headers take from the home screen; the battle preparation's manager
-// builds the story model (and, in developer builds, the sample story) as the
-// story answers arrive; the story's inputs read the battle's input.
+// What still runs up outside battle/, as "file -> included path": the
+// battle preparation's manager builds the story model (and, in developer
+// builds, the sample story) as the story answers arrive.
 const std::set<std::string> kAllowed = {
     "api/managers/QuestBattlePrepareInitNetworkManager.cpp -> debug/DebugSampleStory.h",
     "api/managers/QuestBattlePrepareInitNetworkManager.cpp -> story/QuestStorySummary.h",
-    "app/DownloadSceneForQuestInputDto.cpp -> quest/QuestBattlePrepareScene.h",
-    "app/DownloadSceneForTitleInputDto.cpp -> webview/WebViewScene.h",
-    "app/S2logSendScene.cpp -> quest/QuestMapScene.h",
-    "app/TitleScene.cpp -> quest/QuestBattlePrepareScene.h",
-    "app/TitleScene.cpp -> quest/QuestMapScene.h",
-    "app/TitleScene.cpp -> webview/WebViewScene.h",
-    "battle/scene/QuestBattleExeSkillChainScene.h -> quest/QuestMapScene.h",
-    "battle/scene/QuestBattleRecoveryConfirmScene.cpp -> quest/QuestMapScene.h",
-    "battle/scene/QuestNormalBattleScene.cpp -> app/S2logSendScene.h",
-    "battle/scene/QuestNormalBattleScene.cpp -> app/TitleScene.h",
-    "battle/scene/QuestNormalBattleScene.cpp -> quest/QuestSelectScene.h",
-    "story/StorySceneForBeforeBattleInputDto.cpp -> battle/model/QuestNormalBattleInputDto.h",
-    "story/StorySceneForBeforeBattleInputDto.cpp -> battle/scene/QuestNormalBattleScene.h",
-    "story/StorySceneForWinBattleInputDto.cpp -> battle/model/QuestNormalBattleInputDto.h",
-    "story/StorySceneForWinBattleInputDto.cpp -> quest/QuestBattleUserResultScene.h",
-    "story/TutorialClearScene.cpp -> app/TitleScene.h",
-    "story/TutorialClearScene.h -> quest/QuestMapScene.h",
-    "ui/KanvoFooterLayer.h -> webview/VelkarisWebViewManager.h",
-    "ui/KanvoFooterLayerDelegate.h -> webview/VelkarisWebViewManager.h",
-    "ui/KanvoMenuLayer.h -> webview/VelkarisWebViewManager.h",
-    "ui/KanvoMenuLayerDelegate.h -> webview/VelkarisWebViewManager.h",
-    "ui/KanvoSceneDelegate.h -> webview/VelkarisWebViewManager.h",
-    "ui/VelkarisSceneFunction.h -> webview/VelkarisWebViewManager.h",
-    "webview/WebViewMenuLayer.cpp -> debug/DebugTopScene.h",
 };
 
 // A path below Classes/, with "/" between its parts.
