@@ -381,7 +381,62 @@ void LuaEngineBindings::pushUsertype(lua_State* L, void* object, const char* typ
         lua_pushnil(L);
         return;
     }
-    if (pushKnownUserdata(L, object, top + 2)) {
+    lua_remove(L, top + 1);
+    pushUnderMetatable(L, object, typeName, top);
+}
+
+bool LuaEngineBindings::pushLiteralTypeMetatable(lua_State* L, const char* literalName)
+{
+    lua_pushlightuserdata(L, const_cast<char*>(literalName));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        return true;
+    }
+    lua_pop(L, 1);
+    if (!isRegisteredType(L, literalName)) {
+        return false;
+    }
+    // A type's metatable never changes in a state: it is kept by the
+    // text's address for the next look-up.
+    lua_pushlightuserdata(L, const_cast<char*>(literalName));
+    lua_getfield(L, LUA_REGISTRYINDEX, literalName);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_getfield(L, LUA_REGISTRYINDEX, literalName);
+    return true;
+}
+
+bool LuaEngineBindings::hasLiteralType(lua_State* L, int index, const char* literalName)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) {
+        return false;
+    }
+    if (!pushLiteralTypeMetatable(L, literalName)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    const bool same = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+    return same;
+}
+
+void LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const char* literalName)
+{
+    if (object == nullptr) {
+        lua_pushnil(L);
+        return;
+    }
+    const int top = lua_gettop(L);
+    if (!pushLiteralTypeMetatable(L, literalName)) {
+        log("Lua: no bound type \"%s\"", literalName);
+        lua_pushnil(L);
+        return;
+    }
+    pushUnderMetatable(L, object, literalName, top);
+}
+
+void LuaEngineBindings::pushUnderMetatable(lua_State* L, void* object, const char* typeName, int top)
+{
+    if (pushKnownUserdata(L, object, top + 1)) {
         lua_replace(L, top + 1);
         lua_settop(L, top + 1);
         return;

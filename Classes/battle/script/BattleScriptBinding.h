@@ -135,6 +135,22 @@ public:
     // The text of a string argument; "" for nil.
     static std::string toText(lua_State* L, int index);
 
+    // tolua++'s checks with a fast way in: an object under exactly its
+    // type's metatable, a number, nothing past the last argument pass at
+    // once; anything else is tolua++'s own check, with its error.
+    static bool isType(lua_State* L, int index, const char* type, tolua_Error* error)
+    {
+        return eng::LuaEngineBindings::hasLiteralType(L, index, type) || tolua_isusertype(L, index, type, 0, error) != 0;
+    }
+    static bool isNumber(lua_State* L, int index, tolua_Error* error)
+    {
+        return lua_type(L, index) == LUA_TNUMBER || tolua_isnumber(L, index, 0, error) != 0;
+    }
+    static bool isNoObject(lua_State* L, int index, tolua_Error* error)
+    {
+        return lua_gettop(L) < index || tolua_isnoobj(L, index, error) != 0;
+    }
+
     // --- entries ---------------------------------------------------------------
     // A member function of the class bound at position 1, its parameters
     // after it; After (if any) runs on the state and the object after the
@@ -188,13 +204,13 @@ private:
 
 template <>
 struct BattleScriptBinding::Arg<int> {
-    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return isNumber(L, i, e); }
     static int get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToInt(tolua_tonumber(L, i, 0)); }
 };
 
 template <>
 struct BattleScriptBinding::Arg<float> {
-    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return isNumber(L, i, e); }
     static float get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToFloat(tolua_tonumber(L, i, 0)); }
 };
 
@@ -206,10 +222,7 @@ struct BattleScriptBinding::Arg<std::string> {
 
 template <typename T>
 struct BattleScriptBinding::Arg<T*> {
-    static bool check(lua_State* L, int i, tolua_Error* e)
-    {
-        return tolua_isusertype(L, i, BattleScriptType<T>::name, 0, e) != 0;
-    }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return isType(L, i, BattleScriptType<T>::name, e); }
     static T* get(lua_State* L, int i)
     {
         T* object = static_cast<T*>(tolua_tousertype(L, i, nullptr));
@@ -229,8 +242,9 @@ template <typename E>
 struct BattleScriptBinding::Arg<std::vector<E>> {
     static bool check(lua_State* L, int i, tolua_Error* e)
     {
-        return tolua_isvaluenil(L, i, e) == 0
-               && tolua_isusertype(L, i, BattleScriptType<std::vector<E>>::name, 0, e) != 0;
+        const char* type = BattleScriptType<std::vector<E>>::name;
+        return eng::LuaEngineBindings::hasLiteralType(L, i, type)
+               || (tolua_isvaluenil(L, i, e) == 0 && tolua_isusertype(L, i, type, 0, e) != 0);
     }
     static std::vector<E> get(lua_State* L, int i)
     {
@@ -283,7 +297,7 @@ struct BattleScriptBinding::Result<std::vector<E>> {
         }
         BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
         auto* copy = new std::vector<E>(std::move(value));
-        eng::LuaEngineBindings::pushUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
+        eng::LuaEngineBindings::pushLiteralUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
         if (lua_isnil(L, -1)) {
             BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*copy));
             delete copy;
@@ -317,9 +331,9 @@ struct BattleScriptBinding::Method<R (*)(A...)> {
 template <typename Class, typename Args, std::size_t... I>
 bool BattleScriptBinding::checkMember(lua_State* L, tolua_Error* error, std::index_sequence<I...>)
 {
-    return tolua_isusertype(L, 1, BattleScriptType<Class>::name, 0, error) != 0
+    return isType(L, 1, BattleScriptType<Class>::name, error)
            && (Arg<std::tuple_element_t<I, Args>>::check(L, static_cast<int>(2 + I), error) && ...)
-           && tolua_isnoobj(L, static_cast<int>(2 + sizeof...(I)), error) != 0;
+           && isNoObject(L, static_cast<int>(2 + sizeof...(I)), error);
 }
 
 template <auto Function, typename Self, std::size_t... I>

@@ -220,7 +220,7 @@ void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int
     if (parentIndex < 0) {
         parentIndex = lua_gettop(L) + parentIndex + 1;
     }
-    eng::LuaEngineBindings::pushUsertype(L, object, type);
+    eng::LuaEngineBindings::pushLiteralUsertype(L, object, type);
     if (parentIndex == 0 || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)
         || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
         return;

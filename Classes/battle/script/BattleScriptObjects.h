@@ -91,7 +91,8 @@ public:
     static void adopt(lua_State* L, void* object, const Kind* kind);
     // Made by the script (adopted, or registered for collection).
     static bool isScriptMade(lua_State* L, void* object);
-    // Pushes a native object under a type the state knows, not collected;
+    // Pushes a native object under a type the state knows (its name a
+    // text that lives as long as the program: BattleScriptType's), not collected;
     // null pushes nil. When the value at parentIndex (0: none) is a
     // script-made object, the pushed one is its part.
     static void push(lua_State* L, void* object, const char* type, int parentIndex = 0);
