@@ -32,16 +32,17 @@ void BattleScriptBinding::beginClass(lua_State* L, const char* name, const char*
 
 void BattleScriptBinding::entries(lua_State* L, std::initializer_list<Entry> list)
 {
-    // As tolua_function, with the names as upvalues.
+    // As tolua_function, with the upvalues of an entry.
     for (const Entry& entry : list) {
         lua_pushstring(L, entry.name);
+        lua_pushnil(L);
         lua_pushstring(L, entry.name);
-        int upvalues = 1;
         if (entry.nativeName != nullptr) {
             lua_pushstring(L, entry.nativeName);
-            upvalues = 2;
+        } else {
+            lua_pushnil(L);
         }
-        lua_pushcclosure(L, entry.function, upvalues);
+        lua_pushcclosure(L, entry.function, kNativeNameUpvalue);
         lua_rawset(L, -3);
     }
 }
@@ -69,7 +70,7 @@ const char* BattleScriptBinding::upvalueName(lua_State* L, int upvalue)
 // at the failing index, which a pushed text would become.
 int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error)
 {
-    return argumentError(L, error, upvalueName(L, 1));
+    return argumentError(L, error, upvalueName(L, kNameUpvalue));
 }
 
 int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error, const char* name)
@@ -82,8 +83,8 @@ int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error, const c
 
 int BattleScriptBinding::selfError(lua_State* L)
 {
-    const bool native = lua_type(L, lua_upvalueindex(2)) == LUA_TSTRING;
-    return selfError(L, upvalueName(L, native ? 2 : 1));
+    const bool native = lua_type(L, lua_upvalueindex(kNativeNameUpvalue)) == LUA_TSTRING;
+    return selfError(L, upvalueName(L, native ? kNativeNameUpvalue : kNameUpvalue));
 }
 
 int BattleScriptBinding::selfError(lua_State* L, const char* name)
@@ -96,7 +97,14 @@ int BattleScriptBinding::selfError(lua_State* L, const char* name)
 
 int BattleScriptBinding::refuse(lua_State* L, const char* reason)
 {
-    return luaL_error(L, "error in function '%s': %s", upvalueName(L, 1), reason);
+    return luaL_error(L, "error in function '%s': %s", upvalueName(L, kNameUpvalue), reason);
+}
+
+void BattleScriptBinding::keepSelfType(lua_State* L, const char* type)
+{
+    if (eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
+        lua_replace(L, lua_upvalueindex(kSelfTypeUpvalue));
+    }
 }
 
 std::string BattleScriptBinding::toText(lua_State* L, int index)

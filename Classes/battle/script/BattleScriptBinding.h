@@ -91,9 +91,10 @@ VELKARIS_SCRIPT_TYPE(std::vector<QuestCardSkillDto*>, "vector<velkaris::QuestCar
 // The frame of every binding module of the battle scripts, in the tolua++
 // way: registration, the checks of an entry's whole argument list, the
 // conversions, the two error texts and the pushes. An entry is registered
-// as a closure whose upvalue is its script name (and, when it differs, the
-// native name that the 'self' error gives), so one wrapper serves every
-// entry of its shape.
+// as a closure whose upvalues are the metatable of the type its 'self'
+// must have (kept there by its first call), its script name and, when it
+// differs, the native name that the 'self' error gives; so one wrapper
+// serves every entry of its shape.
 class BattleScriptBinding {
 public:
     struct Entry {
@@ -161,9 +162,9 @@ public:
     // declares: the object is checked and taken as Bound.
     template <typename Bound, auto Function, auto After = nullptr>
     static int memberOf(lua_State* L);
-    // Two registrations under one name: Later answers when its checks pass,
-    // else the call goes to Earlier unchanged.
-    template <auto Later, lua_CFunction Earlier>
+    // Two member functions of one class registered under one name: Later
+    // answers when its checks pass, else the call goes to Earlier unchanged.
+    template <auto Later, auto Earlier>
     static int overload(lua_State* L);
     // A function called on the class table with no further argument.
     template <typename Class, auto Function>
@@ -184,11 +185,33 @@ private:
 
     static const char* upvalueName(lua_State* L, int upvalue);
 
+    // The upvalues of an entry.
+    static constexpr int kSelfTypeUpvalue = 1;
+    static constexpr int kNameUpvalue = 2;
+    static constexpr int kNativeNameUpvalue = 3;
+    // The object at position 1 when it has exactly the type's metatable
+    // (the one the entry keeps); null says nothing more.
+    static void* exactSelf(lua_State* L)
+    {
+        void* self = nullptr;
+        if (lua_getmetatable(L, 1)) {
+            if (lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))) {
+                self = *static_cast<void**>(lua_touserdata(L, 1));
+            }
+            lua_pop(L, 1);
+        }
+        return self;
+    }
+    // Keeps the type's metatable for exactSelf; once per entry.
+    static void keepSelfType(lua_State* L, const char* type);
+
     template <typename M>
     struct Method;
 
     template <typename Class, typename Args, std::size_t... I>
     static bool checkMember(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
+    template <typename Args, std::size_t... I>
+    static bool checkArguments(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
     template <auto Function, typename Self, std::size_t... I>
     static int call(lua_State* L, Self* self, std::index_sequence<I...>);
 
@@ -328,6 +351,13 @@ struct BattleScriptBinding::Method<R (*)(A...)> {
     static constexpr std::size_t count = sizeof...(A);
 };
 
+template <typename Args, std::size_t... I>
+bool BattleScriptBinding::checkArguments(lua_State* L, tolua_Error* error, std::index_sequence<I...>)
+{
+    return (Arg<std::tuple_element_t<I, Args>>::check(L, static_cast<int>(2 + I), error) && ...)
+           && isNoObject(L, static_cast<int>(2 + sizeof...(I)), error);
+}
+
 template <typename Class, typename Args, std::size_t... I>
 bool BattleScriptBinding::checkMember(lua_State* L, tolua_Error* error, std::index_sequence<I...>)
 {
@@ -369,32 +399,39 @@ template <typename Class, auto Function, auto After>
 int BattleScriptBinding::memberOf(lua_State* L)
 {
     using M = Method<decltype(Function)>;
+    constexpr auto arguments = std::make_index_sequence<M::count>();
     tolua_Error error;
-    if (!checkMember<Class, typename M::Args>(L, &error, std::make_index_sequence<M::count>())) {
-        return argumentError(L, &error);
-    }
-    auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
-    if (self == nullptr) {
-        return selfError(L);
+    auto* self = static_cast<Class*>(exactSelf(L));
+    if (self == nullptr || !checkArguments<typename M::Args>(L, &error, arguments)) {
+        if (!checkMember<Class, typename M::Args>(L, &error, arguments)) {
+            return argumentError(L, &error);
+        }
+        self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
+        if (self == nullptr) {
+            return selfError(L);
+        }
+        keepSelfType(L, BattleScriptType<Class>::name);
     }
     // Called on the class that declares it: GCC's optimiser otherwise
     // reads a base's member pointer on the bound class as type punning.
     typename M::Class* declaring = self;
-    const int results = call<Function>(L, declaring, std::make_index_sequence<M::count>());
+    const int results = call<Function>(L, declaring, arguments);
     if constexpr (!std::is_same_v<decltype(After), std::nullptr_t>) {
         After(L, self);
     }
     return results;
 }
 
-template <auto Later, lua_CFunction Earlier>
+template <auto Later, auto Earlier>
 int BattleScriptBinding::overload(lua_State* L)
 {
     using M = Method<decltype(Later)>;
     using Class = typename M::Class;
+    // One closure, so one kept 'self' type for both.
+    static_assert(std::is_same_v<Class, typename Method<decltype(Earlier)>::Class>);
     tolua_Error error;
     if (!checkMember<Class, typename M::Args>(L, &error, std::make_index_sequence<M::count>())) {
-        return Earlier(L);
+        return member<Earlier>(L);
     }
     auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
     if (self == nullptr) {

@@ -20,6 +20,9 @@ char g_partsKey;
 char g_anchorsKey;
 char g_keptKey;
 char g_sweeperKey;
+// tolua++'s table of the objects its collector frees (by address), kept
+// here so that it is found without making its name.
+char g_collectedKey;
 
 // The finalizer of the sweeper (upvalues: the adopted objects, the kept
 // ones): runs when the state closes, frees what the scripts made and did
@@ -201,9 +204,16 @@ bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
     bool made = !lua_isnil(L, -1);
     lua_pop(L, 2);
     if (!made) {
-        // tolua++'s table of the objects its collector frees.
-        lua_pushliteral(L, "tolua_gc");
+        lua_pushlightuserdata(L, &g_collectedKey);
         lua_rawget(L, LUA_REGISTRYINDEX);
+        if (!lua_istable(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushliteral(L, "tolua_gc");
+            lua_rawget(L, LUA_REGISTRYINDEX);
+            lua_pushlightuserdata(L, &g_collectedKey);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, LUA_REGISTRYINDEX);
+        }
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, object);
             lua_rawget(L, -2);
