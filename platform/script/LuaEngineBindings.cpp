@@ -449,11 +449,11 @@ bool LuaEngineBindings::hasLiteralType(lua_State* L, int index, const char* lite
     return same;
 }
 
-void LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const char* literalName)
+bool LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const char* literalName)
 {
     if (object == nullptr) {
         lua_pushnil(L);
-        return;
+        return false;
     }
     const int top = lua_gettop(L);
     if (pushLiteralRecord(L, literalName)) {
@@ -462,6 +462,21 @@ void LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const ch
         lua_rawgeti(L, top + 1, 2);
         lua_pushlightuserdata(L, object);
         lua_rawget(L, -2);
+        if (lua_isnil(L, -1)) {
+            // None yet: a new one, made as tolua++ makes it (no peer table).
+            lua_pop(L, 1);
+            *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = object;
+            lua_rawgeti(L, top + 1, 1);
+            lua_setmetatable(L, -2);
+            lua_pushvalue(L, TOLUA_NOPEER);
+            lua_setfenv(L, -2);
+            lua_pushlightuserdata(L, object);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, top + 2);
+            lua_replace(L, top + 1);
+            lua_settop(L, top + 1);
+            return true;
+        }
         if (lua_getmetatable(L, -1)) {
             lua_rawgeti(L, top + 1, 1);
             const bool same = lua_rawequal(L, -1, -2) != 0 && *static_cast<void**>(lua_touserdata(L, -3)) == object;
@@ -469,7 +484,7 @@ void LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const ch
                 lua_pop(L, 2);
                 lua_replace(L, top + 1);
                 lua_settop(L, top + 1);
-                return;
+                return false;
             }
         }
         lua_settop(L, top + 1);
@@ -478,9 +493,10 @@ void LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const ch
     } else if (!pushLiteralTypeMetatable(L, literalName)) {
         log("Lua: no bound type \"%s\"", literalName);
         lua_pushnil(L);
-        return;
+        return false;
     }
     pushUnderMetatable(L, object, literalName, top);
+    return true;
 }
 
 void LuaEngineBindings::pushUnderMetatable(lua_State* L, void* object, const char* typeName, int top)

@@ -45,8 +45,10 @@ public:
     // metatable. False says nothing more: tolua++'s own check decides (a
     // derived or const type, a table, and the error it raises).
     static bool hasLiteralType(lua_State* L, int index, const char* literalName);
-    // pushUsertype under a literal name.
-    static void pushLiteralUsertype(lua_State* L, void* object, const char* literalName);
+    // pushUsertype under a literal name. True unless it answered a userdata
+    // the state already held under exactly that type (a new one, or one
+    // given a more specific type).
+    static bool pushLiteralUsertype(lua_State* L, void* object, const char* literalName);
 
     // Pushes the registry's table under the address key, made on first use
     // (with weak keys or values when mode is "k", "v" or "kv").

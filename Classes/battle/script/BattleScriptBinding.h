@@ -216,6 +216,19 @@ private:
     static int call(lua_State* L, Self* self, std::index_sequence<I...>);
 
     template <typename T>
+    struct IsList : std::false_type {};
+    template <typename E>
+    struct IsList<std::vector<E>> : std::true_type {};
+    // A list answers no parts: its userdata needs no mark.
+    template <typename T>
+    static void markMade(lua_State* L)
+    {
+        if constexpr (!IsList<T>::value) {
+            BattleScriptObjects::markScriptMade(L, -1);
+        }
+    }
+
+    template <typename T>
     static int newEntry(lua_State* L);
     template <typename T>
     static int newLocalEntry(lua_State* L);
@@ -314,9 +327,7 @@ struct BattleScriptBinding::Result<std::vector<E>> {
     static void push(lua_State* L, std::vector<E> value, int /*self*/)
     {
         if constexpr (std::is_pointer_v<E> && std::is_base_of_v<eng::Ref, std::remove_pointer_t<E>>) {
-            for (E element : value) {
-                BattleScriptObjects::keep(L, element);
-            }
+            BattleScriptObjects::keepAll(L, value);
         }
         BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
         auto* copy = new std::vector<E>(std::move(value));
@@ -475,6 +486,7 @@ int BattleScriptBinding::newEntry(lua_State* L)
     T* object = new T();
     BattleScriptObjects::adopt(L, object, BattleScriptObjects::kindOf<T>());
     tolua_pushusertype(L, object, BattleScriptType<T>::name);
+    markMade<T>(L);
     return 1;
 }
 
@@ -489,6 +501,7 @@ int BattleScriptBinding::newLocalEntry(lua_State* L)
     T* object = new T();
     tolua_pushusertype(L, object, BattleScriptType<T>::name);
     tolua_register_gc(L, lua_gettop(L));
+    markMade<T>(L);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/script/LuaStateLimits.h"
 
 #include <lua.hpp>
+#include <tolua++.h>
 
 namespace velkaris {
 
@@ -162,21 +163,41 @@ void BattleScriptObjects::keep(lua_State* L, eng::Ref* object)
     if (object == nullptr) {
         return;
     }
-    eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
-    lua_pushlightuserdata(L, object);
-    lua_rawget(L, -2);
-    const bool kept = !lua_isnil(L, -1);
-    lua_pop(L, 2);
-    if (kept) {
+    const int kept = pushKept(L);
+    keepIn(L, kept, object);
+    popKept(L);
+}
+
+int BattleScriptObjects::pushKept(lua_State* L)
+{
+    // The sweeper lets go of what is kept; it is there before anything is.
+    lua_pushlightuserdata(L, &g_keptKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        installSweeper(L);
+        eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
+    }
+    return lua_gettop(L);
+}
+
+void BattleScriptObjects::popKept(lua_State* L) { lua_pop(L, 1); }
+
+void BattleScriptObjects::keepIn(lua_State* L, int kept, eng::Ref* object)
+{
+    if (object == nullptr) {
         return;
     }
-    // The sweeper lets go of what is kept; it is there before anything is.
-    installSweeper(L);
-    eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, kept);
+    const bool known = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (known) {
+        return;
+    }
     lua_pushlightuserdata(L, object);
     lua_pushboolean(L, 1);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    lua_rawset(L, kept);
     object->retain();
 }
 
@@ -225,17 +246,42 @@ bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
     return made;
 }
 
+void BattleScriptObjects::markScriptMade(lua_State* L, int index)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA) {
+        return;
+    }
+    lua_getfenv(L, index);
+    const bool peer = !lua_rawequal(L, -1, TOLUA_NOPEER);
+    lua_pop(L, 1);
+    if (!peer) {
+        index = index < 0 ? lua_gettop(L) + index + 1 : index;
+        lua_newtable(L);
+        lua_setfenv(L, index);
+    }
+}
+
 void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int parentIndex)
 {
     if (parentIndex < 0) {
         parentIndex = lua_gettop(L) + parentIndex + 1;
     }
-    eng::LuaEngineBindings::pushLiteralUsertype(L, object, type);
-    if (parentIndex == 0 || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)
-        || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
+    // A new userdata for an object the script still owns (its first was
+    // collected) is marked as the first was.
+    if (eng::LuaEngineBindings::pushLiteralUsertype(L, object, type) && isScriptMade(L, object)) {
+        markScriptMade(L, -1);
+    }
+    if (parentIndex == 0 || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)) {
+        return;
+    }
+    lua_getfenv(L, parentIndex);
+    const bool marked = !lua_rawequal(L, -1, TOLUA_NOPEER);
+    lua_pop(L, 1);
+    if (!marked || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
         return;
     }
     const int part = lua_gettop(L);
+    markScriptMade(L, part);
     eng::LuaEngineBindings::pushRegistryTable(L, &g_anchorsKey, "k");
     lua_pushvalue(L, part);
     lua_pushvalue(L, parentIndex);
