@@ -42,7 +42,9 @@ void BattleScriptBinding::entries(lua_State* L, std::initializer_list<Entry> lis
         } else {
             lua_pushnil(L);
         }
-        lua_pushcclosure(L, entry.function, kNativeNameUpvalue);
+        lua_pushnil(L);
+        lua_pushnil(L);
+        lua_pushcclosure(L, entry.function, kLastAnswerUpvalue);
         lua_rawset(L, -3);
     }
 }
@@ -105,6 +107,25 @@ void BattleScriptBinding::keepSelfType(lua_State* L, const char* type)
     if (eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
         lua_replace(L, lua_upvalueindex(kSelfTypeUpvalue));
     }
+}
+
+void BattleScriptBinding::rememberAnswer(lua_State* L, void* object)
+{
+    if (lua_type(L, -1) != LUA_TUSERDATA || BattleScriptObjects::isMarked(L, -1)) {
+        return;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_replace(L, lua_upvalueindex(kLastObjectUpvalue));
+    lua_pushvalue(L, -1);
+    lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+}
+
+void BattleScriptBinding::forgetAnswer(lua_State* L)
+{
+    lua_pushnil(L);
+    lua_replace(L, lua_upvalueindex(kLastObjectUpvalue));
+    lua_pushnil(L);
+    lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
 }
 
 std::string BattleScriptBinding::toText(lua_State* L, int index)

@@ -189,6 +189,13 @@ private:
     static constexpr int kSelfTypeUpvalue = 1;
     static constexpr int kNameUpvalue = 2;
     static constexpr int kNativeNameUpvalue = 3;
+    static constexpr int kLastObjectUpvalue = 4;
+    static constexpr int kLastAnswerUpvalue = 5;
+    // The object answered and its userdata (on top) become the entry's
+    // last answer when the userdata is unmarked: the battle's own, with no
+    // collector, never a part.
+    static void rememberAnswer(lua_State* L, void* object);
+    static void forgetAnswer(lua_State* L);
     // The object at position 1 when it has exactly the type's metatable
     // (the one the entry keeps); null says nothing more.
     static void* exactSelf(lua_State* L)
@@ -308,15 +315,28 @@ struct BattleScriptBinding::Result<std::string> {
 
 // The object itself, not collected: it stays its owner's (an engine object
 // is kept for the scripts until the state closes). A part of a script-made
-// object keeps that object alive.
+// object keeps that object alive. An entry remembers the last object of the
+// battle's own it answered (and its userdata): answering it again, it
+// pushes that userdata at once, already kept, as long as it still holds it.
 template <typename T>
 struct BattleScriptBinding::Result<T*> {
     static void push(lua_State* L, T* value, int self)
     {
+        if (value != nullptr && lua_touserdata(L, lua_upvalueindex(kLastObjectUpvalue)) == value) {
+            lua_pushvalue(L, lua_upvalueindex(kLastAnswerUpvalue));
+            if (*static_cast<void**>(lua_touserdata(L, -1)) == value) {
+                if (self != 0 && BattleScriptObjects::anchorPart(L, self)) {
+                    forgetAnswer(L);
+                }
+                return;
+            }
+            lua_pop(L, 1);
+        }
         if constexpr (std::is_base_of_v<eng::Ref, T>) {
             BattleScriptObjects::keep(L, value);
         }
         BattleScriptObjects::push(L, value, BattleScriptType<T>::name, self);
+        rememberAnswer(L, value);
     }
 };
 
@@ -438,8 +458,9 @@ int BattleScriptBinding::overload(lua_State* L)
 {
     using M = Method<decltype(Later)>;
     using Class = typename M::Class;
-    // One closure, so one kept 'self' type for both.
+    // One closure, so one kept 'self' type and last answer for both.
     static_assert(std::is_same_v<Class, typename Method<decltype(Earlier)>::Class>);
+    static_assert(std::is_same_v<typename M::Return, typename Method<decltype(Earlier)>::Return>);
     tolua_Error error;
     if (!checkMember<Class, typename M::Args>(L, &error, std::make_index_sequence<M::count>())) {
         return member<Earlier>(L);

@@ -271,14 +271,21 @@ void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int
     if (eng::LuaEngineBindings::pushLiteralUsertype(L, object, type) && isScriptMade(L, object)) {
         markScriptMade(L, -1);
     }
-    if (parentIndex == 0 || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)) {
-        return;
+    if (parentIndex != 0) {
+        anchorPart(L, parentIndex);
+    }
+}
+
+bool BattleScriptObjects::anchorPart(lua_State* L, int parentIndex)
+{
+    if (lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)) {
+        return false;
     }
     lua_getfenv(L, parentIndex);
     const bool marked = !lua_rawequal(L, -1, TOLUA_NOPEER);
     lua_pop(L, 1);
     if (!marked || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
-        return;
+        return false;
     }
     const int part = lua_gettop(L);
     markScriptMade(L, part);
@@ -306,6 +313,15 @@ void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int
     lua_pushboolean(L, 1);
     lua_rawset(L, -3);
     lua_settop(L, part);
+    return true;
+}
+
+bool BattleScriptObjects::isMarked(lua_State* L, int index)
+{
+    lua_getfenv(L, index);
+    const bool marked = lua_istable(L, -1) && !lua_rawequal(L, -1, TOLUA_NOPEER);
+    lua_pop(L, 1);
+    return marked;
 }
 
 const BattleScriptObjects::Kind* BattleScriptObjects::disown(lua_State* L, int index)

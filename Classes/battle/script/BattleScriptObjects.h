@@ -115,6 +115,13 @@ public:
     // null pushes nil. When the value at parentIndex (0: none) is a
     // script-made object, the pushed one is its part.
     static void push(lua_State* L, void* object, const char* type, int parentIndex = 0);
+    // The object on top of the stack was answered by the object at
+    // parentIndex: when that is script-made (or a part), it becomes its
+    // part (true).
+    static bool anchorPart(lua_State* L, int parentIndex);
+    // The userdata at index is marked (markScriptMade, or a peer table of
+    // fields the script gave it).
+    static bool isMarked(lua_State* L, int index);
     // For "delete" of the userdata at index: when the script adopted its
     // object, cuts the userdata and its parts off, forgets the object and
     // answers how to free it; null (and nothing changes) otherwise.
