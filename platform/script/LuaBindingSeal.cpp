@@ -179,9 +179,25 @@ int standInNewIndex(lua_State* L)
         return luaL_error(L, "field '%s' of a bound class cannot be changed", lua_tostring(L, 2));
     }
     lua_settop(L, 3);
+    // tolua++'s own store runs only for a variable it set up (".set"): for
+    // anything else it walks its class chain back into itself when the
+    // class has a base, so the field is stored as it would store it.
+    lua_pushliteral(L, ".set");
+    lua_rawget(L, lua_upvalueindex(1));
+    bool variable = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, 2);
+        lua_rawget(L, -2);
+        variable = !lua_isnil(L, -1);
+    }
+    lua_settop(L, 3);
     lua_pushvalue(L, 2);
     lua_pushvalue(L, 3);
-    lua_settable(L, lua_upvalueindex(1));
+    if (variable) {
+        lua_settable(L, lua_upvalueindex(1));
+    } else {
+        lua_rawset(L, lua_upvalueindex(1));
+    }
     // Its objects see the new entry at once.
     lua_pushvalue(L, lua_upvalueindex(1));
     pushMapped(L, &g_mirrorsKey, -1);
