@@ -1,6 +1,7 @@
 #include "QuestBattleScriptProbe.h"
 
 #include "platform/script/LuaBindingSeal.h"
+#include "platform/script/LuaStateLimits.h"
 
 #include <lua.hpp>
 
@@ -389,7 +390,12 @@ bool QuestBattleScriptProbe::replay(lua_State* L, int turn, double* nanoseconds,
         return false;
     }
     lua_pop(L, 1);
-    if (lua_pcall(L, 0, 2, 0) != 0) {
+    // Under the limits of a call from the game, as the turn it plays again
+    // ran: the instruction budget's count hook looks at every instruction.
+    eng::LuaStateLimits::beginCall(L);
+    const int status = lua_pcall(L, 0, 2, 0);
+    eng::LuaStateLimits::endCall(L);
+    if (status != 0) {
         *error = popError(L);
         return false;
     }
