@@ -351,13 +351,13 @@ struct BattleScriptBinding::Result<std::vector<E>> {
         }
         BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
         auto* copy = new std::vector<E>(std::move(value));
-        eng::LuaEngineBindings::pushLiteralUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
+        eng::LuaEngineBindings::pushNewUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
         if (lua_isnil(L, -1)) {
             BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*copy));
             delete copy;
             return;
         }
-        tolua_register_gc(L, lua_gettop(L));
+        BattleScriptObjects::collect(L, -1);
     }
 };
 
@@ -521,7 +521,7 @@ int BattleScriptBinding::newLocalEntry(lua_State* L)
     BattleScriptObjects::charge(L, sizeof(T));
     T* object = new T();
     tolua_pushusertype(L, object, BattleScriptType<T>::name);
-    tolua_register_gc(L, lua_gettop(L));
+    BattleScriptObjects::collect(L, -1);
     markMade<T>(L);
     return 1;
 }

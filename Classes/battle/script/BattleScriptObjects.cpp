@@ -214,6 +214,45 @@ void BattleScriptObjects::adopt(lua_State* L, void* object, const Kind* kind)
     lua_pop(L, 1);
 }
 
+namespace {
+
+// Pushes tolua++'s table of the objects its collector frees.
+void pushCollected(lua_State* L)
+{
+    lua_pushlightuserdata(L, &g_collectedKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushliteral(L, "tolua_gc");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        lua_pushlightuserdata(L, &g_collectedKey);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+}
+
+} // namespace
+
+void BattleScriptObjects::collect(lua_State* L, int index)
+{
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void* object = objectOf(L, index);
+    pushCollected(L);
+    if (object != nullptr && lua_istable(L, -1)) {
+        // As tolua_register_gc: the collector of the userdata's type.
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        const bool owned = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!owned) {
+            lua_pushlightuserdata(L, object);
+            lua_getmetatable(L, index);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+}
+
 bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
 {
     if (object == nullptr) {
@@ -225,16 +264,7 @@ bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
     bool made = !lua_isnil(L, -1);
     lua_pop(L, 2);
     if (!made) {
-        lua_pushlightuserdata(L, &g_collectedKey);
-        lua_rawget(L, LUA_REGISTRYINDEX);
-        if (!lua_istable(L, -1)) {
-            lua_pop(L, 1);
-            lua_pushliteral(L, "tolua_gc");
-            lua_rawget(L, LUA_REGISTRYINDEX);
-            lua_pushlightuserdata(L, &g_collectedKey);
-            lua_pushvalue(L, -2);
-            lua_rawset(L, LUA_REGISTRYINDEX);
-        }
+        pushCollected(L);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, object);
             lua_rawget(L, -2);

@@ -108,6 +108,9 @@ public:
     // looks no further for the objects it answers); the userdata of a list
     // result is not marked, as no list entry answers parts.
     static void markScriptMade(lua_State* L, int index);
+    // Registers the userdata at index for tolua++'s collector, as
+    // tolua_register_gc does.
+    static void collect(lua_State* L, int index);
     // Made by the script (adopted, or registered for collection).
     static bool isScriptMade(lua_State* L, void* object);
     // Pushes a native object under a type the state knows (its name a
