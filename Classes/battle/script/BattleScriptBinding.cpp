@@ -1,6 +1,7 @@
 #include "battle/script/BattleScriptBinding.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace velkaris {
 
@@ -125,6 +126,28 @@ void BattleScriptBinding::forgetAnswer(lua_State* L)
     lua_pushnil(L);
     lua_replace(L, lua_upvalueindex(kLastObjectUpvalue));
     lua_pushnil(L);
+    lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+}
+
+// The last list's bytes are a userdata of the entry: its size, then them.
+bool BattleScriptBinding::isLastList(lua_State* L, const void* elements, std::size_t bytes)
+{
+    const auto* last = static_cast<const unsigned char*>(lua_touserdata(L, lua_upvalueindex(kLastAnswerUpvalue)));
+    if (last == nullptr) {
+        return false;
+    }
+    std::size_t size = 0;
+    std::memcpy(&size, last, sizeof(size));
+    return size == bytes && (bytes == 0 || std::memcmp(last + sizeof(size), elements, bytes) == 0);
+}
+
+void BattleScriptBinding::rememberList(lua_State* L, const void* elements, std::size_t bytes)
+{
+    auto* last = static_cast<unsigned char*>(lua_newuserdata(L, sizeof(bytes) + bytes));
+    std::memcpy(last, &bytes, sizeof(bytes));
+    if (bytes > 0) {
+        std::memcpy(last + sizeof(bytes), elements, bytes);
+    }
     lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
 }
 

@@ -189,6 +189,8 @@ private:
     static constexpr int kSelfTypeUpvalue = 1;
     static constexpr int kNameUpvalue = 2;
     static constexpr int kNativeNameUpvalue = 3;
+    // An entry's last answer: the object and its userdata, or (an entry
+    // answering lists of engine objects) the bytes of the list.
     static constexpr int kLastObjectUpvalue = 4;
     static constexpr int kLastAnswerUpvalue = 5;
     // The object answered and its userdata (on top) become the entry's
@@ -196,6 +198,9 @@ private:
     // collector, never a part.
     static void rememberAnswer(lua_State* L, void* object);
     static void forgetAnswer(lua_State* L);
+    // The bytes of the last list answered (its element pointers).
+    static bool isLastList(lua_State* L, const void* elements, std::size_t bytes);
+    static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
     // The object at position 1 when it has exactly the type's metatable
     // (the one the entry keeps); null says nothing more.
     static void* exactSelf(lua_State* L)
@@ -341,13 +346,18 @@ struct BattleScriptBinding::Result<T*> {
 };
 
 // A list result: a new copy, which the collector frees; the engine objects
-// it names are kept as above.
+// it names are kept as above (an entry remembers the objects of the last
+// list it answered, all kept already: the same list again keeps nothing).
 template <typename E>
 struct BattleScriptBinding::Result<std::vector<E>> {
     static void push(lua_State* L, std::vector<E> value, int /*self*/)
     {
         if constexpr (std::is_pointer_v<E> && std::is_base_of_v<eng::Ref, std::remove_pointer_t<E>>) {
-            BattleScriptObjects::keepAll(L, value);
+            const void* elements = value.data();
+            if (!isLastList(L, elements, value.size() * sizeof(E))) {
+                BattleScriptObjects::keepAll(L, value);
+                rememberList(L, elements, value.size() * sizeof(E));
+            }
         }
         BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
         auto* copy = new std::vector<E>(std::move(value));
