@@ -45,7 +45,7 @@ void BattleScriptBinding::entries(lua_State* L, std::initializer_list<Entry> lis
         }
         lua_pushnil(L);
         lua_pushnil(L);
-        lua_pushcclosure(L, entry.function, kLastAnswerUpvalue);
+        lua_pushcclosure(L, entry.function, kLastListUpvalue);
         lua_rawset(L, -3);
     }
 }
@@ -110,21 +110,69 @@ void BattleScriptBinding::keepSelfType(lua_State* L, const char* type)
     }
 }
 
-void BattleScriptBinding::rememberAnswer(lua_State* L, void* object)
+// Every class of the battle's is bound without a base, so each type has its
+// own table of userdata by address: a userdata holding the address is the
+// one tolua++ would answer under the type.
+bool BattleScriptBinding::pushAnswer(lua_State* L, void* object)
+{
+    const auto* last = static_cast<void* const*>(lua_touserdata(L, lua_upvalueindex(kLastAnswerUpvalue)));
+    if (last != nullptr && *last == object) {
+        lua_pushvalue(L, lua_upvalueindex(kLastAnswerUpvalue));
+        return true;
+    }
+    const int answers = lua_upvalueindex(kAnswersUpvalue);
+    if (!lua_istable(L, answers)) {
+        return false;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, answers);
+    const auto* box = static_cast<void* const*>(lua_touserdata(L, -1));
+    if (box != nullptr && *box == object) {
+        lua_pushvalue(L, -1);
+        lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+        return true;
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
+void BattleScriptBinding::rememberAnswer(lua_State* L, void* object, const char* type)
 {
     if (lua_type(L, -1) != LUA_TUSERDATA || BattleScriptObjects::isMarked(L, -1)) {
         return;
     }
-    lua_pushlightuserdata(L, object);
-    lua_replace(L, lua_upvalueindex(kLastObjectUpvalue));
-    lua_pushvalue(L, -1);
-    lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+    const int answer = lua_gettop(L);
+    const int answers = lua_upvalueindex(kAnswersUpvalue);
+    if (!lua_istable(L, answers)) {
+        if (!eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
+            return;
+        }
+        lua_newtable(L);
+        lua_insert(L, -2);
+        lua_rawseti(L, -2, 1);
+        lua_replace(L, answers);
+    }
+    if (lua_getmetatable(L, answer)) {
+        lua_rawgeti(L, answers, 1);
+        if (lua_rawequal(L, -1, -2)) {
+            lua_pushlightuserdata(L, object);
+            lua_pushvalue(L, answer);
+            lua_rawset(L, answers);
+            lua_pushvalue(L, answer);
+            lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+        }
+    }
+    lua_settop(L, answer);
 }
 
-void BattleScriptBinding::forgetAnswer(lua_State* L)
+void BattleScriptBinding::forgetAnswer(lua_State* L, void* object)
 {
-    lua_pushnil(L);
-    lua_replace(L, lua_upvalueindex(kLastObjectUpvalue));
+    const int answers = lua_upvalueindex(kAnswersUpvalue);
+    if (lua_istable(L, answers)) {
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, answers);
+    }
     lua_pushnil(L);
     lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
 }
@@ -132,7 +180,7 @@ void BattleScriptBinding::forgetAnswer(lua_State* L)
 // The last list's bytes are a userdata of the entry: its size, then them.
 bool BattleScriptBinding::isLastList(lua_State* L, const void* elements, std::size_t bytes)
 {
-    const auto* last = static_cast<const unsigned char*>(lua_touserdata(L, lua_upvalueindex(kLastAnswerUpvalue)));
+    const auto* last = static_cast<const unsigned char*>(lua_touserdata(L, lua_upvalueindex(kLastListUpvalue)));
     if (last == nullptr) {
         return false;
     }
@@ -148,7 +196,7 @@ void BattleScriptBinding::rememberList(lua_State* L, const void* elements, std::
     if (bytes > 0) {
         std::memcpy(last + sizeof(bytes), elements, bytes);
     }
-    lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+    lua_replace(L, lua_upvalueindex(kLastListUpvalue));
 }
 
 std::string BattleScriptBinding::toText(lua_State* L, int index)

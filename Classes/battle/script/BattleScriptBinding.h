@@ -189,15 +189,21 @@ private:
     static constexpr int kSelfTypeUpvalue = 1;
     static constexpr int kNameUpvalue = 2;
     static constexpr int kNativeNameUpvalue = 3;
-    // An entry's last answer: the object and its userdata, or (an entry
-    // answering lists of engine objects) the bytes of the list.
-    static constexpr int kLastObjectUpvalue = 4;
+    // What an entry remembers of its answers: the userdata of the objects
+    // of the battle's own it answered, by address ([1]: the metatable they
+    // were answered under), and the last of them; or (an entry answering
+    // lists of engine objects) the bytes of the last list.
+    static constexpr int kAnswersUpvalue = 4;
     static constexpr int kLastAnswerUpvalue = 5;
-    // The object answered and its userdata (on top) become the entry's
-    // last answer when the userdata is unmarked: the battle's own, with no
-    // collector, never a part.
-    static void rememberAnswer(lua_State* L, void* object);
-    static void forgetAnswer(lua_State* L);
+    static constexpr int kLastListUpvalue = 5;
+    // Pushes the userdata remembered for the object while it still holds
+    // it; false (nothing pushed) else.
+    static bool pushAnswer(lua_State* L, void* object);
+    // The object answered and its userdata (on top) are remembered when the
+    // userdata is unmarked (the battle's own: no collector, not a part) and
+    // has exactly the type's metatable.
+    static void rememberAnswer(lua_State* L, void* object, const char* type);
+    static void forgetAnswer(lua_State* L, void* object);
     // The bytes of the last list answered (its element pointers).
     static bool isLastList(lua_State* L, const void* elements, std::size_t bytes);
     static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
@@ -320,28 +326,25 @@ struct BattleScriptBinding::Result<std::string> {
 
 // The object itself, not collected: it stays its owner's (an engine object
 // is kept for the scripts until the state closes). A part of a script-made
-// object keeps that object alive. An entry remembers the last object of the
-// battle's own it answered (and its userdata): answering it again, it
-// pushes that userdata at once, already kept, as long as it still holds it.
+// object keeps that object alive. An entry remembers the objects of the
+// battle's own it answered (and their userdata, held until the state
+// closes): answering one again, it pushes that userdata at once, already
+// kept, as long as it still holds the object under the type.
 template <typename T>
 struct BattleScriptBinding::Result<T*> {
     static void push(lua_State* L, T* value, int self)
     {
-        if (value != nullptr && lua_touserdata(L, lua_upvalueindex(kLastObjectUpvalue)) == value) {
-            lua_pushvalue(L, lua_upvalueindex(kLastAnswerUpvalue));
-            if (*static_cast<void**>(lua_touserdata(L, -1)) == value) {
-                if (self != 0 && BattleScriptObjects::anchorPart(L, self)) {
-                    forgetAnswer(L);
-                }
-                return;
+        if (value != nullptr && pushAnswer(L, value)) {
+            if (self != 0 && BattleScriptObjects::anchorPart(L, self)) {
+                forgetAnswer(L, value);
             }
-            lua_pop(L, 1);
+            return;
         }
         if constexpr (std::is_base_of_v<eng::Ref, T>) {
             BattleScriptObjects::keep(L, value);
         }
         BattleScriptObjects::push(L, value, BattleScriptType<T>::name, self);
-        rememberAnswer(L, value);
+        rememberAnswer(L, value, BattleScriptType<T>::name);
     }
 };
 
