@@ -207,20 +207,7 @@ private:
     // The bytes of the last list answered (its element pointers).
     static bool isLastList(lua_State* L, const void* elements, std::size_t bytes);
     static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
-    // The object at position 1 when it has exactly the type's metatable
-    // (the one the entry keeps); null says nothing more.
-    static void* exactSelf(lua_State* L)
-    {
-        void* self = nullptr;
-        if (lua_getmetatable(L, 1)) {
-            if (lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))) {
-                self = *static_cast<void**>(lua_touserdata(L, 1));
-            }
-            lua_pop(L, 1);
-        }
-        return self;
-    }
-    // Keeps the type's metatable for exactSelf; once per entry.
+    // Keeps the type's metatable for the way in of memberOf; once per entry.
     static void keepSelfType(lua_State* L, const char* type);
 
     template <typename M>
@@ -396,10 +383,10 @@ struct BattleScriptBinding::Method<R (*)(A...)> {
 };
 
 template <typename Args, std::size_t... I>
-bool BattleScriptBinding::checkArguments(lua_State* L, tolua_Error* error, std::index_sequence<I...>)
+bool BattleScriptBinding::checkArguments([[maybe_unused]] lua_State* L, [[maybe_unused]] tolua_Error* error,
+                                         std::index_sequence<I...>)
 {
-    return (Arg<std::tuple_element_t<I, Args>>::check(L, static_cast<int>(2 + I), error) && ...)
-           && isNoObject(L, static_cast<int>(2 + sizeof...(I)), error);
+    return (true && ... && Arg<std::tuple_element_t<I, Args>>::check(L, static_cast<int>(2 + I), error));
 }
 
 template <typename Class, typename Args, std::size_t... I>
@@ -445,8 +432,20 @@ int BattleScriptBinding::memberOf(lua_State* L)
     using M = Method<decltype(Function)>;
     constexpr auto arguments = std::make_index_sequence<M::count>();
     tolua_Error error;
-    auto* self = static_cast<Class*>(exactSelf(L));
-    if (self == nullptr || !checkArguments<typename M::Args>(L, &error, arguments)) {
+    Class* self = nullptr;
+    // The way in for a call on an object of exactly the type, with its
+    // arguments and no more: the metatable compared stays above them (the
+    // results go on top of it).
+    if (lua_gettop(L) == static_cast<int>(1 + M::count) && lua_getmetatable(L, 1)) {
+        if (lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))
+            && checkArguments<typename M::Args>(L, &error, arguments)) {
+            self = *static_cast<Class**>(lua_touserdata(L, 1));
+        }
+        if (self == nullptr) {
+            lua_settop(L, static_cast<int>(1 + M::count));
+        }
+    }
+    if (self == nullptr) {
         if (!checkMember<Class, typename M::Args>(L, &error, arguments)) {
             return argumentError(L, &error);
         }
