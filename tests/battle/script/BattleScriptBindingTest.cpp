@@ -287,4 +287,28 @@ TEST_F(BattleScriptBindingTest, AnEntryAnswersTheSameObjectAsTheSameUserdata)
     EXPECT_EQ(eval("rawequal(card:getQuestCardAbnormalStatusSummary(), first)"), "true");
 }
 
+// Every card of a list answered to a script is kept while the state is
+// open, once: a list like the last one keeps nothing more, a list with a
+// new card keeps that card.
+TEST_F(BattleScriptBindingTest, EveryCardOfAListIsKeptOnce)
+{
+    setGlobal("side", m_self, BattleScriptType<velkaris::QuestCardModel>::name);
+    ASSERT_EQ(run("first = side:getQuestCardSpriteList()"), "");
+    const unsigned int kept = m_card->getReferenceCount();
+    ASSERT_EQ(run("again = side:getQuestCardSpriteList()"), "");
+    EXPECT_EQ(m_card->getReferenceCount(), kept);
+    QuestCardSprite* added = addCard(m_self, QuestCardSprite::SIDE_TYPE_SELF, 33, 30);
+    const unsigned int before = added->getReferenceCount();
+    ASSERT_EQ(run("grown = side:getQuestCardSpriteList()"), "");
+    EXPECT_EQ(eval("grown:size()"), "2");
+    EXPECT_EQ(added->getReferenceCount(), before + 1);
+    EXPECT_EQ(m_card->getReferenceCount(), kept);
+    ASSERT_EQ(run("grown = side:getQuestCardSpriteList() first = side:getQuestCardSpriteList()"), "");
+    EXPECT_EQ(added->getReferenceCount(), before + 1);
+    const int live = eng::Ref::getLiveCount();
+    velkaris::LuaConnectionManager::getInstance()->close();
+    EXPECT_EQ(added->getReferenceCount(), before);
+    EXPECT_EQ(eng::Ref::getLiveCount(), live);
+}
+
 } // namespace
