@@ -1,5 +1,8 @@
 #include "QuestBattleScriptProbe.h"
 
+#include "platform/script/LuaBindingSeal.h"
+#include "platform/script/LuaStateLimits.h"
+
 #include <lua.hpp>
 
 #include <cstring>
@@ -240,8 +243,8 @@ end
 return P
 )lua";
 
-// Every tolua++ type of the state: registry tables by type name whose
-// __index is a function.
+// Every tolua++ type of the state: the registry maps a type's name to its
+// metatable and the metatable back to the name.
 void pushBoundTypes(lua_State* L)
 {
     lua_newtable(L);
@@ -249,9 +252,9 @@ void pushBoundTypes(lua_State* L)
     lua_pushnil(L);
     while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
         if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
-            lua_pushstring(L, "__index");
-            lua_rawget(L, -2);
-            const bool bound = lua_isfunction(L, -1);
+            lua_pushvalue(L, -1);
+            lua_rawget(L, LUA_REGISTRYINDEX);
+            const bool bound = lua_rawequal(L, -1, -3) != 0;
             lua_pop(L, 1);
             if (bound) {
                 lua_pushvalue(L, -2);
@@ -303,6 +306,11 @@ bool QuestBattleScriptProbe::install(lua_State* L, bool record, const std::strin
     lua_pushlightuserdata(L, &g_probeKey);
     lua_insert(L, -2);
     lua_rawset(L, LUA_REGISTRYINDEX);
+    // The objects read their class entries through the seal's copies.
+    if (!eng::LuaBindingSeal::seal(L)) {
+        *error = "the state ran out of memory";
+        return false;
+    }
     return true;
 }
 
@@ -382,7 +390,12 @@ bool QuestBattleScriptProbe::replay(lua_State* L, int turn, double* nanoseconds,
         return false;
     }
     lua_pop(L, 1);
-    if (lua_pcall(L, 0, 2, 0) != 0) {
+    // Under the limits of a call from the game, as the turn it plays again
+    // ran: the instruction budget's count hook looks at every instruction.
+    eng::LuaStateLimits::beginCall(L);
+    const int status = lua_pcall(L, 0, 2, 0);
+    eng::LuaStateLimits::endCall(L);
+    if (status != 0) {
         *error = popError(L);
         return false;
     }

@@ -1,6 +1,8 @@
 // One bound call from a battle script, by what it answers: a number
-// (QuestBattleModel:getMapId), an object (getCurrentQuestWaveModel) and a
-// list (QuestCardModel:getQuestCardSpriteList, the player's cards), beside
+// (QuestBattleModel:getMapId), an object (getCurrentQuestWaveModel, the
+// same each time; and getQuestCardSpriteWithSpriteId of two cards in turn,
+// never the one answered last) and a list
+// (QuestCardModel:getQuestCardSpriteList, the player's cards), beside
 // a hand-written C function that reads a number from a userdata, called as
 // a method the same way. Timed in the battle road's script state before
 // the first turn, on the objects the battle hands its scripts' main; each
@@ -21,7 +23,8 @@ namespace {
 // The main's arguments under this byte's address in the registry.
 char g_mainKey;
 
-const char* const kKinds[] = {"number", "object", "list", "c"};
+const char* const kKinds[] = {"number", "object", "other", "list", "c"};
+const int kKindCount = 5;
 
 int threadCpu(lua_State* L)
 {
@@ -59,10 +62,18 @@ const char* const kTime = R"lua(
 local args, clock, hand, kind = ...
 local battle = args[2]
 local side = battle:getCurrentQuestWaveModel():getQuestCardSelfModel()
+local cards = side:getQuestCardSpriteList()
+local first, second = cards[0]:getSpriteId(), cards[1]:getSpriteId()
 local calls, loops = 10000, 7
 local bodies = {
   number = function(n) for _ = 1, n do battle:getMapId() end end,
   object = function(n) for _ = 1, n do battle:getCurrentQuestWaveModel() end end,
+  other = function(n)
+    for _ = 1, n / 2 do
+      side:getQuestCardSpriteWithSpriteId(first)
+      side:getQuestCardSpriteWithSpriteId(second)
+    end
+  end,
   list = function(n) for _ = 1, n do side:getQuestCardSpriteList() end end,
   c = function(n) for _ = 1, n do hand:value() end end,
 }
@@ -119,7 +130,7 @@ void scriptCall(benchmark::State& state)
     for (auto _ : state) {
         std::string reason;
         std::string failure;
-        double nanoseconds[4] = {};
+        double nanoseconds[kKindCount] = {};
         QuestBattleStage::Hooks hooks;
         hooks.scriptsLoaded = [&failure](lua_State* L) {
             lua_pushlightuserdata(L, &g_mainKey);
@@ -138,7 +149,7 @@ void scriptCall(benchmark::State& state)
             if (turn != 1 || !failure.empty()) {
                 return;
             }
-            for (int kind = 0; kind < 4 && failure.empty(); ++kind) {
+            for (int kind = 0; kind < kKindCount && failure.empty(); ++kind) {
                 lua_pushlightuserdata(L, &g_mainKey);
                 lua_rawget(L, LUA_REGISTRYINDEX);
                 lua_getfield(L, -1, "args");
@@ -156,7 +167,7 @@ void scriptCall(benchmark::State& state)
             state.SkipWithError((reason.empty() ? failure : reason).c_str());
             break;
         }
-        for (int kind = 0; kind < 4; ++kind) {
+        for (int kind = 0; kind < kKindCount; ++kind) {
             state.counters[kKinds[kind]] = nanoseconds[kind];
         }
     }
@@ -177,6 +188,10 @@ bool addRows()
     row.label = "an object (QuestBattleModel:getCurrentQuestWaveModel)";
     row.figure = "script/call#object";
     row.maxFigure = 120.0;
+    table->addRow(row);
+    row.label = "  an object not answered last (QuestCardModel:getQuestCardSpriteWithSpriteId, two cards in turn)";
+    row.figure = "script/call#other";
+    row.maxFigure = 0.0;
     table->addRow(row);
     row.label = "a list of cards (QuestCardModel:getQuestCardSpriteList)";
     row.figure = "script/call#list";

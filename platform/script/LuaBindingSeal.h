@@ -13,7 +13,9 @@ namespace eng {
 //   entries up, forward calls with the real class table, and refuse to change
 //   the reserved fields;
 // - reading a reserved field ("__…", ".…", "tolua_…") through an object of
-//   a bound type gives nil;
+//   a bound type gives nil; objects of a type read from class tables only
+//   find its entries in a plain copy of the class table (an object given
+//   fields of its own moves to a form of its type that reads them first);
 // - getmetatable() gives an object's class stand-in, never the real table;
 // - tolua++'s own "tolua" table (cast, takeownership, …) is gone.
 // Entries, constants, ".call", collectors and garbage collection work as

@@ -381,7 +381,141 @@ void LuaEngineBindings::pushUsertype(lua_State* L, void* object, const char* typ
         lua_pushnil(L);
         return;
     }
-    if (pushKnownUserdata(L, object, top + 2)) {
+    lua_remove(L, top + 1);
+    pushUnderMetatable(L, object, typeName, top);
+}
+
+namespace {
+
+// Pushes the record of a type found by the address of its name: { its
+// metatable, tolua++'s table of its userdata by address }; false when
+// tolua++ does not know the type or has not made that table yet.
+bool pushLiteralRecord(lua_State* L, const char* literalName)
+{
+    lua_pushlightuserdata(L, const_cast<char*>(literalName));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        return true;
+    }
+    lua_pop(L, 1);
+    if (!LuaEngineBindings::isRegisteredType(L, literalName)) {
+        return false;
+    }
+    lua_getfield(L, LUA_REGISTRYINDEX, literalName);
+    lua_pushliteral(L, "tolua_ubox");
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 2);
+        return false;
+    }
+    // A type's metatable and its table of userdata never change in a state.
+    lua_createtable(L, 2, 0);
+    lua_insert(L, -3);
+    lua_rawseti(L, -3, 2);
+    lua_rawseti(L, -2, 1);
+    lua_pushlightuserdata(L, const_cast<char*>(literalName));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return true;
+}
+
+} // namespace
+
+bool LuaEngineBindings::pushLiteralTypeMetatable(lua_State* L, const char* literalName)
+{
+    if (pushLiteralRecord(L, literalName)) {
+        lua_rawgeti(L, -1, 1);
+        lua_remove(L, -2);
+        return true;
+    }
+    if (!isRegisteredType(L, literalName)) {
+        return false;
+    }
+    lua_getfield(L, LUA_REGISTRYINDEX, literalName);
+    return true;
+}
+
+bool LuaEngineBindings::hasLiteralType(lua_State* L, int index, const char* literalName)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) {
+        return false;
+    }
+    if (!pushLiteralTypeMetatable(L, literalName)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    const bool same = lua_rawequal(L, -1, -2) != 0;
+    lua_pop(L, 2);
+    return same;
+}
+
+bool LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const char* literalName)
+{
+    if (object == nullptr) {
+        lua_pushnil(L);
+        return false;
+    }
+    const int top = lua_gettop(L);
+    if (pushLiteralRecord(L, literalName)) {
+        // The userdata tolua++ holds for the address, when it has exactly
+        // this type's metatable, is the answer as it is.
+        lua_rawgeti(L, top + 1, 2);
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        if (lua_isnil(L, -1)) {
+            // None yet: a new one, made as tolua++ makes it (no peer table).
+            lua_pop(L, 1);
+            *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = object;
+            lua_rawgeti(L, top + 1, 1);
+            lua_setmetatable(L, -2);
+            lua_pushvalue(L, TOLUA_NOPEER);
+            lua_setfenv(L, -2);
+            lua_pushlightuserdata(L, object);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, top + 2);
+            lua_replace(L, top + 1);
+            lua_settop(L, top + 1);
+            return true;
+        }
+        if (lua_getmetatable(L, -1)) {
+            lua_rawgeti(L, top + 1, 1);
+            const bool same = lua_rawequal(L, -1, -2) != 0 && *static_cast<void**>(lua_touserdata(L, -3)) == object;
+            if (same) {
+                lua_pop(L, 2);
+                lua_replace(L, top + 1);
+                lua_settop(L, top + 1);
+                return false;
+            }
+        }
+        lua_settop(L, top + 1);
+        lua_rawgeti(L, top + 1, 1);
+        lua_replace(L, top + 1);
+    } else if (!pushLiteralTypeMetatable(L, literalName)) {
+        log("Lua: no bound type \"%s\"", literalName);
+        lua_pushnil(L);
+        return false;
+    }
+    pushUnderMetatable(L, object, literalName, top);
+    return true;
+}
+
+void LuaEngineBindings::pushNewUsertype(lua_State* L, void* object, const char* literalName)
+{
+    if (!pushLiteralTypeMetatable(L, literalName)) {
+        log("Lua: no bound type \"%s\"", literalName);
+        lua_pushnil(L);
+        return;
+    }
+    *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = object;
+    lua_insert(L, -2);
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, TOLUA_NOPEER);
+    lua_setfenv(L, -2);
+}
+
+void LuaEngineBindings::pushUnderMetatable(lua_State* L, void* object, const char* typeName, int top)
+{
+    if (pushKnownUserdata(L, object, top + 1)) {
         lua_replace(L, top + 1);
         lua_settop(L, top + 1);
         return;

@@ -35,6 +35,25 @@ public:
     // the state. Null, or an unknown type name (logged), pushes nil.
     static void pushUsertype(lua_State* L, void* object, const char* typeName);
 
+    // The fast forms, for a type name that lives as long as the program (a
+    // string literal): after the first look-up by name, the type's metatable
+    // is found by the address of the text, with no string made.
+    // Pushes the type's metatable; false (nothing pushed) for a name tolua++
+    // does not know.
+    static bool pushLiteralTypeMetatable(lua_State* L, const char* literalName);
+    // True when the value at index is a userdata under exactly that type's
+    // metatable. False says nothing more: tolua++'s own check decides (a
+    // derived or const type, a table, and the error it raises).
+    static bool hasLiteralType(lua_State* L, int index, const char* literalName);
+    // pushUsertype under a literal name. True unless it answered a userdata
+    // the state already held under exactly that type (a new one, or one
+    // given a more specific type).
+    static bool pushLiteralUsertype(lua_State* L, void* object, const char* literalName);
+    // A new userdata for a new object that only this userdata will ever
+    // reach (no push looks it up by its address), under a literal name;
+    // nil for an unknown name.
+    static void pushNewUsertype(lua_State* L, void* object, const char* literalName);
+
     // Pushes the registry's table under the address key, made on first use
     // (with weak keys or values when mode is "k", "v" or "kv").
     static void pushRegistryTable(lua_State* L, void* key, const char* mode = nullptr);
@@ -52,6 +71,8 @@ private:
     // metatable, a new one when it holds none; false (nothing pushed) for
     // any other case, which tolua++'s own push handles.
     static bool pushKnownUserdata(lua_State* L, void* object, int metatable);
+    // The push after the type's metatable was found (at top + 1).
+    static void pushUnderMetatable(lua_State* L, void* object, const char* typeName, int top);
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "battle/script/BattleScriptBinding.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace velkaris {
 
@@ -32,16 +33,19 @@ void BattleScriptBinding::beginClass(lua_State* L, const char* name, const char*
 
 void BattleScriptBinding::entries(lua_State* L, std::initializer_list<Entry> list)
 {
-    // As tolua_function, with the names as upvalues.
+    // As tolua_function, with the upvalues of an entry.
     for (const Entry& entry : list) {
         lua_pushstring(L, entry.name);
+        lua_pushnil(L);
         lua_pushstring(L, entry.name);
-        int upvalues = 1;
         if (entry.nativeName != nullptr) {
             lua_pushstring(L, entry.nativeName);
-            upvalues = 2;
+        } else {
+            lua_pushnil(L);
         }
-        lua_pushcclosure(L, entry.function, upvalues);
+        lua_pushnil(L);
+        lua_pushnil(L);
+        lua_pushcclosure(L, entry.function, kLastListUpvalue);
         lua_rawset(L, -3);
     }
 }
@@ -69,7 +73,7 @@ const char* BattleScriptBinding::upvalueName(lua_State* L, int upvalue)
 // at the failing index, which a pushed text would become.
 int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error)
 {
-    return argumentError(L, error, upvalueName(L, 1));
+    return argumentError(L, error, upvalueName(L, kNameUpvalue));
 }
 
 int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error, const char* name)
@@ -82,8 +86,8 @@ int BattleScriptBinding::argumentError(lua_State* L, tolua_Error* error, const c
 
 int BattleScriptBinding::selfError(lua_State* L)
 {
-    const bool native = lua_type(L, lua_upvalueindex(2)) == LUA_TSTRING;
-    return selfError(L, upvalueName(L, native ? 2 : 1));
+    const bool native = lua_type(L, lua_upvalueindex(kNativeNameUpvalue)) == LUA_TSTRING;
+    return selfError(L, upvalueName(L, native ? kNativeNameUpvalue : kNameUpvalue));
 }
 
 int BattleScriptBinding::selfError(lua_State* L, const char* name)
@@ -96,7 +100,103 @@ int BattleScriptBinding::selfError(lua_State* L, const char* name)
 
 int BattleScriptBinding::refuse(lua_State* L, const char* reason)
 {
-    return luaL_error(L, "error in function '%s': %s", upvalueName(L, 1), reason);
+    return luaL_error(L, "error in function '%s': %s", upvalueName(L, kNameUpvalue), reason);
+}
+
+void BattleScriptBinding::keepSelfType(lua_State* L, const char* type)
+{
+    if (eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
+        lua_replace(L, lua_upvalueindex(kSelfTypeUpvalue));
+    }
+}
+
+// Every class of the battle's is bound without a base, so each type has its
+// own table of userdata by address: a userdata holding the address is the
+// one tolua++ would answer under the type.
+bool BattleScriptBinding::pushAnswer(lua_State* L, void* object)
+{
+    const auto* last = static_cast<void* const*>(lua_touserdata(L, lua_upvalueindex(kLastAnswerUpvalue)));
+    if (last != nullptr && *last == object) {
+        lua_pushvalue(L, lua_upvalueindex(kLastAnswerUpvalue));
+        return true;
+    }
+    const int answers = lua_upvalueindex(kAnswersUpvalue);
+    if (!lua_istable(L, answers)) {
+        return false;
+    }
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, answers);
+    const auto* box = static_cast<void* const*>(lua_touserdata(L, -1));
+    if (box != nullptr && *box == object) {
+        lua_pushvalue(L, -1);
+        lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+        return true;
+    }
+    lua_pop(L, 1);
+    return false;
+}
+
+void BattleScriptBinding::rememberAnswer(lua_State* L, void* object, const char* type)
+{
+    if (lua_type(L, -1) != LUA_TUSERDATA || BattleScriptObjects::isMarked(L, -1)) {
+        return;
+    }
+    const int answer = lua_gettop(L);
+    const int answers = lua_upvalueindex(kAnswersUpvalue);
+    if (!lua_istable(L, answers)) {
+        if (!eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
+            return;
+        }
+        lua_newtable(L);
+        lua_insert(L, -2);
+        lua_rawseti(L, -2, 1);
+        lua_replace(L, answers);
+    }
+    if (lua_getmetatable(L, answer)) {
+        lua_rawgeti(L, answers, 1);
+        if (lua_rawequal(L, -1, -2)) {
+            lua_pushlightuserdata(L, object);
+            lua_pushvalue(L, answer);
+            lua_rawset(L, answers);
+            lua_pushvalue(L, answer);
+            lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+        }
+    }
+    lua_settop(L, answer);
+}
+
+void BattleScriptBinding::forgetAnswer(lua_State* L, void* object)
+{
+    const int answers = lua_upvalueindex(kAnswersUpvalue);
+    if (lua_istable(L, answers)) {
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, answers);
+    }
+    lua_pushnil(L);
+    lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
+}
+
+// The last list's bytes are a userdata of the entry: its size, then them.
+bool BattleScriptBinding::isLastList(lua_State* L, const void* elements, std::size_t bytes)
+{
+    const auto* last = static_cast<const unsigned char*>(lua_touserdata(L, lua_upvalueindex(kLastListUpvalue)));
+    if (last == nullptr) {
+        return false;
+    }
+    std::size_t size = 0;
+    std::memcpy(&size, last, sizeof(size));
+    return size == bytes && (bytes == 0 || std::memcmp(last + sizeof(size), elements, bytes) == 0);
+}
+
+void BattleScriptBinding::rememberList(lua_State* L, const void* elements, std::size_t bytes)
+{
+    auto* last = static_cast<unsigned char*>(lua_newuserdata(L, sizeof(bytes) + bytes));
+    std::memcpy(last, &bytes, sizeof(bytes));
+    if (bytes > 0) {
+        std::memcpy(last + sizeof(bytes), elements, bytes);
+    }
+    lua_replace(L, lua_upvalueindex(kLastListUpvalue));
 }
 
 std::string BattleScriptBinding::toText(lua_State* L, int index)

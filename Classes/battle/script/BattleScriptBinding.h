@@ -91,9 +91,10 @@ VELKARIS_SCRIPT_TYPE(std::vector<QuestCardSkillDto*>, "vector<velkaris::QuestCar
 // The frame of every binding module of the battle scripts, in the tolua++
 // way: registration, the checks of an entry's whole argument list, the
 // conversions, the two error texts and the pushes. An entry is registered
-// as a closure whose upvalue is its script name (and, when it differs, the
-// native name that the 'self' error gives), so one wrapper serves every
-// entry of its shape.
+// as a closure whose upvalues are the metatable of the type its 'self'
+// must have (kept there by its first call), its script name and, when it
+// differs, the native name that the 'self' error gives; so one wrapper
+// serves every entry of its shape.
 class BattleScriptBinding {
 public:
     struct Entry {
@@ -135,6 +136,22 @@ public:
     // The text of a string argument; "" for nil.
     static std::string toText(lua_State* L, int index);
 
+    // tolua++'s checks with a fast way in: an object under exactly its
+    // type's metatable, a number, nothing past the last argument pass at
+    // once; anything else is tolua++'s own check, with its error.
+    static bool isType(lua_State* L, int index, const char* type, tolua_Error* error)
+    {
+        return eng::LuaEngineBindings::hasLiteralType(L, index, type) || tolua_isusertype(L, index, type, 0, error) != 0;
+    }
+    static bool isNumber(lua_State* L, int index, tolua_Error* error)
+    {
+        return lua_type(L, index) == LUA_TNUMBER || tolua_isnumber(L, index, 0, error) != 0;
+    }
+    static bool isNoObject(lua_State* L, int index, tolua_Error* error)
+    {
+        return lua_gettop(L) < index || tolua_isnoobj(L, index, error) != 0;
+    }
+
     // --- entries ---------------------------------------------------------------
     // A member function of the class bound at position 1, its parameters
     // after it; After (if any) runs on the state and the object after the
@@ -145,9 +162,9 @@ public:
     // declares: the object is checked and taken as Bound.
     template <typename Bound, auto Function, auto After = nullptr>
     static int memberOf(lua_State* L);
-    // Two registrations under one name: Later answers when its checks pass,
-    // else the call goes to Earlier unchanged.
-    template <auto Later, lua_CFunction Earlier>
+    // Two member functions of one class registered under one name: Later
+    // answers when its checks pass, else the call goes to Earlier unchanged.
+    template <auto Later, auto Earlier>
     static int overload(lua_State* L);
     // A function called on the class table with no further argument.
     template <typename Class, auto Function>
@@ -168,13 +185,53 @@ private:
 
     static const char* upvalueName(lua_State* L, int upvalue);
 
+    // The upvalues of an entry.
+    static constexpr int kSelfTypeUpvalue = 1;
+    static constexpr int kNameUpvalue = 2;
+    static constexpr int kNativeNameUpvalue = 3;
+    // What an entry remembers of its answers: the userdata of the objects
+    // of the battle's own it answered, by address ([1]: the metatable they
+    // were answered under), and the last of them; or (an entry answering
+    // lists of engine objects) the bytes of the last list.
+    static constexpr int kAnswersUpvalue = 4;
+    static constexpr int kLastAnswerUpvalue = 5;
+    static constexpr int kLastListUpvalue = 5;
+    // Pushes the userdata remembered for the object while it still holds
+    // it; false (nothing pushed) else.
+    static bool pushAnswer(lua_State* L, void* object);
+    // The object answered and its userdata (on top) are remembered when the
+    // userdata is unmarked (the battle's own: no collector, not a part) and
+    // has exactly the type's metatable.
+    static void rememberAnswer(lua_State* L, void* object, const char* type);
+    static void forgetAnswer(lua_State* L, void* object);
+    // The bytes of the last list answered (its element pointers).
+    static bool isLastList(lua_State* L, const void* elements, std::size_t bytes);
+    static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
+    // Keeps the type's metatable for the way in of memberOf; once per entry.
+    static void keepSelfType(lua_State* L, const char* type);
+
     template <typename M>
     struct Method;
 
     template <typename Class, typename Args, std::size_t... I>
     static bool checkMember(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
+    template <typename Args, std::size_t... I>
+    static bool checkArguments(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
     template <auto Function, typename Self, std::size_t... I>
     static int call(lua_State* L, Self* self, std::index_sequence<I...>);
+
+    template <typename T>
+    struct IsList : std::false_type {};
+    template <typename E>
+    struct IsList<std::vector<E>> : std::true_type {};
+    // A list answers no parts: its userdata needs no mark.
+    template <typename T>
+    static void markMade(lua_State* L)
+    {
+        if constexpr (!IsList<T>::value) {
+            BattleScriptObjects::markScriptMade(L, -1);
+        }
+    }
 
     template <typename T>
     static int newEntry(lua_State* L);
@@ -188,13 +245,13 @@ private:
 
 template <>
 struct BattleScriptBinding::Arg<int> {
-    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return isNumber(L, i, e); }
     static int get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToInt(tolua_tonumber(L, i, 0)); }
 };
 
 template <>
 struct BattleScriptBinding::Arg<float> {
-    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return isNumber(L, i, e); }
     static float get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToFloat(tolua_tonumber(L, i, 0)); }
 };
 
@@ -206,10 +263,7 @@ struct BattleScriptBinding::Arg<std::string> {
 
 template <typename T>
 struct BattleScriptBinding::Arg<T*> {
-    static bool check(lua_State* L, int i, tolua_Error* e)
-    {
-        return tolua_isusertype(L, i, BattleScriptType<T>::name, 0, e) != 0;
-    }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return isType(L, i, BattleScriptType<T>::name, e); }
     static T* get(lua_State* L, int i)
     {
         T* object = static_cast<T*>(tolua_tousertype(L, i, nullptr));
@@ -229,8 +283,9 @@ template <typename E>
 struct BattleScriptBinding::Arg<std::vector<E>> {
     static bool check(lua_State* L, int i, tolua_Error* e)
     {
-        return tolua_isvaluenil(L, i, e) == 0
-               && tolua_isusertype(L, i, BattleScriptType<std::vector<E>>::name, 0, e) != 0;
+        const char* type = BattleScriptType<std::vector<E>>::name;
+        return eng::LuaEngineBindings::hasLiteralType(L, i, type)
+               || (tolua_isvaluenil(L, i, e) == 0 && tolua_isusertype(L, i, type, 0, e) != 0);
     }
     static std::vector<E> get(lua_State* L, int i)
     {
@@ -258,38 +313,51 @@ struct BattleScriptBinding::Result<std::string> {
 
 // The object itself, not collected: it stays its owner's (an engine object
 // is kept for the scripts until the state closes). A part of a script-made
-// object keeps that object alive.
+// object keeps that object alive. An entry remembers the objects of the
+// battle's own it answered (and their userdata, held until the state
+// closes): answering one again, it pushes that userdata at once, already
+// kept, as long as it still holds the object under the type.
 template <typename T>
 struct BattleScriptBinding::Result<T*> {
     static void push(lua_State* L, T* value, int self)
     {
+        if (value != nullptr && pushAnswer(L, value)) {
+            if (self != 0 && BattleScriptObjects::anchorPart(L, self)) {
+                forgetAnswer(L, value);
+            }
+            return;
+        }
         if constexpr (std::is_base_of_v<eng::Ref, T>) {
             BattleScriptObjects::keep(L, value);
         }
         BattleScriptObjects::push(L, value, BattleScriptType<T>::name, self);
+        rememberAnswer(L, value, BattleScriptType<T>::name);
     }
 };
 
 // A list result: a new copy, which the collector frees; the engine objects
-// it names are kept as above.
+// it names are kept as above (an entry remembers the objects of the last
+// list it answered, all kept already: the same list again keeps nothing).
 template <typename E>
 struct BattleScriptBinding::Result<std::vector<E>> {
     static void push(lua_State* L, std::vector<E> value, int /*self*/)
     {
         if constexpr (std::is_pointer_v<E> && std::is_base_of_v<eng::Ref, std::remove_pointer_t<E>>) {
-            for (E element : value) {
-                BattleScriptObjects::keep(L, element);
+            const void* elements = value.data();
+            if (!isLastList(L, elements, value.size() * sizeof(E))) {
+                BattleScriptObjects::keepAll(L, value);
+                rememberList(L, elements, value.size() * sizeof(E));
             }
         }
         BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
         auto* copy = new std::vector<E>(std::move(value));
-        eng::LuaEngineBindings::pushUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
+        eng::LuaEngineBindings::pushNewUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
         if (lua_isnil(L, -1)) {
             BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*copy));
             delete copy;
             return;
         }
-        tolua_register_gc(L, lua_gettop(L));
+        BattleScriptObjects::collect(L, -1);
     }
 };
 
@@ -314,12 +382,19 @@ struct BattleScriptBinding::Method<R (*)(A...)> {
     static constexpr std::size_t count = sizeof...(A);
 };
 
+template <typename Args, std::size_t... I>
+bool BattleScriptBinding::checkArguments([[maybe_unused]] lua_State* L, [[maybe_unused]] tolua_Error* error,
+                                         std::index_sequence<I...>)
+{
+    return (true && ... && Arg<std::tuple_element_t<I, Args>>::check(L, static_cast<int>(2 + I), error));
+}
+
 template <typename Class, typename Args, std::size_t... I>
 bool BattleScriptBinding::checkMember(lua_State* L, tolua_Error* error, std::index_sequence<I...>)
 {
-    return tolua_isusertype(L, 1, BattleScriptType<Class>::name, 0, error) != 0
+    return isType(L, 1, BattleScriptType<Class>::name, error)
            && (Arg<std::tuple_element_t<I, Args>>::check(L, static_cast<int>(2 + I), error) && ...)
-           && tolua_isnoobj(L, static_cast<int>(2 + sizeof...(I)), error) != 0;
+           && isNoObject(L, static_cast<int>(2 + sizeof...(I)), error);
 }
 
 template <auto Function, typename Self, std::size_t... I>
@@ -355,32 +430,52 @@ template <typename Class, auto Function, auto After>
 int BattleScriptBinding::memberOf(lua_State* L)
 {
     using M = Method<decltype(Function)>;
+    constexpr auto arguments = std::make_index_sequence<M::count>();
     tolua_Error error;
-    if (!checkMember<Class, typename M::Args>(L, &error, std::make_index_sequence<M::count>())) {
-        return argumentError(L, &error);
+    Class* self = nullptr;
+    // The way in for a call on an object of exactly the type, with its
+    // arguments and no more: the metatable compared stays above them (the
+    // results go on top of it).
+    if (lua_gettop(L) == static_cast<int>(1 + M::count) && lua_getmetatable(L, 1)) {
+        if (lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))
+            && checkArguments<typename M::Args>(L, &error, arguments)) {
+            self = *static_cast<Class**>(lua_touserdata(L, 1));
+        }
+        if (self == nullptr) {
+            lua_settop(L, static_cast<int>(1 + M::count));
+        }
     }
-    auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
     if (self == nullptr) {
-        return selfError(L);
+        if (!checkMember<Class, typename M::Args>(L, &error, arguments)) {
+            return argumentError(L, &error);
+        }
+        self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
+        if (self == nullptr) {
+            return selfError(L);
+        }
+        keepSelfType(L, BattleScriptType<Class>::name);
     }
     // Called on the class that declares it: GCC's optimiser otherwise
     // reads a base's member pointer on the bound class as type punning.
     typename M::Class* declaring = self;
-    const int results = call<Function>(L, declaring, std::make_index_sequence<M::count>());
+    const int results = call<Function>(L, declaring, arguments);
     if constexpr (!std::is_same_v<decltype(After), std::nullptr_t>) {
         After(L, self);
     }
     return results;
 }
 
-template <auto Later, lua_CFunction Earlier>
+template <auto Later, auto Earlier>
 int BattleScriptBinding::overload(lua_State* L)
 {
     using M = Method<decltype(Later)>;
     using Class = typename M::Class;
+    // One closure, so one kept 'self' type and last answer for both.
+    static_assert(std::is_same_v<Class, typename Method<decltype(Earlier)>::Class>);
+    static_assert(std::is_same_v<typename M::Return, typename Method<decltype(Earlier)>::Return>);
     tolua_Error error;
     if (!checkMember<Class, typename M::Args>(L, &error, std::make_index_sequence<M::count>())) {
-        return Earlier(L);
+        return member<Earlier>(L);
     }
     auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
     if (self == nullptr) {
@@ -424,6 +519,7 @@ int BattleScriptBinding::newEntry(lua_State* L)
     T* object = new T();
     BattleScriptObjects::adopt(L, object, BattleScriptObjects::kindOf<T>());
     tolua_pushusertype(L, object, BattleScriptType<T>::name);
+    markMade<T>(L);
     return 1;
 }
 
@@ -437,7 +533,8 @@ int BattleScriptBinding::newLocalEntry(lua_State* L)
     BattleScriptObjects::charge(L, sizeof(T));
     T* object = new T();
     tolua_pushusertype(L, object, BattleScriptType<T>::name);
-    tolua_register_gc(L, lua_gettop(L));
+    BattleScriptObjects::collect(L, -1);
+    markMade<T>(L);
     return 1;
 }
 

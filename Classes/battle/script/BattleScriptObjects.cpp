@@ -4,6 +4,7 @@
 #include "platform/script/LuaStateLimits.h"
 
 #include <lua.hpp>
+#include <tolua++.h>
 
 namespace velkaris {
 
@@ -20,6 +21,9 @@ char g_partsKey;
 char g_anchorsKey;
 char g_keptKey;
 char g_sweeperKey;
+// tolua++'s table of the objects its collector frees (by address), kept
+// here so that it is found without making its name.
+char g_collectedKey;
 
 // The finalizer of the sweeper (upvalues: the adopted objects, the kept
 // ones): runs when the state closes, frees what the scripts made and did
@@ -159,21 +163,41 @@ void BattleScriptObjects::keep(lua_State* L, eng::Ref* object)
     if (object == nullptr) {
         return;
     }
-    eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
-    lua_pushlightuserdata(L, object);
-    lua_rawget(L, -2);
-    const bool kept = !lua_isnil(L, -1);
-    lua_pop(L, 2);
-    if (kept) {
+    const int kept = pushKept(L);
+    keepIn(L, kept, object);
+    popKept(L);
+}
+
+int BattleScriptObjects::pushKept(lua_State* L)
+{
+    // The sweeper lets go of what is kept; it is there before anything is.
+    lua_pushlightuserdata(L, &g_keptKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        installSweeper(L);
+        eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
+    }
+    return lua_gettop(L);
+}
+
+void BattleScriptObjects::popKept(lua_State* L) { lua_pop(L, 1); }
+
+void BattleScriptObjects::keepIn(lua_State* L, int kept, eng::Ref* object)
+{
+    if (object == nullptr) {
         return;
     }
-    // The sweeper lets go of what is kept; it is there before anything is.
-    installSweeper(L);
-    eng::LuaEngineBindings::pushRegistryTable(L, &g_keptKey, nullptr);
+    lua_pushlightuserdata(L, object);
+    lua_rawget(L, kept);
+    const bool known = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (known) {
+        return;
+    }
     lua_pushlightuserdata(L, object);
     lua_pushboolean(L, 1);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    lua_rawset(L, kept);
     object->retain();
 }
 
@@ -190,6 +214,45 @@ void BattleScriptObjects::adopt(lua_State* L, void* object, const Kind* kind)
     lua_pop(L, 1);
 }
 
+namespace {
+
+// Pushes tolua++'s table of the objects its collector frees.
+void pushCollected(lua_State* L)
+{
+    lua_pushlightuserdata(L, &g_collectedKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushliteral(L, "tolua_gc");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        lua_pushlightuserdata(L, &g_collectedKey);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+}
+
+} // namespace
+
+void BattleScriptObjects::collect(lua_State* L, int index)
+{
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void* object = objectOf(L, index);
+    pushCollected(L);
+    if (object != nullptr && lua_istable(L, -1)) {
+        // As tolua_register_gc: the collector of the userdata's type.
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        const bool owned = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!owned) {
+            lua_pushlightuserdata(L, object);
+            lua_getmetatable(L, index);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+}
+
 bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
 {
     if (object == nullptr) {
@@ -201,9 +264,7 @@ bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
     bool made = !lua_isnil(L, -1);
     lua_pop(L, 2);
     if (!made) {
-        // tolua++'s table of the objects its collector frees.
-        lua_pushliteral(L, "tolua_gc");
-        lua_rawget(L, LUA_REGISTRYINDEX);
+        pushCollected(L);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, object);
             lua_rawget(L, -2);
@@ -215,17 +276,49 @@ bool BattleScriptObjects::isScriptMade(lua_State* L, void* object)
     return made;
 }
 
+void BattleScriptObjects::markScriptMade(lua_State* L, int index)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA) {
+        return;
+    }
+    lua_getfenv(L, index);
+    const bool peer = !lua_rawequal(L, -1, TOLUA_NOPEER);
+    lua_pop(L, 1);
+    if (!peer) {
+        index = index < 0 ? lua_gettop(L) + index + 1 : index;
+        lua_newtable(L);
+        lua_setfenv(L, index);
+    }
+}
+
 void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int parentIndex)
 {
     if (parentIndex < 0) {
         parentIndex = lua_gettop(L) + parentIndex + 1;
     }
-    eng::LuaEngineBindings::pushUsertype(L, object, type);
-    if (parentIndex == 0 || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)
-        || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
-        return;
+    // A new userdata for an object the script still owns (its first was
+    // collected) is marked as the first was.
+    if (eng::LuaEngineBindings::pushLiteralUsertype(L, object, type) && isScriptMade(L, object)) {
+        markScriptMade(L, -1);
+    }
+    if (parentIndex != 0) {
+        anchorPart(L, parentIndex);
+    }
+}
+
+bool BattleScriptObjects::anchorPart(lua_State* L, int parentIndex)
+{
+    if (lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)) {
+        return false;
+    }
+    lua_getfenv(L, parentIndex);
+    const bool marked = !lua_rawequal(L, -1, TOLUA_NOPEER);
+    lua_pop(L, 1);
+    if (!marked || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
+        return false;
     }
     const int part = lua_gettop(L);
+    markScriptMade(L, part);
     eng::LuaEngineBindings::pushRegistryTable(L, &g_anchorsKey, "k");
     lua_pushvalue(L, part);
     lua_pushvalue(L, parentIndex);
@@ -250,6 +343,15 @@ void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int
     lua_pushboolean(L, 1);
     lua_rawset(L, -3);
     lua_settop(L, part);
+    return true;
+}
+
+bool BattleScriptObjects::isMarked(lua_State* L, int index)
+{
+    lua_getfenv(L, index);
+    const bool marked = lua_istable(L, -1) && !lua_rawequal(L, -1, TOLUA_NOPEER);
+    lua_pop(L, 1);
+    return marked;
 }
 
 const BattleScriptObjects::Kind* BattleScriptObjects::disown(lua_State* L, int index)

@@ -86,15 +86,45 @@ public:
     static void destroy(lua_State* L, void* object, const Kind* kind);
     // Retains the battle's engine object until the state closes (once).
     static void keep(lua_State* L, eng::Ref* object);
+    // The same for every object of a list.
+    template <typename T>
+    static void keepAll(lua_State* L, const std::vector<T*>& objects)
+    {
+        if (objects.empty()) {
+            return;
+        }
+        const int kept = pushKept(L);
+        for (T* object : objects) {
+            keepIn(L, kept, object);
+        }
+        popKept(L);
+    }
 
-    // The object a script made with "new"; it is on top of the stack.
+    // The object a script made with "new" (before its userdata is pushed).
     static void adopt(lua_State* L, void* object, const Kind* kind);
+    // The userdata at index holds an object the script owns (adopted, or
+    // registered for collection): it is given a peer table of its own. A
+    // userdata without one is neither script-made nor a part (so push
+    // looks no further for the objects it answers); the userdata of a list
+    // result is not marked, as no list entry answers parts.
+    static void markScriptMade(lua_State* L, int index);
+    // Registers the userdata at index for tolua++'s collector, as
+    // tolua_register_gc does.
+    static void collect(lua_State* L, int index);
     // Made by the script (adopted, or registered for collection).
     static bool isScriptMade(lua_State* L, void* object);
-    // Pushes a native object under a type the state knows, not collected;
+    // Pushes a native object under a type the state knows (its name a
+    // text that lives as long as the program: BattleScriptType's), not collected;
     // null pushes nil. When the value at parentIndex (0: none) is a
     // script-made object, the pushed one is its part.
     static void push(lua_State* L, void* object, const char* type, int parentIndex = 0);
+    // The object on top of the stack was answered by the object at
+    // parentIndex: when that is script-made (or a part), it becomes its
+    // part (true).
+    static bool anchorPart(lua_State* L, int parentIndex);
+    // The userdata at index is marked (markScriptMade, or a peer table of
+    // fields the script gave it).
+    static bool isMarked(lua_State* L, int index);
     // For "delete" of the userdata at index: when the script adopted its
     // object, cuts the userdata and its parts off, forgets the object and
     // answers how to free it; null (and nothing changes) otherwise.
@@ -102,6 +132,11 @@ public:
 
 private:
     BattleScriptObjects() = delete;
+
+    // The table of kept objects, pushed (its index answered), and popped.
+    static int pushKept(lua_State* L);
+    static void popKept(lua_State* L);
+    static void keepIn(lua_State* L, int kept, eng::Ref* object);
 };
 
 } // namespace velkaris

@@ -57,7 +57,7 @@ int tolua_QuestMassNormalModel_glue_open(lua_State* L)
         {"isExistsCharcterOnMass", B::member<kIsExistsAny>},
         // Registered second under the same name: it replaces the first and
         // hands it every call whose arguments are not a square and a side.
-        {"isExistsCharcterOnMass", B::overload<kIsExistsOfSide, B::member<kIsExistsAny>>},
+        {"isExistsCharcterOnMass", B::overload<kIsExistsOfSide, kIsExistsAny>},
         {"deleteCharacter", B::member<&G::deleteCharacter>},
         {"getSpriteIdWithMassNo", B::member<&G::getSpriteIdWithMassNo>},
         {"getSpriteIdWithMassNoAndExistsType", B::member<&G::getSpriteIdWithMassNoAndExistsType>},

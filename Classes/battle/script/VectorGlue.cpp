@@ -23,7 +23,7 @@ struct Element;
 
 template <>
 struct Element<int> {
-    static bool check(lua_State* L, int i, tolua_Error* e) { return tolua_isnumber(L, i, 0, e) != 0; }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return B::isNumber(L, i, e); }
     static int get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToInt(tolua_tonumber(L, i, 0)); }
     static bool isForeign(lua_State*, int) { return false; }
     static void push(lua_State* L, int value, bool) { tolua_pushnumber(L, static_cast<lua_Number>(value)); }
@@ -39,10 +39,7 @@ struct Element<std::string> {
 
 template <typename T, const char* ConstName>
 struct PointerElement {
-    static bool check(lua_State* L, int i, tolua_Error* e)
-    {
-        return tolua_isusertype(L, i, BattleScriptType<T>::name, 0, e) != 0;
-    }
+    static bool check(lua_State* L, int i, tolua_Error* e) { return B::isType(L, i, BattleScriptType<T>::name, e); }
     static T* get(lua_State* L, int i) { return static_cast<T*>(tolua_tousertype(L, i, nullptr)); }
     static bool isForeign(lua_State* L, int i) { return BattleScriptObjects::isScriptMade(L, get(L, i)); }
     static void push(lua_State* L, T* value, bool constForm)
@@ -72,6 +69,14 @@ struct VectorGlue {
     }
 
     static List* self(lua_State* L) { return static_cast<List*>(tolua_tousertype(L, 1, nullptr)); }
+
+    // The list at position 1, in its const form or not: a plain list is
+    // also a const one.
+    static bool isList(lua_State* L, bool constForm, tolua_Error* error)
+    {
+        return eng::LuaEngineBindings::hasLiteralType(L, 1, type())
+               || tolua_isusertype(L, 1, constForm ? constType() : type(), 0, error) != 0;
+    }
 
     // Every list a script holds is its own and counts against the memory
     // bound: a change counts what it grew by or gave back.
@@ -109,7 +114,7 @@ struct VectorGlue {
     static int clear(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        if (!isList(L, false, &error) || !B::isNoObject(L, 2, &error)) {
             return B::argumentError(L, &error);
         }
         List* list = self(L);
@@ -125,7 +130,7 @@ struct VectorGlue {
     static int size(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, constType(), 0, &error) == 0 || tolua_isnoobj(L, 2, &error) == 0) {
+        if (!isList(L, true, &error) || !B::isNoObject(L, 2, &error)) {
             return B::argumentError(L, &error);
         }
         const List* list = self(L);
@@ -140,8 +145,7 @@ struct VectorGlue {
     static int getConst(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, constType(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
-            || tolua_isnoobj(L, 3, &error) == 0) {
+        if (!isList(L, true, &error) || !B::isNumber(L, 2, &error) || !B::isNoObject(L, 3, &error)) {
             return B::argumentError(L, &error);
         }
         const List* list = self(L);
@@ -155,8 +159,8 @@ struct VectorGlue {
     static int set(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
-            || !Element<E>::check(L, 3, &error) || tolua_isnoobj(L, 4, &error) == 0) {
+        if (!isList(L, false, &error) || !B::isNumber(L, 2, &error) || !Element<E>::check(L, 3, &error)
+            || !B::isNoObject(L, 4, &error)) {
             return B::argumentError(L, &error);
         }
         List* list = self(L);
@@ -178,8 +182,7 @@ struct VectorGlue {
     static int get(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || tolua_isnumber(L, 2, 0, &error) == 0
-            || tolua_isnoobj(L, 3, &error) == 0) {
+        if (!isList(L, false, &error) || !B::isNumber(L, 2, &error) || !B::isNoObject(L, 3, &error)) {
             return getConst(L);
         }
         List* list = self(L);
@@ -193,8 +196,7 @@ struct VectorGlue {
     static int pushBack(lua_State* L)
     {
         tolua_Error error;
-        if (tolua_isusertype(L, 1, type(), 0, &error) == 0 || !Element<E>::check(L, 2, &error)
-            || tolua_isnoobj(L, 3, &error) == 0) {
+        if (!isList(L, false, &error) || !Element<E>::check(L, 2, &error) || !B::isNoObject(L, 3, &error)) {
             return B::argumentError(L, &error);
         }
         List* list = self(L);

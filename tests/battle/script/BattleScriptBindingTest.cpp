@@ -201,4 +201,114 @@ TEST_F(BattleScriptBindingTest, ListsOfCardsHoldOnlyTheBattlesOwnCards)
     EXPECT_EQ(eval("cards:size()"), "1");
 }
 
+// A call on an object of exactly its entry's type is checked with one
+// comparison of its metatable; everything else still meets tolua++'s
+// checks and their texts: another type, nil, a userdata that is not the
+// binding's (a forged box holding a real card), a deleted object, an object
+// with fields of its own.
+TEST_F(BattleScriptBindingTest, EveryCallOffTheFastPathMeetsTheFullChecks)
+{
+    lua_State* L = state();
+    *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = m_card;
+    lua_createtable(L, 0, 1);
+    lua_getglobal(L, "velkaris");
+    lua_getfield(L, -1, "QuestCardSprite");
+    lua_setfield(L, -3, "__index");
+    lua_pop(L, 1);
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "forged");
+    ASSERT_EQ(run("made = velkaris.QuestCardSprite:new() gone = velkaris.QuestCardSprite:new() gone:delete() "
+                  "cards = vector_velkaris__QuestCardSprite__() owned = velkaris.QuestCardSprite:new() "
+                  "owned.note = 'mine'"),
+              "");
+    const std::string card = std::to_string(m_card->getCardId());
+    struct Case {
+        const char* call;
+        // The value, or the error ("error in function ..." / "invalid 'self' ...").
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"card:getCardId()", card},
+        {"made:getCardId()", "0"},
+        {"owned:getCardId()", "0"},
+        {"owned.note", "mine"},
+        {"velkaris.QuestCardSprite.getCardId(grid)",
+         "error in function 'getCardId'.\n     argument #1 is 'velkaris::QuestMassNormalModel'; "
+         "'velkaris::QuestCardSprite' expected.\n"},
+        {"velkaris.QuestCardSprite.getCardId(nil)", "invalid 'self' in function 'getCardId'"},
+        {"velkaris.QuestCardSprite.getCardId(squares)",
+         "error in function 'getCardId'.\n     argument #1 is 'vector<int>'; 'velkaris::QuestCardSprite' expected.\n"},
+        {"forged:getCardId()",
+         "error in function 'getCardId'.\n     argument #1 is '[undefined]'; 'velkaris::QuestCardSprite' expected.\n"},
+        {"forged:attacked(1)",
+         "error in function 'attacked'.\n     argument #1 is '[undefined]'; 'velkaris::QuestCardSprite' expected.\n"},
+        {"gone:getCardId()", "invalid 'self' in function 'getCardId'"},
+        {"gone:attacked(1)", "invalid 'self' in function 'attacked'"},
+        {"gone:getQuestCardAbnormalStatusSummary()", "invalid 'self' in function 'getQuestCardAbnormalStatusSummary'"},
+        {"card:attacked(card)", "error in function 'attacked'.\n     argument #2 is 'velkaris::QuestCardSprite'; "
+                                "'number' expected.\n"},
+        {"card:attacked(1, 2)", "error in function 'attacked'.\n     argument #3 is 'number'; '[no object]' expected.\n"},
+        {"cards:push_back(forged)",
+         "error in function 'push_back'.\n     argument #2 is '[undefined]'; 'velkaris::QuestCardSprite' expected.\n"},
+        {"cards:push_back(grid)", "error in function 'push_back'.\n     argument #2 is 'velkaris::QuestMassNormalModel'; "
+                                  "'velkaris::QuestCardSprite' expected.\n"},
+        {"cards:push_back(made)", "error in function 'push_back': a list holds only the battle's own objects"},
+        {"grid:unionList(squares, forged)",
+         "error in function 'unionList'.\n     argument #3 is '[undefined]'; 'vector<int>' expected.\n"},
+        {"vector_int_.size(forged)",
+         "error in function 'size'.\n     argument #1 is '[undefined]'; 'const vector<int>' expected.\n"},
+        {"vector_int_.size(card)",
+         "error in function 'size'.\n     argument #1 is 'velkaris::QuestCardSprite'; 'const vector<int>' expected.\n"},
+        {"squares:size()", "3"},
+    };
+    for (const Case& c : cases) {
+        const bool error = c.answer.rfind("error in", 0) == 0 || c.answer.rfind("invalid", 0) == 0;
+        EXPECT_EQ(error ? errorOf(c.call) : eval(c.call), c.answer) << c.call;
+    }
+}
+
+// An entry answering the object it answered last pushes the same userdata;
+// a script-made object's parts are never that answer, and are cut off with
+// their object while the battle's own stay.
+TEST_F(BattleScriptBindingTest, AnEntryAnswersTheSameObjectAsTheSameUserdata)
+{
+    ASSERT_EQ(run("first = card:getQuestCardAbnormalStatusSummary() "
+                  "made = velkaris.QuestCardSprite:new() part = made:getQuestCardAbnormalStatusSummary() "
+                  "again = card:getQuestCardAbnormalStatusSummary() "
+                  "partAgain = made:getQuestCardAbnormalStatusSummary()"),
+              "");
+    EXPECT_EQ(eval("rawequal(first, again)"), "true");
+    EXPECT_EQ(eval("rawequal(part, partAgain)"), "true");
+    EXPECT_EQ(eval("rawequal(first, part)"), "false");
+    ASSERT_EQ(run("made:delete()"), "");
+    EXPECT_EQ(errorOf("part:getPoison()"), "invalid 'self' in function 'getPoison'");
+    EXPECT_EQ(errorOf("partAgain:getPoison()"), "invalid 'self' in function 'getPoison'");
+    EXPECT_EQ(eval("again:getPoison():getTurn()"), "0");
+    EXPECT_EQ(eval("rawequal(card:getQuestCardAbnormalStatusSummary(), first)"), "true");
+}
+
+// Every card of a list answered to a script is kept while the state is
+// open, once: a list like the last one keeps nothing more, a list with a
+// new card keeps that card.
+TEST_F(BattleScriptBindingTest, EveryCardOfAListIsKeptOnce)
+{
+    setGlobal("side", m_self, BattleScriptType<velkaris::QuestCardModel>::name);
+    ASSERT_EQ(run("first = side:getQuestCardSpriteList()"), "");
+    const unsigned int kept = m_card->getReferenceCount();
+    ASSERT_EQ(run("again = side:getQuestCardSpriteList()"), "");
+    EXPECT_EQ(m_card->getReferenceCount(), kept);
+    QuestCardSprite* added = addCard(m_self, QuestCardSprite::SIDE_TYPE_SELF, 33, 30);
+    const unsigned int before = added->getReferenceCount();
+    ASSERT_EQ(run("grown = side:getQuestCardSpriteList()"), "");
+    EXPECT_EQ(eval("grown:size()"), "2");
+    EXPECT_EQ(added->getReferenceCount(), before + 1);
+    EXPECT_EQ(m_card->getReferenceCount(), kept);
+    ASSERT_EQ(run("grown = side:getQuestCardSpriteList() first = side:getQuestCardSpriteList()"), "");
+    EXPECT_EQ(added->getReferenceCount(), before + 1);
+    const int live = eng::Ref::getLiveCount();
+    velkaris::LuaConnectionManager::getInstance()->close();
+    EXPECT_EQ(added->getReferenceCount(), before);
+    EXPECT_EQ(eng::Ref::getLiveCount(), live);
+}
+
 } // namespace

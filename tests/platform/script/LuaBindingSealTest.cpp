@@ -227,3 +227,61 @@ TEST_F(LuaBindingSealTest, AnObjectsOwnFieldsComeBeforeItsClassEntries)
 }
 
 } // namespace
+
+// Objects read their class's entries through a plain copy of it: an entry a
+// script adds to a class, a base's entry and a constant are found through
+// every object at once, and a class table still answers only its own.
+TEST_F(LuaBindingSealTest, ObjectsSeeTheirClassesAsTheyChange)
+{
+    ASSERT_EQ(run("function eng.Node:tagTwice() return self:getTag() * 2 end"), "");
+    m_layer->setTag(21);
+    EXPECT_EQ(eval("layer:tagTwice()"), "42");
+    EXPECT_EQ(eval("layer:getReferenceCount()"), std::to_string(m_layer->getReferenceCount()));
+    ASSERT_EQ(run("probe = velkaris.Probe:create()"), "");
+    EXPECT_EQ(eval("probe.LIMIT"), "3");
+    ASSERT_EQ(run("velkaris.Probe.LIMIT = 4"), "");
+    EXPECT_EQ(eval("probe.LIMIT"), "4");
+    ASSERT_EQ(run("eng.Node.tagTwice = nil"), "");
+    EXPECT_EQ(eval("layer.tagTwice"), "nil");
+    EXPECT_EQ(eval("eng.Layer.getTag"), "nil");
+    EXPECT_EQ(eval("eng.Layer.getReferenceCount"), "nil");
+    EXPECT_EQ(eval("type(eng.Node.getTag)"), "function");
+}
+
+// An object given a field of its own reads it first and is still its type
+// for every check, getmetatable, the seal and its collector.
+TEST_F(LuaBindingSealTest, AnObjectWithFieldsOfItsOwnIsStillItsType)
+{
+    const int before = Probe::alive;
+    ASSERT_EQ(run("kept = velkaris.Probe:create() kept.note = 'mine' "
+                  "local dropped = velkaris.Probe:new_local() dropped.note = 1"),
+              "");
+    EXPECT_EQ(Probe::alive, before + 2);
+    const char* const expected[][2] = {
+        {"kept.note", "mine"},
+        {"kept:getValue()", "5"},
+        {"velkaris.Probe.getValue(kept)", "5"},
+        {"getmetatable(kept) == velkaris.Probe", "true"},
+        {"kept.__gc", "nil"},
+        {"kept['.collector']", "nil"},
+        {"kept.tolua_ubox", "nil"},
+        {"kept.LIMIT", "3"},
+        {"select(2, pcall(velkaris.Probe.getValue, layer))",
+         "error in function 'getValue'.\n     argument #1 is 'eng::Layer'; 'velkaris::Probe' expected.\n"},
+    };
+    for (const auto& pair : expected) {
+        EXPECT_EQ(eval(pair[0]), pair[1]) << pair[0];
+    }
+    ASSERT_EQ(run("layer.note = 'layer' function eng.Node:tagTwice() return self:getTag() * 2 end"), "");
+    m_layer->setTag(4);
+    EXPECT_EQ(eval("layer.note .. layer:tagTwice() .. layer:getTag()"), "layer84");
+    EXPECT_EQ(eval("getmetatable(layer) == eng.Layer"), "true");
+    // Pushed again, the object keeps its userdata and its fields.
+    m_stack->pushObject(m_layer, eng::LuaEngineBindings::kNodeType);
+    lua_setglobal(L, "again");
+    EXPECT_EQ(eval("rawequal(again, layer) and again.note"), "layer");
+
+    ASSERT_EQ(run("collectgarbage() collectgarbage()"), "");
+    EXPECT_EQ(Probe::alive, before + 1);
+    EXPECT_EQ(eval("kept.note"), "mine");
+}
