@@ -34,15 +34,17 @@ protected:
                                             body + "\nend\n");
         ASSERT_EQ(openAndLoad(), "");
         m_battle = velkaris::QuestBattleModel::create();
-        // The preparation screen's reference, which the end of the battle gives up.
+        // The preparation screen's reference, which the end of the battle
+        // gives up; the flow holds the battle from here.
         m_battle->retain();
+        velkaris::VelkarisSceneFlow::getInstance()->beginBattle(nullptr, m_battle);
         ASSERT_TRUE(LuaBattleManager::getInstance()->main(m_layer, m_battle, m_grid));
     }
 
-    // The battle screen's way out after a script error.
+    // The battle's end after a script error, by the flow.
     void releaseBattle()
     {
-        velkaris::VelkarisSceneFlow::getInstance()->endBattle(m_battle, nullptr);
+        velkaris::VelkarisSceneFlow::getInstance()->battleAbandoned();
         m_battle = nullptr;
         runFor(0.5);
         eng::AutoreleasePool::getInstance()->clear();
@@ -177,6 +179,7 @@ TEST_F(HostileScriptTest, TheStateClosesBeforeTheBattleIsFreed)
     ASSERT_TRUE(battle->init());
     battle->autorelease();
     battle->retain();
+    velkaris::VelkarisSceneFlow::getInstance()->beginBattle(nullptr, battle);
     ASSERT_TRUE(LuaBattleManager::getInstance()->main(m_layer, battle, m_grid));
     lua_State* L = state();
     lua_newuserdata(L, 1);
@@ -190,7 +193,7 @@ TEST_F(HostileScriptTest, TheStateClosesBeforeTheBattleIsFreed)
     eng::AutoreleasePool::getInstance()->clear();
     ASSERT_FALSE(g_battleFreed);
 
-    velkaris::VelkarisSceneFlow::getInstance()->endBattle(battle, nullptr);
+    velkaris::VelkarisSceneFlow::getInstance()->battleAbandoned();
     EXPECT_TRUE(g_battleFreed);
     EXPECT_FALSE(g_battleFreedAtClose) << "the state closed after the battle was freed";
 }
