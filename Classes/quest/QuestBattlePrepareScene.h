@@ -68,7 +68,8 @@ public:
                                            bool tutorial);
 
     QuestBattlePrepareScene();
-    // Detaches itself from the manager and frees the battle it still holds.
+    // Detaches itself from the manager; a battle it built and never handed
+    // on ends with it (the flow ends it).
     ~QuestBattlePrepareScene() override;
 
     // "bgm/hanyou", but not played: the music that plays goes on.
