@@ -1,12 +1,12 @@
 #include "BattleSceneStage.h"
 
 #include "support/RecordingSceneFlow.h"
+#include "support/StateCloseFinalizer.h"
 
 #include "battle/script/LuaConnectionManager.h"
 #include "platform/engine/director/Director.h"
 #include "platform/engine/nodes/Scene.h"
 
-#include <lua.hpp>
 
 #include <string>
 #include <vector>
@@ -113,15 +113,9 @@ protected:
         g_holdingScene = eng::Scene::create();
         eng::Director::getInstance()->pushScene(g_holdingScene);
         screentest::frame();
-        // A finalizer of the state's own, run when it closes.
         lua_State* L = velkaris::LuaConnectionManager::getInstance()->getLuaState();
         ASSERT_NE(L, nullptr);
-        lua_newuserdata(L, 1);
-        lua_createtable(L, 0, 1);
-        lua_pushcfunction(L, noteTheBattleAtClose);
-        lua_setfield(L, -2, "__gc");
-        lua_setmetatable(L, -2);
-        luaL_ref(L, LUA_REGISTRYINDEX);
+        testsupport::runAtClose(L, noteTheBattleAtClose);
         g_watched = m_battle;
         g_referencesAtClose = -1;
     }

@@ -1,9 +1,11 @@
 // Battle scripts come from a server: whatever one of them does, it ends as
 // a script error (or runs harmlessly), and the client goes on. Each case is
-// the body of a script global that the game calls; after the call the
-// battle is let go the way the battle screen lets it go, and frames run, so
-// that the sanitizers see anything touched after it was freed.
+// the body of a script global that the game calls; after the call the flow
+// ends the battle as on a way out, and frames run, so that the sanitizers
+// see anything touched after it was freed.
 #include "BattleScriptFixture.h"
+
+#include "support/StateCloseFinalizer.h"
 
 #include "battle/model/QuestBattleModel.h"
 #include "battle/script/LuaBattleManager.h"
@@ -181,13 +183,7 @@ TEST_F(HostileScriptTest, TheStateClosesBeforeTheBattleIsFreed)
     battle->retain();
     velkaris::VelkarisSceneFlow::getInstance()->beginBattle(nullptr, battle);
     ASSERT_TRUE(LuaBattleManager::getInstance()->main(m_layer, battle, m_grid));
-    lua_State* L = state();
-    lua_newuserdata(L, 1);
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, noteTheBattleAtClose);
-    lua_setfield(L, -2, "__gc");
-    lua_setmetatable(L, -2);
-    luaL_ref(L, LUA_REGISTRYINDEX);
+    testsupport::runAtClose(state(), noteTheBattleAtClose);
     g_battleFreed = false;
     g_battleFreedAtClose = true;
     eng::AutoreleasePool::getInstance()->clear();
