@@ -49,7 +49,7 @@ public:
 
     // --- the quest screens; each opens in place of the running screen and
     // answers false (nothing changed) when the screen could not be made. The
-    // quest map and list end a battle still held before they are made.
+    // quest maps and the list end a battle still held before they are made.
     virtual bool openQuestMap(KanvoSceneDelegate* delegate, bool missionClear, bool tutorialClear,
                               std::vector<QuestClearReward> rewards) = 0;
     // The quest map after the battle records went, in a black fade.
@@ -76,7 +76,8 @@ public:
     // that reference, then the input is deleted. The screens only borrow
     // the input and the model, and forget them once they leave.
     // The preparation has built the battle: the flow holds it from now on
-    // (one still held is ended first).
+    // (another one still held is ended first; the same one again changes
+    // nothing).
     virtual void beginBattle(QuestNormalBattleInputDto* input, QuestBattleModel* model) = 0;
     // The battle the flow holds; null when none.
     virtual QuestNormalBattleInputDto* getBattleInput() = 0;
@@ -84,9 +85,8 @@ public:
     // A screen that still held the battle went without a hand-over (a
     // preparation freed during its fade): the battle ends.
     virtual void battleAbandoned() = 0;
-    // On true the next screen has the battle.
     // The preparation's battle is ready: the story before it when the
-    // quest has one, else its first wave.
+    // quest has one, else its first wave; on true the next screen has it.
     virtual bool startBattle(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input, QuestBattleModel* model,
                              bool tutorial) = 0;
     // The story before the battle is over: the first wave.

@@ -43,9 +43,9 @@ const std::vector<std::string> kToHome = {"createCautionSplash", "openDownloadFo
 const std::vector<std::string> kToBattle = {
     "createQuestForHome", "openQuestList 1 1 0 110 0", "openFriend 1 0 110 1 1 0", "openDeck 1 0 110 1 1 0 0",
     "openPreparation 1 1 1 0 7 250 0", "beginBattle", "startBattle 0", "storyBeforeBattleEnded"};
-// The last result page's quest map ends the battle before it is made.
-const std::vector<std::string> kWon = {"battleWon",      "storyAfterBattleEnded",
-                                       "openWinResult",  "openSkillChain",
+// The last result page's quest map ends the battle (an end is noted after
+// the call it happened in).
+const std::vector<std::string> kWon = {"battleWon", "storyAfterBattleEnded", "openWinResult", "openSkillChain",
                                        "openQuestMap 0 0 rewards silver_80.png ticket_80.png", "battleEnded"};
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
