@@ -86,7 +86,11 @@ void VelkarisGameSceneFlow::openHomeWithTitle()
     director->pushScene(TitleScene::createScene());
 }
 
-void VelkarisGameSceneFlow::openTitle() { eng::Director::getInstance()->replaceScene(TitleScene::createScene()); }
+void VelkarisGameSceneFlow::openTitle()
+{
+    endBattle();
+    eng::Director::getInstance()->replaceScene(TitleScene::createScene());
+}
 
 KanvoSceneDelegate* VelkarisGameSceneFlow::getHomeScreen() { return WebViewScene::getInstance(); }
 
@@ -95,11 +99,13 @@ KanvoSceneDelegate* VelkarisGameSceneFlow::getHomeScreen() { return WebViewScene
 bool VelkarisGameSceneFlow::openQuestMap(KanvoSceneDelegate* delegate, bool missionClear, bool tutorialClear,
                                          std::vector<QuestClearReward> rewards)
 {
+    endBattle();
     return replaceWith(QuestMapScene::createScene(delegate, missionClear, tutorialClear, std::move(rewards)));
 }
 
 bool VelkarisGameSceneFlow::openQuestMapAfterRecords(KanvoSceneDelegate* delegate)
 {
+    endBattle();
     eng::Scene* questMap = QuestMapScene::createScene(delegate, false, false, {});
     if (questMap == nullptr) {
         return false;
@@ -112,6 +118,7 @@ bool VelkarisGameSceneFlow::openQuestMapAfterRecords(KanvoSceneDelegate* delegat
 bool VelkarisGameSceneFlow::openQuestList(KanvoSceneDelegate* delegate, int mapId, int missionId, float spotX,
                                           float spotY, bool returning)
 {
+    endBattle();
     return replaceWith(QuestSelectScene::createScene(delegate, mapId, missionId, spotX, spotY, returning));
 }
 
@@ -138,6 +145,22 @@ bool VelkarisGameSceneFlow::openPreparation(KanvoSceneDelegate* delegate, int ma
 }
 
 // --- the battle --------------------------------------------------------------------------------------------
+
+void VelkarisGameSceneFlow::beginBattle(QuestNormalBattleInputDto* input, QuestBattleModel* model)
+{
+    if (input == m_battleInput && model == m_battleModel) {
+        return;
+    }
+    endBattle();
+    m_battleInput = input;
+    m_battleModel = model;
+}
+
+QuestNormalBattleInputDto* VelkarisGameSceneFlow::getBattleInput() { return m_battleInput; }
+
+QuestBattleModel* VelkarisGameSceneFlow::getBattleModel() { return m_battleModel; }
+
+void VelkarisGameSceneFlow::battleAbandoned() { endBattle(); }
 
 bool VelkarisGameSceneFlow::startBattle(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                         QuestBattleModel* model, bool tutorial)
@@ -225,13 +248,31 @@ bool VelkarisGameSceneFlow::openSkillChain(const QuestBattleResultInput& battle,
                                                                   battle.battleModel, result));
 }
 
-void VelkarisGameSceneFlow::endBattle(QuestBattleModel* model, QuestNormalBattleInputDto* input)
+void VelkarisGameSceneFlow::battleGivenUp(KanvoSceneDelegate* delegate)
 {
-    releaseBattle(model, input);
+    // Made while the battle is still whole; the change of scene waits for
+    // the next frame.
+    replaceWith(QuestMapScene::createScene(delegate, false, false, {}));
+    endBattle();
 }
 
-void VelkarisGameSceneFlow::releaseBattle(QuestBattleModel* model, QuestNormalBattleInputDto* input)
+void VelkarisGameSceneFlow::battleRetired(KanvoSceneDelegate* delegate, int mapId, int missionId)
 {
+    replaceWith(QuestSelectScene::createScene(delegate, mapId, missionId, 0.0f, 0.0f, false));
+    endBattle();
+}
+
+void VelkarisGameSceneFlow::endBattle()
+{
+    QuestBattleModel* model = m_battleModel;
+    QuestNormalBattleInputDto* input = m_battleInput;
+    if (model == nullptr && input == nullptr) {
+        // None held: the script state is not a battle's to close.
+        return;
+    }
+    // Forgotten first: nothing the release reaches may hand it back here.
+    m_battleModel = nullptr;
+    m_battleInput = nullptr;
     // First: closing the state lets go of what the scripts were handed, so
     // nothing in it may reach a battle already freed.
     LuaConnectionManager::getInstance()->close();
@@ -247,17 +288,23 @@ void VelkarisGameSceneFlow::releaseBattle(QuestBattleModel* model, QuestNormalBa
 
 void VelkarisGameSceneFlow::openRecordsSend(KanvoSceneDelegate* delegate)
 {
+    endBattle();
     eng::Director::getInstance()->replaceScene(S2logSendScene::createScene(delegate));
 }
 
 void VelkarisGameSceneFlow::openTutorialClear(KanvoSceneDelegate* delegate)
 {
+    endBattle();
     eng::Director::getInstance()->replaceScene(TutorialClearScene::createScene(delegate));
 }
 
 // --- the home screen's own -------------------------------------------------------------------------------------
 
-void VelkarisGameSceneFlow::closeNativeScreen() { eng::Director::getInstance()->popScene(); }
+void VelkarisGameSceneFlow::closeNativeScreen()
+{
+    endBattle();
+    eng::Director::getInstance()->popScene();
+}
 
 eng::Scene* VelkarisGameSceneFlow::createTitleForHome() { return TitleScene::createScene(); }
 

@@ -5,7 +5,8 @@
 namespace velkaris {
 
 // The game's flow: the one place that builds screens for other screens and
-// ends the battle. Installed by the app-init hook; lives to the end.
+// holds and ends the battle. Installed by the app-init hook; lives to the
+// end.
 class VelkarisGameSceneFlow : public VelkarisSceneFlow {
 public:
     static VelkarisGameSceneFlow* getInstance();
@@ -28,6 +29,10 @@ public:
     bool openPreparation(KanvoSceneDelegate* delegate, int mapId, int missionId, int questId, int progressType,
                          std::string friendUserId, std::string deckId, bool tutorial) override;
 
+    void beginBattle(QuestNormalBattleInputDto* input, QuestBattleModel* model) override;
+    QuestNormalBattleInputDto* getBattleInput() override;
+    QuestBattleModel* getBattleModel() override;
+    void battleAbandoned() override;
     bool startBattle(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input, QuestBattleModel* model,
                      bool tutorial) override;
     void storyBeforeBattleEnded(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
@@ -49,7 +54,8 @@ public:
                        HttpDataNewQuestResultSettingNormalResponse* result) override;
     bool openSkillChain(const QuestBattleResultInput& battle,
                         HttpDataNewQuestResultSettingNormalResponse* result) override;
-    void endBattle(QuestBattleModel* model, QuestNormalBattleInputDto* input) override;
+    void battleGivenUp(KanvoSceneDelegate* delegate) override;
+    void battleRetired(KanvoSceneDelegate* delegate, int mapId, int missionId) override;
 
     void openRecordsSend(KanvoSceneDelegate* delegate) override;
     void openTutorialClear(KanvoSceneDelegate* delegate) override;
@@ -68,8 +74,12 @@ private:
     // Replaces the running scene with scene; false, and nothing changed,
     // for null.
     static bool replaceWith(eng::Scene* scene);
-    // The battle's one release, in its one safe order.
-    static void releaseBattle(QuestBattleModel* model, QuestNormalBattleInputDto* input);
+    // The battle's one release, in its one safe order, of the battle held;
+    // nothing when none is.
+    void endBattle();
+
+    QuestNormalBattleInputDto* m_battleInput = nullptr;
+    QuestBattleModel* m_battleModel = nullptr;
 };
 
 } // namespace velkaris

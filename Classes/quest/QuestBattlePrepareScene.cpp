@@ -83,7 +83,10 @@ QuestBattlePrepareScene::~QuestBattlePrepareScene()
     if (upload->getDelegate() == this) {
         upload->setDelegate(nullptr);
     }
-    endBattle();
+    if (m_battleModel != nullptr || m_battleInput != nullptr) {
+        // Built and never handed on (freed during its fade).
+        VelkarisSceneFlow::getInstance()->battleAbandoned();
+    }
 }
 
 std::string QuestBattlePrepareScene::getPlayDefaultBgm() { return "bgm/hanyou"; }
@@ -246,6 +249,8 @@ void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNet
     battleModel->retain();
     m_battleModel = battleModel;
     m_battleInput = input.release();
+    // The flow holds the battle from here; this screen borrows it.
+    VelkarisSceneFlow::getInstance()->beginBattle(m_battleInput, m_battleModel);
     battleModel->setMapId(m_mapId);
     battleModel->setMissionId(m_missionId);
     battleModel->setQuestId(m_questId);
@@ -259,7 +264,8 @@ void QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNet
         eng::log("QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager wave not "
                  "found.");
         m_isLeaving = true;
-        endBattle();
+        // Leaving for my page ends it.
+        forgetBattle();
         leaveForMyPage();
         return;
     }
@@ -362,9 +368,10 @@ void QuestBattlePrepareScene::onSkillClassErrorDialogOneBtnLeftButton()
         return;
     }
     m_isLeaving = true;
-    // The battle ends here: nothing of it goes on to the upload.
+    // The battle ends here, with the upload's hand-over: nothing of it goes
+    // on to the upload.
     closeBattleScripts();
-    endBattle();
+    forgetBattle();
     VelkarisSceneFlow::getInstance()->openRecordsSend(m_sceneDelegate);
 }
 
@@ -378,17 +385,11 @@ void QuestBattlePrepareScene::handOverBattle()
         // Kept, and ended when this screen goes.
         return;
     }
-    m_battleInput = nullptr;
-    m_battleModel = nullptr;
+    forgetBattle();
 }
 
-void QuestBattlePrepareScene::endBattle()
+void QuestBattlePrepareScene::forgetBattle()
 {
-    if (m_battleModel == nullptr && m_battleInput == nullptr) {
-        // Handed on, or never built: the script state is another screen's.
-        return;
-    }
-    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
 }

@@ -68,7 +68,8 @@ public:
                                            bool tutorial);
 
     QuestBattlePrepareScene();
-    // Detaches itself from the manager and frees the battle it still holds.
+    // Detaches itself from the manager; a battle it built and never handed
+    // on ends with it (the flow ends it).
     ~QuestBattlePrepareScene() override;
 
     // "bgm/hanyou", but not played: the music that plays goes on.
@@ -148,8 +149,9 @@ private:
     void onLoadBattleScriptsFailed(const std::string& script);
     // The fade's end: the story before the battle, else the battle.
     void handOverBattle();
-    // Ends the battle still held (none once handed on).
-    void endBattle();
+    // Forgets the battle borrowed from the flow: handed on, or left with a
+    // hand-over that ends it.
+    void forgetBattle();
     // Pops the screen and hands my page to the delegate.
     void leaveForMyPage();
 
@@ -162,8 +164,9 @@ private:
     bool m_isTutorialFlag = false;
     VelkarisLoadingLayer* m_loadingLayer = nullptr;
     KanvoSceneDelegate* m_sceneDelegate = nullptr;
+    // The battle built here, borrowed from the flow (which holds the model's
+    // reference made here) until it is handed on.
     QuestNormalBattleInputDto* m_battleInput = nullptr;
-    // Retained while held.
     QuestBattleModel* m_battleModel = nullptr;
     bool m_isLeaving = false;
     bool m_isStartScheduled = false;

@@ -267,8 +267,8 @@ void QuestBattleUserResultScene::sendResult()
 
 void QuestBattleUserResultScene::onReconnectCancelled(int)
 {
-    // Either way the battle ends here: nothing goes on to the item page.
-    VelkarisSceneFlow::getInstance()->endBattle(m_battle.battleModel, m_battle.inputDto);
+    // Either way the battle ends here, with the hand-over: nothing goes on to
+    // the item page.
     m_battle.battleModel = nullptr;
     m_battle.inputDto = nullptr;
     if (m_battle.isTutorial) {

@@ -42,10 +42,11 @@ const std::vector<std::string> kToHome = {"createCautionSplash", "openDownloadFo
 // battle.
 const std::vector<std::string> kToBattle = {
     "createQuestForHome", "openQuestList 1 1 0 110 0", "openFriend 1 0 110 1 1 0", "openDeck 1 0 110 1 1 0 0",
-    "openPreparation 1 1 1 0 7 250 0", "startBattle 0", "storyBeforeBattleEnded"};
-const std::vector<std::string> kWon = {"battleWon",     "storyAfterBattleEnded",
-                                       "openWinResult", "openSkillChain",
-                                       "endBattle",     "openQuestMap 0 0 rewards silver_80.png ticket_80.png"};
+    "openPreparation 1 1 1 0 7 250 0", "beginBattle", "startBattle 0", "storyBeforeBattleEnded"};
+// The last result page's quest map ends the battle (an end is noted after
+// the call it happened in).
+const std::vector<std::string> kWon = {"battleWon", "storyAfterBattleEnded", "openWinResult", "openSkillChain",
+                                       "openQuestMap 0 0 rewards silver_80.png ticket_80.png", "battleEnded"};
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts)
 {
@@ -63,15 +64,16 @@ const std::map<std::string, std::vector<std::string>> kHandOvers = {
     {"defeat-coin", joined({kToHome, kToBattle,
                             {"waveLost", "openItemUse", "openCoinPurchase", "openItemUse", "resumeBattle", "waveWon 0"},
                             kWon})},
-    {"give-up", joined({kToHome, kToBattle, {"waveLost", "openQuestMap 0 0 rewards", "endBattle"}})},
-    // The menu's retire in the second wave: the quest list at (0, 0).
-    {"retire", joined({kToHome, kToBattle, {"waveWon 0", "openQuestList 1 1 0 0 0", "endBattle"}})},
-    {"script-error", joined({kToHome, kToBattle, {"endBattle", "openRecordsSend", "openQuestMapAfterRecords"}})},
+    {"give-up", joined({kToHome, kToBattle, {"waveLost", "battleGivenUp", "battleEnded"}})},
+    // The menu's retire in the second wave: the quest list of map 1,
+    // mission 1.
+    {"retire", joined({kToHome, kToBattle, {"waveWon 0", "battleRetired 1 1", "battleEnded"}})},
+    {"script-error", joined({kToHome, kToBattle, {"openRecordsSend", "battleEnded", "openQuestMapAfterRecords"}})},
     // The tutorial battle straight from the quest button, the tutorial
     // clear, the quest map with its tutorial-clear flag.
     {"tutorial", joined({kToHome,
-                         {"createQuestForHome", "startBattle 1", "storyBeforeBattleEnded", "waveWon 1", "battleWon",
-                          "storyAfterBattleEnded", "openWinResult", "openSkillChain", "endBattle", "openTutorialClear",
+                         {"createQuestForHome", "beginBattle", "startBattle 1", "storyBeforeBattleEnded", "waveWon 1", "battleWon",
+                          "storyAfterBattleEnded", "openWinResult", "openSkillChain", "openTutorialClear", "battleEnded",
                           "openQuestMap 0 1 rewards silver_80.png normal_80.png"}})},
 };
 
@@ -219,7 +221,7 @@ void BattleRoadFixture::expectHandOvers(const std::string& road) const
 void BattleRoadFixture::expectEachBattleEndedOnce() const
 {
     std::vector<RecordingSceneFlow::Call> ends;
-    for (const RecordingSceneFlow::Call& call : m_flow.callsOf("endBattle")) {
+    for (const RecordingSceneFlow::Call& call : m_flow.callsOf("battleEnded")) {
         if (call.model != nullptr || call.input != nullptr) {
             ends.push_back(call);
         }
@@ -233,7 +235,7 @@ void BattleRoadFixture::expectEachBattleEndedOnce() const
                                                        << ends[j].at;
         }
     }
-    for (const RecordingSceneFlow::Call& start : m_flow.callsOf("startBattle")) {
+    for (const RecordingSceneFlow::Call& start : m_flow.callsOf("beginBattle")) {
         // The battle goes whole from screen to screen up to its end.
         for (const RecordingSceneFlow::Call& call : m_flow.calls) {
             if (call.at >= start.at && (call.input != nullptr || call.model != nullptr) &&
@@ -245,8 +247,10 @@ void BattleRoadFixture::expectEachBattleEndedOnce() const
         for (const RecordingSceneFlow::Call& end : ends) {
             endings += end.at >= start.at && sameBattle(start, end) ? 1 : 0;
         }
-        EXPECT_EQ(endings, 1) << "the battle handed on at " << start.at << " ended " << endings << " times";
+        EXPECT_EQ(endings, 1) << "the battle begun at " << start.at << " ended " << endings << " times";
     }
+    EXPECT_EQ(velkaris::VelkarisSceneFlow::getInstance()->getBattleModel(), nullptr) << "a battle still held";
+    EXPECT_EQ(velkaris::VelkarisSceneFlow::getInstance()->getBattleInput(), nullptr) << "a battle still held";
 }
 
 std::string BattleRoadFixture::hostTail() const

@@ -85,9 +85,9 @@ protected:
     const RecordingSceneFlow& flow() const { return m_flow; }
 
 private:
-    // Every battle the preparation handed on was ended once, through the
-    // flow, with the input and model it was handed on with; no battle was
-    // ended twice.
+    // Every battle the preparation gave the flow was ended once, by the
+    // flow, with the input and model it began with; no battle was ended
+    // twice, and none is held when the road is over.
     void expectEachBattleEndedOnce() const;
     // What the road's screens asked the flow for, in order, as the road's
     // row of the table says (roads without a row are not checked).

@@ -28,6 +28,7 @@
 #include "store/QuestMissionSettingManager.h"
 #include "ui/VelkarisDialogTwoBtnLayer.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,9 @@ QuestScreenFixture::WonBattle QuestScreenFixture::wonBattle(const std::string& b
         wave->setWaveBattleState(waveResults[i] == 1 ? velkaris::QuestWaveModel::WAVE_WON : 0);
         battle.model->addQuestWaveModel(wave);
     }
+    // As the preparation does: the flow holds the battle from here (one it
+    // held before ends).
+    velkaris::VelkarisSceneFlow::getInstance()->beginBattle(battle.input, battle.model);
     m_battles.push_back(battle);
     return battle;
 }
@@ -107,12 +111,10 @@ void QuestScreenFixture::TearDown()
     // No completion may outlive the test's screens and server.
     EXPECT_TRUE(settle());
     screentest::tearDownStage();
+    // A battle no way out ended: the flow still holds it.
+    velkaris::VelkarisSceneFlow::getInstance()->battleAbandoned();
     for (const WonBattle& battle : m_battles) {
-        // Freed by the game, the input went with the model's travelling reference.
-        if (battle.model->getReferenceCount() > 1) {
-            delete battle.input;
-            battle.model->eng::Ref::release();
-        }
+        // The flow's end let the input go with the model's travelling reference.
         battle.model->eng::Ref::release();
     }
     m_battles.clear();

@@ -355,9 +355,8 @@ void QuestBattleExeSkillChainScene::exitChainResult()
     const int questId = m_input != nullptr ? m_input->getQuestId() : 0;
     const int progressType = m_input != nullptr ? m_input->getQuestProgressType() : 0;
     const bool tutorial = m_input != nullptr && m_input->getIsTutorialFlag();
-    // The battle ends here: its input goes with its models (their chain
-    // results were the last thing read).
-    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_input);
+    // The battle ends here, with the hand-over: its input goes with its
+    // models (their chain results were the last thing read).
     m_battleModel = nullptr;
     m_input = nullptr;
     if (tutorial) {

@@ -119,7 +119,6 @@ void QuestBattleItemUseConfirmScene::onReconnectCancelled(int)
     }
     m_isLeaving = true;
     // Leaving for my page ends the battle.
-    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
     m_battleModel = nullptr;
     m_battleInput = nullptr;
     VelkarisSceneFlow::getInstance()->closeNativeScreen();

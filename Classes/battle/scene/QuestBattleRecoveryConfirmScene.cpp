@@ -163,10 +163,9 @@ void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOv
     if (m_isLeaving) {
         return;
     }
-    // The map is made while the battle is still whole; the change of scene
-    // waits for the next frame.
-    VelkarisSceneFlow::getInstance()->openQuestMap(m_sceneDelegate, false, false, {});
-    endBattle();
+    // The flow makes the map while the battle is still whole, then ends it.
+    VelkarisSceneFlow::getInstance()->battleGivenUp(m_sceneDelegate);
+    leaveBattle();
     SingletonUserCache::getInstance()->clearRecoveryId();
 }
 
@@ -192,12 +191,13 @@ void QuestBattleRecoveryConfirmScene::leaveToMyPage()
     if (m_isLeaving) {
         return;
     }
-    endBattle();
+    // Leaving for my page ends the battle.
+    leaveBattle();
     VelkarisSceneFlow::getInstance()->closeNativeScreen();
     onClickKanvoMenuButton(kMyPage, "");
 }
 
-void QuestBattleRecoveryConfirmScene::endBattle()
+void QuestBattleRecoveryConfirmScene::leaveBattle()
 {
     m_isLeaving = true;
     release();
@@ -205,8 +205,7 @@ void QuestBattleRecoveryConfirmScene::endBattle()
 
 void QuestBattleRecoveryConfirmScene::release()
 {
-    // The script state closes with it.
-    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
+    // The flow ends the battle, and the script state with it.
     m_battleModel = nullptr;
     m_battleInput = nullptr;
 }

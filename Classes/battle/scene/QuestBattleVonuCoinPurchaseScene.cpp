@@ -121,7 +121,7 @@ void QuestBattleVonuCoinPurchaseScene::leaveToMyPage()
         return;
     }
     m_isLeaving = true;
-    VelkarisSceneFlow::getInstance()->endBattle(m_battleModel, m_battleInput);
+    // Leaving for my page ends the battle.
     m_battleModel = nullptr;
     m_battleInput = nullptr;
     VelkarisSceneFlow::getInstance()->closeNativeScreen();

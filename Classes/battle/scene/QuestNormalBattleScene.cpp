@@ -997,7 +997,8 @@ void QuestNormalBattleScene::onReconnectCancelled(int)
         return;
     }
     if (m_isTutorial) {
-        endBattle();
+        // The title's hand-over ends the battle.
+        leaveBattle();
         VelkarisSceneFlow::getInstance()->openTitle();
         return;
     }
@@ -1014,15 +1015,15 @@ void QuestNormalBattleScene::leaveToQuestSelect()
     const int mapId = m_inputDto != nullptr ? m_inputDto->getMapId() : 0;
     const int missionId = m_inputDto != nullptr ? m_inputDto->getMissionId() : 0;
     eng::log("QuestNormalBattleScene: to the quest list (map %d, mission %d)", mapId, missionId);
-    // The list is made while the battle is still whole; the change of
-    // scene waits for the next frame.
+    // The flow makes the list while the battle is still whole, then ends
+    // it; the change of scene waits for the next frame.
     if (m_inputDto != nullptr) {
-        VelkarisSceneFlow::getInstance()->openQuestList(m_sceneDelegate, mapId, missionId, 0.0f, 0.0f, false);
+        VelkarisSceneFlow::getInstance()->battleRetired(m_sceneDelegate, mapId, missionId);
     }
-    endBattle();
+    leaveBattle();
 }
 
-void QuestNormalBattleScene::endBattle()
+void QuestNormalBattleScene::leaveBattle()
 {
     stopUpdate();
     unschedule(&QuestNormalBattleScene::longTapCallBack);
@@ -1033,7 +1034,6 @@ void QuestNormalBattleScene::endBattle()
     m_battleModel = nullptr;
     m_waveModel = nullptr;
     m_massModel = nullptr;
-    VelkarisSceneFlow::getInstance()->endBattle(battleModel, m_inputDto);
     m_inputDto = nullptr;
     if (waveModel != nullptr) {
         waveModel->eng::Ref::release();
@@ -1058,7 +1058,8 @@ void QuestNormalBattleScene::onSkillClassErrorDialogOneBtnLeftButton()
     if (m_isLeaving) {
         return;
     }
-    endBattle();
+    // The upload's hand-over ends the battle.
+    leaveBattle();
     VelkarisSceneFlow::getInstance()->openRecordsSend(m_sceneDelegate);
 }
 

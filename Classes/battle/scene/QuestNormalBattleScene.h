@@ -262,9 +262,10 @@ private:
     void sendGiveUp();
     // The retire's way out to the quest list (result 1, or a refused retry).
     void leaveToQuestSelect();
-    // Every way out that ends the battle: the models and the input let go,
-    // the script state closed, this screen's input off.
-    void endBattle();
+    // Every way out that leaves the battle: this screen's input off, its
+    // references to the models let go and the input forgotten (the flow's
+    // hand-over ends the battle).
+    void leaveBattle();
     static void setRetained(eng::Ref*& field, eng::Ref* value);
 
     // --- the battle ---

@@ -32,6 +32,7 @@
 #include "store/QuestInfoSettingManager.h"
 #include "story/TutorialNarrationLayer.h"
 #include "ui/KanvoSceneDelegate.h"
+#include "ui/VelkarisSceneFlow.h"
 
 #include <lua.hpp>
 
@@ -165,6 +166,13 @@ protected:
         screentest::tearDownStage();
         fx::ResourceManager::getInstance()->removeAllData();
         waitForClient();
+        velkaris::VelkarisSceneFlow* flow = velkaris::VelkarisSceneFlow::getInstance();
+        if (m_battle != nullptr && flow->getBattleModel() == m_battle) {
+            // No way out ended it: the flow still holds it.
+            flow->battleAbandoned();
+            m_input = nullptr;
+            m_battleGivenUp = true;
+        }
         if (m_battle != nullptr) {
             if (!m_battleGivenUp) {
                 m_battle->eng::Ref::release();
@@ -248,6 +256,8 @@ protected:
             m_battle->addQuestWaveModel(wave);
             m_waves.push_back(wave);
         }
+        // As the preparation does: the flow holds the battle from here.
+        velkaris::VelkarisSceneFlow::getInstance()->beginBattle(m_input, m_battle);
     }
 
     // The usual board: three own cards in the bottom row, a friend beside
@@ -383,11 +393,12 @@ protected:
         ASSERT_EQ(luaL_dostring(L, ("FAIL." + entry + " = true").c_str()), 0);
     }
 
-    // The stage gives up the triple it no longer owns (a way out freed it:
-    // the input object and the battle model's travelling reference); only
-    // the stage's own reference is left.
+    // The stage gives up the triple it no longer owns (a way out of the
+    // flow ended it: the input object and the battle model's travelling
+    // reference); only the stage's own reference is left.
     void battleReleasedByTheGame()
     {
+        EXPECT_EQ(velkaris::VelkarisSceneFlow::getInstance()->getBattleModel(), nullptr) << "the flow still holds it";
         m_input = nullptr;
         m_battleGivenUp = true;
         EXPECT_EQ(m_battle->getReferenceCount(), 1u) << "the game let go of the battle model";

@@ -1,9 +1,11 @@
 // Battle scripts come from a server: whatever one of them does, it ends as
 // a script error (or runs harmlessly), and the client goes on. Each case is
-// the body of a script global that the game calls; after the call the
-// battle is let go the way the battle screen lets it go, and frames run, so
-// that the sanitizers see anything touched after it was freed.
+// the body of a script global that the game calls; after the call the flow
+// ends the battle as on a way out, and frames run, so that the sanitizers
+// see anything touched after it was freed.
 #include "BattleScriptFixture.h"
+
+#include "support/StateCloseFinalizer.h"
 
 #include "battle/model/QuestBattleModel.h"
 #include "battle/script/LuaBattleManager.h"
@@ -34,15 +36,17 @@ protected:
                                             body + "\nend\n");
         ASSERT_EQ(openAndLoad(), "");
         m_battle = velkaris::QuestBattleModel::create();
-        // The preparation screen's reference, which the end of the battle gives up.
+        // The preparation screen's reference, which the end of the battle
+        // gives up; the flow holds the battle from here.
         m_battle->retain();
+        velkaris::VelkarisSceneFlow::getInstance()->beginBattle(nullptr, m_battle);
         ASSERT_TRUE(LuaBattleManager::getInstance()->main(m_layer, m_battle, m_grid));
     }
 
-    // The battle screen's way out after a script error.
+    // The battle's end after a script error, by the flow.
     void releaseBattle()
     {
-        velkaris::VelkarisSceneFlow::getInstance()->endBattle(m_battle, nullptr);
+        velkaris::VelkarisSceneFlow::getInstance()->battleAbandoned();
         m_battle = nullptr;
         runFor(0.5);
         eng::AutoreleasePool::getInstance()->clear();
@@ -177,20 +181,15 @@ TEST_F(HostileScriptTest, TheStateClosesBeforeTheBattleIsFreed)
     ASSERT_TRUE(battle->init());
     battle->autorelease();
     battle->retain();
+    velkaris::VelkarisSceneFlow::getInstance()->beginBattle(nullptr, battle);
     ASSERT_TRUE(LuaBattleManager::getInstance()->main(m_layer, battle, m_grid));
-    lua_State* L = state();
-    lua_newuserdata(L, 1);
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, noteTheBattleAtClose);
-    lua_setfield(L, -2, "__gc");
-    lua_setmetatable(L, -2);
-    luaL_ref(L, LUA_REGISTRYINDEX);
+    testsupport::runAtClose(state(), noteTheBattleAtClose);
     g_battleFreed = false;
     g_battleFreedAtClose = true;
     eng::AutoreleasePool::getInstance()->clear();
     ASSERT_FALSE(g_battleFreed);
 
-    velkaris::VelkarisSceneFlow::getInstance()->endBattle(battle, nullptr);
+    velkaris::VelkarisSceneFlow::getInstance()->battleAbandoned();
     EXPECT_TRUE(g_battleFreed);
     EXPECT_FALSE(g_battleFreedAtClose) << "the state closed after the battle was freed";
 }

@@ -206,17 +206,9 @@ protected:
         }
         velkaris::LuaConnectionManager::getInstance()->close();
         velkaris::BattleLogKeeper::getInstance()->releaseAll();
-        // What the battle stand-in and the story took over goes with them.
-        for (const Seen::Battle& battle : seen.battles) {
-            delete battle.input;
-            battle.model->release();
-            battle.model->eng::Ref::release();
-        }
-        for (const auto& handed : m_toStory) {
-            delete handed.first;
-            handed.second->release();
-            handed.second->eng::Ref::release();
-        }
+        // What the battle stand-in and the story took over: the flow ended
+        // each battle when the next began, and ends the last here.
+        velkaris::VelkarisSceneFlow::getInstance()->battleAbandoned();
         seen = Seen();
         velkaris::QuestInfoSettingManager::getInstance()->clearDict();
     }
@@ -301,17 +293,10 @@ protected:
         }
         return paths;
     }
-    // The battle the screen still holds, to be freed by the test once it has
-    // gone to the story.
-    void keepForTheStory(QuestBattlePrepareScene* screen)
-    {
-        m_toStory.emplace_back(screen->getBattleInput(), screen->getBattleModel());
-    }
 
     WebViewStandIn m_webView;
     BattleStandInFlow m_flow;
     std::vector<QuestBattlePrepareScene*> m_held;
-    std::vector<std::pair<QuestNormalBattleInputDto*, QuestBattleModel*>> m_toStory;
 };
 
 // The tutorial battle as the title opens it: the chain starts 0.15 s after
@@ -519,7 +504,6 @@ TEST_F(QuestBattlePrepareSceneTest, AQuestWithAStoryBeforeTheBattleOpensTheStory
     ASSERT_TRUE(waitForOutcome(screen));
     QuestNormalBattleInputDto* input = screen->getBattleInput();
     ASSERT_NE(input, nullptr);
-    keepForTheStory(screen);
     EXPECT_TRUE(input->getIsKamcord());
     EXPECT_FALSE(input->getIsTutorialFlag());
     EXPECT_EQ(input->getQuestBg(), "1") << "the row's illustration";
@@ -577,6 +561,9 @@ TEST_F(QuestBattlePrepareSceneTest, WavesFromTheFirstMatchingRowOrMyPageWithoutO
         screentest::setUpStage();
         m_webView.calls.clear();
         seen.loads.clear();
+        // The battle the stand-in took over in the case before ends here.
+        m_flow.battleAbandoned();
+        const int freed = linesOf("QuestBattleModel destructor");
         const std::size_t battles = seen.battles.size();
         ASSERT_TRUE(velkaris::QuestInfoSettingManager::getInstance()->init(master(c.rows)));
         QuestBattlePrepareScene* screen = open(1, 3, 40, 2, "-1", "250", false);
@@ -586,7 +573,8 @@ TEST_F(QuestBattlePrepareSceneTest, WavesFromTheFirstMatchingRowOrMyPageWithoutO
             EXPECT_TRUE(logged("QuestBattlePrepareScene::onHttpJsonRequestSuccess_QuestBattlePrepareInitNetworkManager"
                                " wave not found."));
             EXPECT_EQ(screen->getBattleInput(), nullptr);
-            EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1) << "freed, not handed on";
+            EXPECT_EQ(linesOf("QuestBattleModel destructor"), freed + 1) << "freed, not handed on";
+            EXPECT_EQ(m_flow.getBattleModel(), nullptr);
             EXPECT_EQ(m_webView.calls, std::vector<std::string>{"2 "});
             EXPECT_TRUE(seen.loads.empty()) << "no script is loaded";
             frame();
@@ -825,12 +813,15 @@ TEST_F(QuestBattlePrepareSceneTest, TheBattleScreenTakesTheBattleOver)
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 0);
     letGo(screen);
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 0) << "the battle screen holds it";
-    // The battle ends here without one of its own ways out: let its input go.
+    // The battle ends here without one of its own ways out: the flow still
+    // holds what the battle screen borrows.
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     ASSERT_TRUE(running != nullptr && !running->getChildren().empty());
     auto* battle = dynamic_cast<velkaris::QuestNormalBattleScene*>(running->getChildren()[0]);
     ASSERT_NE(battle, nullptr);
-    delete battle->getInputDto();
+    EXPECT_EQ(m_flow.getBattleInput(), battle->getInputDto());
+    EXPECT_EQ(m_flow.getBattleModel(), battle->getBattleModel());
+    EXPECT_TRUE(m_flow.callsOf("battleEnded").empty());
 }
 
 // The real bridge and error dialog with a skill script of the deck that does
@@ -914,9 +905,14 @@ TEST_F(QuestBattlePrepareSceneTest, AScreenThatGoesDuringItsFadeFreesTheBattle)
     frame();
     letGo(screen);
     EXPECT_EQ(linesOf("QuestBattleModel destructor"), 1);
-    // Ended once, through the flow, which closes the script state first.
-    const std::vector<RecordingSceneFlow::Call> ends = m_flow.callsOf("endBattle");
+    // Ended once, by the flow, which closes the script state first, when
+    // the screen said it went with the battle.
+    const std::vector<RecordingSceneFlow::Call> ends = m_flow.callsOf("battleEnded");
     ASSERT_EQ(ends.size(), 1u);
+    ASSERT_GE(m_flow.calls.size(), 2u);
+    EXPECT_EQ(m_flow.calls[m_flow.calls.size() - 2].name, "battleAbandoned");
+    EXPECT_EQ(m_flow.calls.back().name, "battleEnded");
+    EXPECT_EQ(m_flow.getBattleModel(), nullptr);
     EXPECT_EQ(ends[0].input, input);
     EXPECT_EQ(ends[0].model, model);
     runFor(0.5);
