@@ -350,7 +350,12 @@ TEST_F(HostRoadTest, WhatATapSendsIsAnsweredInTheFrameAfterItHoweverSlowTheServe
     std::size_t released = 0;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-    while (waitpid(host, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
+    while (waitpid(host, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(host, SIGKILL);
+            waitpid(host, &status, 0);
+            break;
+        }
         if (m_server.getRecords(mission).size() > released) {
             ++released;
             m_server.release(mission);
