@@ -354,6 +354,11 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
         if (m_road) {
             m_road->beforeFrame(clock->now() - start);
         }
+        if (options.speed <= 0.0) {
+            // Here, not after the frame: a tap of the steps or the player
+            // sends its request before the frame, which must find the answer.
+            waitForTransfers();
+        }
         application->runFrames(1, kFrameSeconds);
         noteFade();
         noteEvents(start);
@@ -385,8 +390,6 @@ HostRunner::End HostRunner::loop(const HostOptions& options)
                 std::this_thread::sleep_until(std::min(due, std::chrono::steady_clock::now()
                                                                 + std::chrono::milliseconds(50)));
             }
-        } else {
-            waitForTransfers();
         }
     }
     return g_stopSignal != 0 ? End::Stopped : End::TimeUp;
@@ -399,8 +402,9 @@ void HostRunner::waitForTransfers()
     // the game would see every answer arrive seconds late. Wait in real time
     // until every one of them has its completion queued for the frame loop,
     // bounded by the longest time-out a transport sets: each answer then
-    // comes in the frame after its request, however the transfers overlap,
-    // so that a run's trace is the same run after run.
+    // comes in the frame after its request, whether a frame or a touch
+    // between frames sent it, however the transfers overlap, so that a
+    // run's trace is the same run after run.
     const eng::HttpClient* client = eng::HttpClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     const auto pending = [client] {

@@ -441,18 +441,13 @@ void HttpClient::runWorker()
 
 void HttpClient::arrive(Transfer& transfer)
 {
-    size_t deliveries = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        transfer.over = true;
-        while (m_arrived < m_sent.size() && m_sent[m_arrived]->over) {
-            ++m_arrived;
-            ++deliveries;
-        }
-    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    transfer.over = true;
     // One task per completion; each takes the oldest, so the order sent is
-    // kept.
-    for (size_t i = 0; i < deliveries; ++i) {
+    // kept. Posted before the count is let go: whoever sees a transfer
+    // counted as arrived finds its delivery in the queue.
+    while (m_arrived < m_sent.size() && m_sent[m_arrived]->over) {
+        ++m_arrived;
         MainThreadQueue::getInstance()->post([this] { deliverNext(); });
     }
 }

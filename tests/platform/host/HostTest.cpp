@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -331,6 +332,62 @@ TEST_F(HostRoadTest, TwoFirstStartsPrintTheSameTrace)
     EXPECT_NE(traces[0].find("request  GET /media/ios_velka/box/silver_40.png 200 N ms"), std::string::npos)
         << traces[0];
     EXPECT_EQ(traces[0], traces[1]);
+}
+
+// A touch runs between two frames: what it sends is answered in the frame
+// after it, as a frame's own request is, however slow the server. The skill
+// chain page's last tap opens the quest map, which sends the header and
+// mission requests at once; the stand-in holds the mission answers until it
+// has seen each request.
+TEST_F(HostRoadTest, WhatATapSendsIsAnsweredInTheFrameAfterItHoweverSlowTheServer)
+{
+    const std::string mission = "newquest/mission_progress";
+    const gameserver::Fault held = gameserver::Fault::delay(30000);
+    m_server.setFault(mission, held);
+    const pid_t host = start("--server-root " + m_server.getRootUrl() + " --media-root " +
+                             m_server.getMediaRootUrl() + " --road battle --server-records '" + m_records +
+                             "' --log '" + m_folder + "/host.log'");
+    std::size_t released = 0;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while (waitpid(host, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(host, SIGKILL);
+            waitpid(host, &status, 0);
+            break;
+        }
+        if (m_server.getRecords(mission).size() > released) {
+            ++released;
+            m_server.release(mission);
+            m_server.setFault(mission, held);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    m_server.clearFault(mission);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << testsupport::readTextFile(m_folder + "/err.txt");
+    EXPECT_EQ(released, 2u);
+
+    // The trace from the last tap on: the quest map's answers one frame on.
+    const std::string out = testsupport::readTextFile(m_folder + "/out.txt");
+    const std::size_t tap = out.rfind("input    tap ");
+    ASSERT_NE(tap, std::string::npos) << out;
+    std::istringstream lines(out.substr(out.rfind('\n', tap) + 1));
+    std::string line;
+    std::getline(lines, line);
+    const double tappedAt = std::stod(line);
+    std::map<std::string, double> answeredAt;
+    while (std::getline(lines, line) && line.find("== ") != 0) {
+        for (const std::string path : {"user/json/get_header", mission.c_str()}) {
+            if (line.find("request  POST /" + path + " 200 ") != std::string::npos) {
+                answeredAt.emplace(path, std::stod(line));
+            }
+        }
+    }
+    for (const std::string path : {"user/json/get_header", mission.c_str()}) {
+        ASSERT_EQ(answeredAt.count(path), 1u) << path << "\n" << out;
+        EXPECT_NEAR(answeredAt[path] - tappedAt, 1.0 / 60, 0.002) << path << "\n" << out;
+    }
 }
 
 // A device whose app was killed in the middle of the bundle (every file but

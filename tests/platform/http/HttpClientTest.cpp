@@ -236,6 +236,27 @@ TEST_F(HttpClientTest, CompletionRunsOnTheMainThreadOnlyWhenAFrameDrainsTheQueue
     EXPECT_EQ(client->getPendingCount(), 0u);
 }
 
+// Whoever waits for the transfers (the host between frames) reads the
+// arrived count: a transfer counted there must already have its completion
+// queued, or the next frame misses it and the answer comes a frame late.
+TEST_F(HttpClientTest, ATransferCountedAsArrivedHasItsCompletionQueued)
+{
+    eng::MainThreadQueue* queue = eng::MainThreadQueue::getInstance();
+    for (int i = 0; i < 300; ++i) {
+        Outcome outcome;
+        send(url("/echo"), &outcome);
+        // A spin, no sleep: the queue is looked at the moment the count
+        // changes, as the host's wait does.
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+        while (client->getArrivedCount() == 0 && Clock::now() < end) {
+        }
+        ASSERT_EQ(client->getArrivedCount(), 1u);
+        ASSERT_EQ(queue->pendingCount(), 1u) << "transfer " << i;
+        queue->drain();
+        ASSERT_EQ(outcome.calls, 1);
+    }
+}
+
 TEST_F(HttpClientTest, SendFromInsideACompletionIsDeliveredInALaterFrame)
 {
     Outcome inner;
