@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -179,6 +180,10 @@ public:
     static void constructionEntries(lua_State* L);
     template <typename T>
     static int collect(lua_State* L);
+    // Makes the list type's collector free the copies that list results
+    // keep in their userdata's block; once, after the class is registered.
+    template <typename E>
+    static void collectListsInPlace(lua_State* L);
 
 private:
     BattleScriptBinding() = delete;
@@ -209,6 +214,16 @@ private:
     static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
     // Keeps the type's metatable for the way in of memberOf; once per entry.
     static void keepSelfType(lua_State* L, const char* type);
+
+    // A list result's userdata: tolua++'s box (pointing at the list) and
+    // the list itself.
+    template <typename E>
+    struct InlineList {
+        void* box;
+        std::vector<E> list;
+    };
+    template <typename E>
+    static int collectList(lua_State* L);
 
     template <typename M>
     struct Method;
@@ -338,6 +353,9 @@ struct BattleScriptBinding::Result<T*> {
 // A list result: a new copy, which the collector frees; the engine objects
 // it names are kept as above (an entry remembers the objects of the last
 // list it answered, all kept already: the same list again keeps nothing).
+// The copy lives in its userdata's own block (one allocation, no entry in
+// tolua++'s table of collected objects); the list type's collector frees
+// such a copy in place.
 template <typename E>
 struct BattleScriptBinding::Result<std::vector<E>> {
     static void push(lua_State* L, std::vector<E> value, int /*self*/)
@@ -349,17 +367,62 @@ struct BattleScriptBinding::Result<std::vector<E>> {
                 rememberList(L, elements, value.size() * sizeof(E));
             }
         }
-        BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
-        auto* copy = new std::vector<E>(std::move(value));
-        eng::LuaEngineBindings::pushNewUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
-        if (lua_isnil(L, -1)) {
-            BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*copy));
-            delete copy;
+        if (!eng::LuaEngineBindings::pushLiteralTypeMetatable(L, BattleScriptType<std::vector<E>>::name)) {
+            lua_pushnil(L);
             return;
         }
-        BattleScriptObjects::collect(L, -1);
+        auto* block = static_cast<InlineList<E>*>(lua_newuserdata(L, sizeof(InlineList<E>)));
+        block->box = nullptr;
+        BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
+        block->box = new (&block->list) std::vector<E>(std::move(value));
+        lua_insert(L, -2);
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, TOLUA_NOPEER);
+        lua_setfenv(L, -2);
     }
 };
+
+// The collector of a list type: a copy in its userdata's block is freed in
+// place (its box points into the block, which no other userdata's can);
+// any other list goes to tolua++'s collector (upvalue).
+template <typename E>
+int BattleScriptBinding::collectList(lua_State* L)
+{
+    auto* block = static_cast<InlineList<E>*>(lua_touserdata(L, 1));
+    if (block != nullptr && lua_objlen(L, 1) == sizeof(InlineList<E>)
+        && block->box == static_cast<void*>(&block->list)) {
+        auto* list = static_cast<std::vector<E>*>(block->box);
+        BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*list));
+        block->box = nullptr;
+        list->~vector();
+        return 0;
+    }
+    if (lua_isfunction(L, lua_upvalueindex(1))) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_insert(L, 1);
+        lua_call(L, lua_gettop(L) - 1, 0);
+    }
+    return 0;
+}
+
+template <typename E>
+void BattleScriptBinding::collectListsInPlace(lua_State* L)
+{
+    if (!eng::LuaEngineBindings::pushLiteralTypeMetatable(L, BattleScriptType<std::vector<E>>::name)) {
+        return;
+    }
+    lua_pushliteral(L, "__gc");
+    lua_pushliteral(L, "__gc");
+    lua_rawget(L, -3);
+    // A module registered again finds its collector in place already.
+    if (lua_tocfunction(L, -1) == collectList<E>) {
+        lua_pop(L, 3);
+        return;
+    }
+    lua_pushcclosure(L, collectList<E>, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
 
 // --- entries -----------------------------------------------------------------------
 

@@ -225,6 +225,7 @@ struct VectorGlue {
         });
         B::constructionEntries<List>(L);
         B::endClass(L);
+        B::collectListsInPlace<E>(L);
     }
 };
 

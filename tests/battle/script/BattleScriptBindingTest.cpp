@@ -4,6 +4,7 @@
 #include "battle/script/BattleScriptBinding.h"
 #include "battle/script/LuaBattleManager.h"
 #include "platform/engine/base/Ref.h"
+#include "platform/script/LuaStateLimits.h"
 
 #include <tolua++.h>
 
@@ -309,6 +310,33 @@ TEST_F(BattleScriptBindingTest, EveryCardOfAListIsKeptOnce)
     velkaris::LuaConnectionManager::getInstance()->close();
     EXPECT_EQ(added->getReferenceCount(), before);
     EXPECT_EQ(eng::Ref::getLiveCount(), live);
+}
+
+// A list answered to a script is a copy of its own, which it may change,
+// cannot delete, and which counts against the state's memory until the
+// collector frees it.
+TEST_F(BattleScriptBindingTest, AListAnsweredIsTheScriptsOwnCopyUntilCollected)
+{
+    setGlobal("side", m_self, BattleScriptType<velkaris::QuestCardModel>::name);
+    const eng::LuaStateLimits* limits = eng::LuaStateLimits::of(state());
+    ASSERT_NE(limits, nullptr);
+    ASSERT_EQ(run("collectgarbage() collectgarbage()"), "");
+    const std::size_t before = limits->getMemoryInUse();
+    ASSERT_EQ(run("held = {} for i = 1, 2000 do held[i] = side:getQuestCardSpriteList() end "
+                  "held[1]:push_back(card) held[2][0] = card"),
+              "");
+    EXPECT_GE(limits->getMemoryInUse(), before + 2000 * (sizeof(std::vector<QuestCardSprite*>) + sizeof(void*)));
+    EXPECT_EQ(eval("held[1]:size()"), "2");
+    EXPECT_EQ(eval("held[3]:size()"), "1");
+    EXPECT_EQ(eval("side:getQuestCardSpriteList():size()"), "1");
+    EXPECT_EQ(eval("held[1][1]:getSpriteId()"), eval("card:getSpriteId()"));
+    EXPECT_EQ(errorOf("held[1]:delete()"),
+              "error in function 'delete': the object is not the script's own (only what 'new' made may be deleted)");
+    EXPECT_EQ(errorOf("grid:unionList(held[1], squares)"),
+              "error in function 'unionList'.\n     argument #2 is 'vector<velkaris::QuestCardSprite*>'; "
+              "'vector<int>' expected.\n");
+    ASSERT_EQ(run("held = nil collectgarbage() collectgarbage()"), "");
+    EXPECT_LT(limits->getMemoryInUse(), before + 2000 * sizeof(void*));
 }
 
 } // namespace
