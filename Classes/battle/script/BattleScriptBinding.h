@@ -201,6 +201,11 @@ private:
     static constexpr int kAnswersUpvalue = 4;
     static constexpr int kLastAnswerUpvalue = 5;
     static constexpr int kLastListUpvalue = 5;
+    // An entry answering lists keeps their type's metatable here.
+    static constexpr int kListTypeUpvalue = 4;
+    // Pushes the metatable of the entry's list type (kept after the first
+    // look-up); false (nothing pushed) for a type the state does not know.
+    static bool pushListType(lua_State* L, const char* type);
     // Pushes the userdata remembered for the object while it still holds
     // it; false (nothing pushed) else.
     static bool pushAnswer(lua_State* L, void* object);
@@ -313,7 +318,7 @@ struct BattleScriptBinding::Arg<std::vector<E>> {
 
 template <>
 struct BattleScriptBinding::Result<int> {
-    static void push(lua_State* L, int value, int /*self*/) { tolua_pushnumber(L, static_cast<lua_Number>(value)); }
+    static void push(lua_State* L, int value, int /*self*/) { lua_pushnumber(L, static_cast<lua_Number>(value)); }
 };
 
 template <>
@@ -367,7 +372,7 @@ struct BattleScriptBinding::Result<std::vector<E>> {
                 rememberList(L, elements, value.size() * sizeof(E));
             }
         }
-        if (!eng::LuaEngineBindings::pushLiteralTypeMetatable(L, BattleScriptType<std::vector<E>>::name)) {
+        if (!pushListType(L, BattleScriptType<std::vector<E>>::name)) {
             lua_pushnil(L);
             return;
         }

@@ -339,4 +339,52 @@ TEST_F(BattleScriptBindingTest, AListAnsweredIsTheScriptsOwnCopyUntilCollected)
     EXPECT_LT(limits->getMemoryInUse(), before + 2000 * sizeof(void*));
 }
 
+
+// A list read by number is served without tolua++'s lookup only for an
+// element in range of a live list under exactly its type with no fields
+// of its own; every other read gets what tolua++'s way answers.
+TEST_F(BattleScriptBindingTest, AListReadByNumberAnswersOrRefusesAsTolua)
+{
+    setGlobal("side", m_self, BattleScriptType<velkaris::QuestCardModel>::name);
+    lua_State* L = state();
+    *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = m_card;
+    lua_createtable(L, 0, 1);
+    lua_getglobal(L, "vector_int_");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "forged");
+    ASSERT_EQ(run("cards = side:getQuestCardSpriteList() gone = vector_int_:new() gone:push_back(5) gone:delete() "
+                  "noted = vector_int_() noted:push_back(8) noted.note = 'mine'"),
+              "");
+    const std::string sprite = eval("card:getSpriteId()");
+    struct Case {
+        const char* read;
+        // The value, or the error ("error in function ..." / "invalid 'self' ...").
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"squares[0]", "1"},
+        {"squares[2.7]", "3"},
+        {"squares[0/0]", "1"},
+        {"cards[0]:getSpriteId()", sprite},
+        {"rawequal(cards[0], card)", "true"},
+        {"noted[0]", "8"},
+        {"noted.note", "mine"},
+        {"local _ = squares[3]", "error in function '.geti': index 3 is outside the list (size 3)"},
+        {"local _ = squares[-1]", "error in function '.geti': index -1 is outside the list (size 3)"},
+        {"local _ = squares[1e300]", "error in function '.geti': index 2147483647 is outside the list (size 3)"},
+        {"local _ = cards[1]", "error in function '.geti': index 1 is outside the list (size 1)"},
+        {"local _ = noted[1]", "error in function '.geti': index 1 is outside the list (size 1)"},
+        {"local _ = gone[0]", "invalid 'self' in function 'operator[]'"},
+        {"squares[nil]", "nil"},
+        {"squares['0']", "1"},
+        {"card[0]", "nil"},
+        {"forged[0]", "nil"},
+    };
+    for (const Case& c : cases) {
+        const bool error = c.answer.rfind("error in", 0) == 0 || c.answer.rfind("invalid", 0) == 0;
+        EXPECT_EQ(error ? errorOf(c.read) : eval(c.read), c.answer) << c.read;
+    }
+}
+
 } // namespace
