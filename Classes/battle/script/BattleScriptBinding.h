@@ -372,15 +372,15 @@ struct BattleScriptBinding::Result<std::vector<E>> {
                 rememberList(L, elements, value.size() * sizeof(E));
             }
         }
+        auto* block = static_cast<InlineList<E>*>(lua_newuserdata(L, sizeof(InlineList<E>)));
+        block->box = nullptr;
         if (!pushListType(L, BattleScriptType<std::vector<E>>::name)) {
+            lua_pop(L, 1);
             lua_pushnil(L);
             return;
         }
-        auto* block = static_cast<InlineList<E>*>(lua_newuserdata(L, sizeof(InlineList<E>)));
-        block->box = nullptr;
         BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
         block->box = new (&block->list) std::vector<E>(std::move(value));
-        lua_insert(L, -2);
         lua_setmetatable(L, -2);
         lua_pushvalue(L, TOLUA_NOPEER);
         lua_setfenv(L, -2);
@@ -388,14 +388,14 @@ struct BattleScriptBinding::Result<std::vector<E>> {
 };
 
 // The collector of a list type: a copy in its userdata's block is freed in
-// place (its box points into the block, which no other userdata's can);
-// any other list goes to tolua++'s collector (upvalue).
+// place; any other list goes to tolua++'s collector (upvalue). Every
+// userdata of the type starts with its box; only a copy's box points into
+// its own block (tolua++'s point at objects allocated apart).
 template <typename E>
 int BattleScriptBinding::collectList(lua_State* L)
 {
     auto* block = static_cast<InlineList<E>*>(lua_touserdata(L, 1));
-    if (block != nullptr && lua_objlen(L, 1) == sizeof(InlineList<E>)
-        && block->box == static_cast<void*>(&block->list)) {
+    if (block != nullptr && block->box == static_cast<void*>(&block->list)) {
         auto* list = static_cast<std::vector<E>*>(block->box);
         BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*list));
         block->box = nullptr;
