@@ -239,6 +239,11 @@ private:
     static bool checkArguments(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
     template <auto Function, typename Self, std::size_t... I>
     static int call(lua_State* L, Self* self, std::index_sequence<I...>);
+    // The way in of a member entry off its fast path: tolua++'s checks of
+    // the whole call (raising their errors), then the object. Kept out of
+    // line, so that each entry's own code stays small.
+    template <typename Class, typename Args, std::size_t... I>
+    [[gnu::noinline]] static Class* enterChecked(lua_State* L, std::index_sequence<I...>);
 
     template <typename T>
     struct IsList : std::false_type {};
@@ -488,6 +493,21 @@ int BattleScriptBinding::call(lua_State* L, Self* self, std::index_sequence<I...
     }
 }
 
+template <typename Class, typename Args, std::size_t... I>
+Class* BattleScriptBinding::enterChecked(lua_State* L, std::index_sequence<I...> arguments)
+{
+    tolua_Error error;
+    if (!checkMember<Class, Args>(L, &error, arguments)) {
+        argumentError(L, &error);
+    }
+    auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
+    if (self == nullptr) {
+        selfError(L);
+    }
+    keepSelfType(L, BattleScriptType<Class>::name);
+    return self;
+}
+
 template <auto Function, auto After>
 int BattleScriptBinding::member(lua_State* L)
 {
@@ -514,14 +534,7 @@ int BattleScriptBinding::memberOf(lua_State* L)
         }
     }
     if (self == nullptr) {
-        if (!checkMember<Class, typename M::Args>(L, &error, arguments)) {
-            return argumentError(L, &error);
-        }
-        self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
-        if (self == nullptr) {
-            return selfError(L);
-        }
-        keepSelfType(L, BattleScriptType<Class>::name);
+        self = enterChecked<Class, typename M::Args>(L, arguments);
     }
     // Called on the class that declares it: GCC's optimiser otherwise
     // reads a base's member pointer on the bound class as type punning.
