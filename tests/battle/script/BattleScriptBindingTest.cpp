@@ -314,15 +314,17 @@ TEST_F(BattleScriptBindingTest, EveryCardOfAListIsKeptOnce)
 
 // A list answered to a script is a copy of its own, which it may change,
 // cannot delete, and which counts against the state's memory until the
-// collector frees it.
+// collector frees it; so does a list the script made by calling its class.
 TEST_F(BattleScriptBindingTest, AListAnsweredIsTheScriptsOwnCopyUntilCollected)
 {
     setGlobal("side", m_self, BattleScriptType<velkaris::QuestCardModel>::name);
     const eng::LuaStateLimits* limits = eng::LuaStateLimits::of(state());
     ASSERT_NE(limits, nullptr);
-    ASSERT_EQ(run("collectgarbage() collectgarbage()"), "");
+    // tolua++'s table of the objects it collects keeps the room it grew to.
+    const std::string makeLists = "made = {} for i = 1, 2000 do made[i] = vector_int_() made[i]:push_back(i) end ";
+    ASSERT_EQ(run(makeLists + "made = nil collectgarbage() collectgarbage()"), "");
     const std::size_t before = limits->getMemoryInUse();
-    ASSERT_EQ(run("held = {} for i = 1, 2000 do held[i] = side:getQuestCardSpriteList() end "
+    ASSERT_EQ(run(makeLists + "held = {} for i = 1, 2000 do held[i] = side:getQuestCardSpriteList() end "
                   "held[1]:push_back(card) held[2][0] = card"),
               "");
     EXPECT_GE(limits->getMemoryInUse(), before + 2000 * (sizeof(std::vector<QuestCardSprite*>) + sizeof(void*)));
@@ -335,7 +337,8 @@ TEST_F(BattleScriptBindingTest, AListAnsweredIsTheScriptsOwnCopyUntilCollected)
     EXPECT_EQ(errorOf("grid:unionList(held[1], squares)"),
               "error in function 'unionList'.\n     argument #2 is 'vector<velkaris::QuestCardSprite*>'; "
               "'vector<int>' expected.\n");
-    ASSERT_EQ(run("held = nil collectgarbage() collectgarbage()"), "");
+    EXPECT_EQ(eval("made[2000][0]"), "2000");
+    ASSERT_EQ(run("held = nil made = nil collectgarbage() collectgarbage()"), "");
     EXPECT_LT(limits->getMemoryInUse(), before + 2000 * sizeof(void*));
 }
 
