@@ -266,6 +266,19 @@ void pushBoundTypes(lua_State* L)
     }
 }
 
+// The recording sees every list read through its ".geti": the reads by
+// number that the seal serves without it take tolua++'s way again.
+void takeOutNumberReaders(lua_State* L)
+{
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            eng::LuaBindingSeal::setNumberReader(L, lua_tostring(L, -2), nullptr);
+        }
+        lua_pop(L, 1);
+    }
+}
+
 std::string popError(lua_State* L)
 {
     const char* text = lua_tostring(L, -1);
@@ -281,6 +294,9 @@ bool QuestBattleScriptProbe::install(lua_State* L, bool record, const std::strin
     if (L == nullptr) {
         *error = "no battle script state";
         return false;
+    }
+    if (record) {
+        takeOutNumberReaders(L);
     }
     if (luaL_loadbuffer(L, kProbe, std::strlen(kProbe), "=bench probe") != 0) {
         *error = popError(L);

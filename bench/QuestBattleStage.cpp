@@ -19,6 +19,7 @@
 #include "common/store/SingletonCommonCache.h"
 #include "common/ui/CommonAnimationManager.h"
 #include "common/ui/CommonSoundManager.h"
+#include "flow/VelkarisGameSceneFlow.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/base/Trace.h"
@@ -152,6 +153,11 @@ bool QuestBattleStage::begin(std::string* reason)
     if (eng::JavaVirtualMachine::getInstance()->getEnv() == nullptr) {
         *reason = "the Java side's VM did not start";
         return false;
+    }
+
+    // The battle screen hands its end to the flow, as after the app-init hook.
+    if (velkaris::VelkarisSceneFlow::getInstance() == nullptr) {
+        velkaris::VelkarisSceneFlow::setInstance(velkaris::VelkarisGameSceneFlow::getInstance());
     }
 
     m_deck = AnswerTexts::serverDocument("api/newquest/deck.json");

@@ -24,6 +24,8 @@ char g_mirrorsKey;
 // and that form -> the metatable.
 char g_peeredKey;
 char g_plainKey;
+// In a bound type's metatable: its reader by number (setNumberReader).
+char g_numberReaderKey;
 
 // Below the global table, module tables are searched this deep.
 const int kModuleDepth = 4;
@@ -73,6 +75,19 @@ int filteredIndex(lua_State* L)
                     return 1;
                 }
             } else {
+                lua_pushlightuserdata(L, &g_numberReaderKey);
+                lua_rawget(L, -2);
+                lua_CFunction reader = lua_tocfunction(L, -1);
+                if (reader != nullptr) {
+                    lua_settop(L, 2);
+                    if (reader(L) == 1) {
+                        return 1;
+                    }
+                    lua_settop(L, 2);
+                    lua_getmetatable(L, 1);
+                } else {
+                    lua_pop(L, 1);
+                }
                 lua_pushliteral(L, ".geti");
                 lua_rawget(L, -2);
                 if (lua_isfunction(L, -1)) {
@@ -739,6 +754,21 @@ int sealAll(lua_State* L)
 }
 
 } // namespace
+
+void LuaBindingSeal::setNumberReader(lua_State* L, const char* type, lua_CFunction reader)
+{
+    luaL_getmetatable(L, type);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, &g_numberReaderKey);
+        if (reader != nullptr) {
+            lua_pushcfunction(L, reader);
+        } else {
+            lua_pushnil(L);
+        }
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
 
 bool LuaBindingSeal::seal(lua_State* L)
 {

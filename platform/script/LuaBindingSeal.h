@@ -1,6 +1,7 @@
 #pragma once
 
 struct lua_State;
+typedef int (*lua_CFunction)(lua_State* L);
 
 namespace eng {
 
@@ -27,6 +28,15 @@ public:
     // later needs another seal() (it is safe to call repeatedly). False when
     // the state ran out of memory.
     static bool seal(lua_State* L);
+
+    // A read by number of the type's objects (a list's [i]) that the sealed
+    // __index serves without tolua++'s lookup: reader is called as a plain
+    // C function (no upvalues of its own) with the object and the number
+    // on the stack, for an object under exactly the type's metatable with
+    // no fields of its own. It pushes the value and answers 1, or answers 0
+    // and the read takes tolua++'s way (its checks and error texts). Null
+    // takes the reader out. Nothing happens for a name tolua++ does not know.
+    static void setNumberReader(lua_State* L, const char* type, lua_CFunction reader);
 
 private:
     LuaBindingSeal() = delete;

@@ -499,20 +499,6 @@ bool LuaEngineBindings::pushLiteralUsertype(lua_State* L, void* object, const ch
     return true;
 }
 
-void LuaEngineBindings::pushNewUsertype(lua_State* L, void* object, const char* literalName)
-{
-    if (!pushLiteralTypeMetatable(L, literalName)) {
-        log("Lua: no bound type \"%s\"", literalName);
-        lua_pushnil(L);
-        return;
-    }
-    *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = object;
-    lua_insert(L, -2);
-    lua_setmetatable(L, -2);
-    lua_pushvalue(L, TOLUA_NOPEER);
-    lua_setfenv(L, -2);
-}
-
 void LuaEngineBindings::pushUnderMetatable(lua_State* L, void* object, const char* typeName, int top)
 {
     if (pushKnownUserdata(L, object, top + 1)) {

@@ -49,10 +49,6 @@ public:
     // the state already held under exactly that type (a new one, or one
     // given a more specific type).
     static bool pushLiteralUsertype(lua_State* L, void* object, const char* literalName);
-    // A new userdata for a new object that only this userdata will ever
-    // reach (no push looks it up by its address), under a literal name;
-    // nil for an unknown name.
-    static void pushNewUsertype(lua_State* L, void* object, const char* literalName);
 
     // Pushes the registry's table under the address key, made on first use
     // (with weak keys or values when mode is "k", "v" or "kv").

@@ -177,6 +177,21 @@ void BattleScriptBinding::forgetAnswer(lua_State* L, void* object)
     lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
 }
 
+bool BattleScriptBinding::pushListType(lua_State* L, const char* type)
+{
+    const int kept = lua_upvalueindex(kListTypeUpvalue);
+    if (lua_istable(L, kept)) {
+        lua_pushvalue(L, kept);
+        return true;
+    }
+    if (!eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
+        return false;
+    }
+    lua_pushvalue(L, -1);
+    lua_replace(L, kept);
+    return true;
+}
+
 // The last list's bytes are a userdata of the entry: its size, then them.
 bool BattleScriptBinding::isLastList(lua_State* L, const void* elements, std::size_t bytes)
 {

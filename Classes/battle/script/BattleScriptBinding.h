@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -179,6 +180,10 @@ public:
     static void constructionEntries(lua_State* L);
     template <typename T>
     static int collect(lua_State* L);
+    // Makes the list type's collector free the copies that list results
+    // keep in their userdata's block; once, after the class is registered.
+    template <typename E>
+    static void collectListsInPlace(lua_State* L);
 
 private:
     BattleScriptBinding() = delete;
@@ -196,6 +201,11 @@ private:
     static constexpr int kAnswersUpvalue = 4;
     static constexpr int kLastAnswerUpvalue = 5;
     static constexpr int kLastListUpvalue = 5;
+    // An entry answering lists keeps their type's metatable here.
+    static constexpr int kListTypeUpvalue = 4;
+    // Pushes the metatable of the entry's list type (kept after the first
+    // look-up); false (nothing pushed) for a type the state does not know.
+    static bool pushListType(lua_State* L, const char* type);
     // Pushes the userdata remembered for the object while it still holds
     // it; false (nothing pushed) else.
     static bool pushAnswer(lua_State* L, void* object);
@@ -210,6 +220,16 @@ private:
     // Keeps the type's metatable for the way in of memberOf; once per entry.
     static void keepSelfType(lua_State* L, const char* type);
 
+    // A list result's userdata: tolua++'s box (pointing at the list) and
+    // the list itself.
+    template <typename E>
+    struct InlineList {
+        void* box;
+        std::vector<E> list;
+    };
+    template <typename E>
+    static int collectList(lua_State* L);
+
     template <typename M>
     struct Method;
 
@@ -219,6 +239,11 @@ private:
     static bool checkArguments(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
     template <auto Function, typename Self, std::size_t... I>
     static int call(lua_State* L, Self* self, std::index_sequence<I...>);
+    // The way in of a member entry off its fast path: tolua++'s checks of
+    // the whole call (raising their errors), then the object. Kept out of
+    // line, so that each entry's own code stays small.
+    template <typename Class, typename Args, std::size_t... I>
+    [[gnu::noinline]] static Class* enterChecked(lua_State* L, std::index_sequence<I...>);
 
     template <typename T>
     struct IsList : std::false_type {};
@@ -298,7 +323,7 @@ struct BattleScriptBinding::Arg<std::vector<E>> {
 
 template <>
 struct BattleScriptBinding::Result<int> {
-    static void push(lua_State* L, int value, int /*self*/) { tolua_pushnumber(L, static_cast<lua_Number>(value)); }
+    static void push(lua_State* L, int value, int /*self*/) { lua_pushnumber(L, static_cast<lua_Number>(value)); }
 };
 
 template <>
@@ -338,6 +363,9 @@ struct BattleScriptBinding::Result<T*> {
 // A list result: a new copy, which the collector frees; the engine objects
 // it names are kept as above (an entry remembers the objects of the last
 // list it answered, all kept already: the same list again keeps nothing).
+// The copy lives in its userdata's own block (one allocation, no entry in
+// tolua++'s table of collected objects); the list type's collector frees
+// such a copy in place.
 template <typename E>
 struct BattleScriptBinding::Result<std::vector<E>> {
     static void push(lua_State* L, std::vector<E> value, int /*self*/)
@@ -349,17 +377,62 @@ struct BattleScriptBinding::Result<std::vector<E>> {
                 rememberList(L, elements, value.size() * sizeof(E));
             }
         }
-        BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
-        auto* copy = new std::vector<E>(std::move(value));
-        eng::LuaEngineBindings::pushNewUsertype(L, copy, BattleScriptType<std::vector<E>>::name);
-        if (lua_isnil(L, -1)) {
-            BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*copy));
-            delete copy;
+        auto* block = static_cast<InlineList<E>*>(lua_newuserdata(L, sizeof(InlineList<E>)));
+        block->box = nullptr;
+        if (!pushListType(L, BattleScriptType<std::vector<E>>::name)) {
+            lua_pop(L, 1);
+            lua_pushnil(L);
             return;
         }
-        BattleScriptObjects::collect(L, -1);
+        BattleScriptObjects::charge(L, BattleScriptObjects::footprint(value));
+        block->box = new (&block->list) std::vector<E>(std::move(value));
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, TOLUA_NOPEER);
+        lua_setfenv(L, -2);
     }
 };
+
+// The collector of a list type: a copy in its userdata's block is freed in
+// place; any other list goes to tolua++'s collector (upvalue). Every
+// userdata of the type starts with its box; only a copy's box points into
+// its own block (tolua++'s point at objects allocated apart).
+template <typename E>
+int BattleScriptBinding::collectList(lua_State* L)
+{
+    auto* block = static_cast<InlineList<E>*>(lua_touserdata(L, 1));
+    if (block != nullptr && block->box == static_cast<void*>(&block->list)) {
+        auto* list = static_cast<std::vector<E>*>(block->box);
+        BattleScriptObjects::refund(L, BattleScriptObjects::footprint(*list));
+        block->box = nullptr;
+        list->~vector();
+        return 0;
+    }
+    if (lua_isfunction(L, lua_upvalueindex(1))) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_insert(L, 1);
+        lua_call(L, lua_gettop(L) - 1, 0);
+    }
+    return 0;
+}
+
+template <typename E>
+void BattleScriptBinding::collectListsInPlace(lua_State* L)
+{
+    if (!eng::LuaEngineBindings::pushLiteralTypeMetatable(L, BattleScriptType<std::vector<E>>::name)) {
+        return;
+    }
+    lua_pushliteral(L, "__gc");
+    lua_pushliteral(L, "__gc");
+    lua_rawget(L, -3);
+    // A module registered again finds its collector in place already.
+    if (lua_tocfunction(L, -1) == collectList<E>) {
+        lua_pop(L, 3);
+        return;
+    }
+    lua_pushcclosure(L, collectList<E>, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
 
 // --- entries -----------------------------------------------------------------------
 
@@ -420,6 +493,21 @@ int BattleScriptBinding::call(lua_State* L, Self* self, std::index_sequence<I...
     }
 }
 
+template <typename Class, typename Args, std::size_t... I>
+Class* BattleScriptBinding::enterChecked(lua_State* L, std::index_sequence<I...> arguments)
+{
+    tolua_Error error;
+    if (!checkMember<Class, Args>(L, &error, arguments)) {
+        argumentError(L, &error);
+    }
+    auto* self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
+    if (self == nullptr) {
+        selfError(L);
+    }
+    keepSelfType(L, BattleScriptType<Class>::name);
+    return self;
+}
+
 template <auto Function, auto After>
 int BattleScriptBinding::member(lua_State* L)
 {
@@ -446,14 +534,7 @@ int BattleScriptBinding::memberOf(lua_State* L)
         }
     }
     if (self == nullptr) {
-        if (!checkMember<Class, typename M::Args>(L, &error, arguments)) {
-            return argumentError(L, &error);
-        }
-        self = static_cast<Class*>(tolua_tousertype(L, 1, nullptr));
-        if (self == nullptr) {
-            return selfError(L);
-        }
-        keepSelfType(L, BattleScriptType<Class>::name);
+        self = enterChecked<Class, typename M::Args>(L, arguments);
     }
     // Called on the class that declares it: GCC's optimiser otherwise
     // reads a base's member pointer on the bound class as type punning.

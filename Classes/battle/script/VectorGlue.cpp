@@ -7,6 +7,7 @@
 #include "battle/model/QuestCardSprite.h"
 #include "battle/script/BattleScriptBinding.h"
 #include "battle/script/BattleScriptGlue.h"
+#include "platform/script/LuaBindingSeal.h"
 
 #include <cstdio>
 
@@ -193,6 +194,23 @@ struct VectorGlue {
         return 1;
     }
 
+    // The sealed __index's read of a plain list by number (the list at 1,
+    // under exactly its type; the number at 2): an element in range is
+    // pushed as get pushes it; anything else is left to get and its errors.
+    static int readByNumber(lua_State* L)
+    {
+        const List* list = self(L);
+        if (list == nullptr) {
+            return 0;
+        }
+        const int at = eng::LuaEngineBindings::numberToInt(lua_tonumber(L, 2));
+        if (at < 0 || static_cast<std::size_t>(at) >= list->size()) {
+            return 0;
+        }
+        Element<E>::push(L, (*list)[static_cast<std::size_t>(at)], false);
+        return 1;
+    }
+
     static int pushBack(lua_State* L)
     {
         tolua_Error error;
@@ -225,6 +243,8 @@ struct VectorGlue {
         });
         B::constructionEntries<List>(L);
         B::endClass(L);
+        B::collectListsInPlace<E>(L);
+        eng::LuaBindingSeal::setNumberReader(L, type(), readByNumber);
     }
 };
 

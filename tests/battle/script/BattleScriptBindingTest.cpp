@@ -4,6 +4,7 @@
 #include "battle/script/BattleScriptBinding.h"
 #include "battle/script/LuaBattleManager.h"
 #include "platform/engine/base/Ref.h"
+#include "platform/script/LuaStateLimits.h"
 
 #include <tolua++.h>
 
@@ -309,6 +310,84 @@ TEST_F(BattleScriptBindingTest, EveryCardOfAListIsKeptOnce)
     velkaris::LuaConnectionManager::getInstance()->close();
     EXPECT_EQ(added->getReferenceCount(), before);
     EXPECT_EQ(eng::Ref::getLiveCount(), live);
+}
+
+// A list answered to a script is a copy of its own, which it may change,
+// cannot delete, and which counts against the state's memory until the
+// collector frees it; so does a list the script made by calling its class.
+TEST_F(BattleScriptBindingTest, AListAnsweredIsTheScriptsOwnCopyUntilCollected)
+{
+    setGlobal("side", m_self, BattleScriptType<velkaris::QuestCardModel>::name);
+    const eng::LuaStateLimits* limits = eng::LuaStateLimits::of(state());
+    ASSERT_NE(limits, nullptr);
+    // tolua++'s table of the objects it collects keeps the room it grew to.
+    const std::string makeLists = "made = {} for i = 1, 2000 do made[i] = vector_int_() made[i]:push_back(i) end ";
+    ASSERT_EQ(run(makeLists + "made = nil collectgarbage() collectgarbage()"), "");
+    const std::size_t before = limits->getMemoryInUse();
+    ASSERT_EQ(run(makeLists + "held = {} for i = 1, 2000 do held[i] = side:getQuestCardSpriteList() end "
+                  "held[1]:push_back(card) held[2][0] = card"),
+              "");
+    EXPECT_GE(limits->getMemoryInUse(), before + 2000 * (sizeof(std::vector<QuestCardSprite*>) + sizeof(void*)));
+    EXPECT_EQ(eval("held[1]:size()"), "2");
+    EXPECT_EQ(eval("held[3]:size()"), "1");
+    EXPECT_EQ(eval("side:getQuestCardSpriteList():size()"), "1");
+    EXPECT_EQ(eval("held[1][1]:getSpriteId()"), eval("card:getSpriteId()"));
+    EXPECT_EQ(errorOf("held[1]:delete()"),
+              "error in function 'delete': the object is not the script's own (only what 'new' made may be deleted)");
+    EXPECT_EQ(errorOf("grid:unionList(held[1], squares)"),
+              "error in function 'unionList'.\n     argument #2 is 'vector<velkaris::QuestCardSprite*>'; "
+              "'vector<int>' expected.\n");
+    EXPECT_EQ(eval("made[2000][0]"), "2000");
+    ASSERT_EQ(run("held = nil made = nil collectgarbage() collectgarbage()"), "");
+    EXPECT_LT(limits->getMemoryInUse(), before + 2000 * sizeof(void*));
+}
+
+
+// A list read by number is served without tolua++'s lookup only for an
+// element in range of a live list under exactly its type with no fields
+// of its own; every other read gets what tolua++'s way answers.
+TEST_F(BattleScriptBindingTest, AListReadByNumberAnswersOrRefusesAsTolua)
+{
+    setGlobal("side", m_self, BattleScriptType<velkaris::QuestCardModel>::name);
+    lua_State* L = state();
+    *static_cast<void**>(lua_newuserdata(L, sizeof(void*))) = m_card;
+    lua_createtable(L, 0, 1);
+    lua_getglobal(L, "vector_int_");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "forged");
+    ASSERT_EQ(run("cards = side:getQuestCardSpriteList() gone = vector_int_:new() gone:push_back(5) gone:delete() "
+                  "noted = vector_int_() noted:push_back(8) noted.note = 'mine'"),
+              "");
+    const std::string sprite = eval("card:getSpriteId()");
+    struct Case {
+        const char* read;
+        // The value, or the error ("error in function ..." / "invalid 'self' ...").
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"squares[0]", "1"},
+        {"squares[2.7]", "3"},
+        {"squares[0/0]", "1"},
+        {"cards[0]:getSpriteId()", sprite},
+        {"rawequal(cards[0], card)", "true"},
+        {"noted[0]", "8"},
+        {"noted.note", "mine"},
+        {"local _ = squares[3]", "error in function '.geti': index 3 is outside the list (size 3)"},
+        {"local _ = squares[-1]", "error in function '.geti': index -1 is outside the list (size 3)"},
+        {"local _ = squares[1e300]", "error in function '.geti': index 2147483647 is outside the list (size 3)"},
+        {"local _ = cards[1]", "error in function '.geti': index 1 is outside the list (size 1)"},
+        {"local _ = noted[1]", "error in function '.geti': index 1 is outside the list (size 1)"},
+        {"local _ = gone[0]", "invalid 'self' in function 'operator[]'"},
+        {"squares[nil]", "nil"},
+        {"squares['0']", "1"},
+        {"card[0]", "nil"},
+        {"forged[0]", "nil"},
+    };
+    for (const Case& c : cases) {
+        const bool error = c.answer.rfind("error in", 0) == 0 || c.answer.rfind("invalid", 0) == 0;
+        EXPECT_EQ(error ? errorOf(c.read) : eval(c.read), c.answer) << c.read;
+    }
 }
 
 } // namespace
