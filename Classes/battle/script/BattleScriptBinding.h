@@ -152,6 +152,25 @@ public:
     {
         return lua_gettop(L) < index || tolua_isnoobj(L, index, error) != 0;
     }
+    // isType of the object at position 1 for an entry registered by
+    // entries(): its metatable is compared with the one the entry kept on
+    // its first call, with no look-up; otherwise as isType, keeping the
+    // type's metatable when it has exactly that one.
+    static bool isSelfType(lua_State* L, const char* type, tolua_Error* error)
+    {
+        if (lua_getmetatable(L, 1)) {
+            const bool same = lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue)) != 0;
+            lua_pop(L, 1);
+            if (same) {
+                return true;
+            }
+        }
+        if (eng::LuaEngineBindings::hasLiteralType(L, 1, type)) {
+            keepSelfType(L, type);
+            return true;
+        }
+        return tolua_isusertype(L, 1, type, 0, error) != 0;
+    }
 
     // --- entries ---------------------------------------------------------------
     // A member function of the class bound at position 1, its parameters

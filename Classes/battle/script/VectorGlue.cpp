@@ -75,8 +75,8 @@ struct VectorGlue {
     // also a const one.
     static bool isList(lua_State* L, bool constForm, tolua_Error* error)
     {
-        return eng::LuaEngineBindings::hasLiteralType(L, 1, type())
-               || tolua_isusertype(L, 1, constForm ? constType() : type(), 0, error) != 0;
+        return constForm ? B::isSelfType(L, type(), error) || tolua_isusertype(L, 1, constType(), 0, error) != 0
+                         : B::isSelfType(L, type(), error);
     }
 
     // Every list a script holds is its own and counts against the memory

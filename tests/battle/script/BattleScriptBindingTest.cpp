@@ -261,6 +261,18 @@ TEST_F(BattleScriptBindingTest, EveryCallOffTheFastPathMeetsTheFullChecks)
         {"vector_int_.size(card)",
          "error in function 'size'.\n     argument #1 is 'velkaris::QuestCardSprite'; 'const vector<int>' expected.\n"},
         {"squares:size()", "3"},
+        // A list entry that kept its list type's metatable still refuses any other.
+        {"vector_int_.size(cards)", "error in function 'size'.\n     argument #1 is "
+                                    "'vector<velkaris::QuestCardSprite*>'; 'const vector<int>' expected.\n"},
+        {"vector_int_.size(forged)",
+         "error in function 'size'.\n     argument #1 is '[undefined]'; 'const vector<int>' expected.\n"},
+        {"squares:push_back(4) == nil", "true"},
+        {"squares.push_back(cards, 4)", "error in function 'push_back'.\n     argument #1 is "
+                                        "'vector<velkaris::QuestCardSprite*>'; 'vector<int>' expected.\n"},
+        {"squares.clear(grid)", "error in function 'clear'.\n     argument #1 is 'velkaris::QuestMassNormalModel'; "
+                                "'vector<int>' expected.\n"},
+        {"vector_int_.size(nil)", "invalid 'self' in function 'size'"},
+        {"squares:size()", "4"},
     };
     for (const Case& c : cases) {
         const bool error = c.answer.rfind("error in", 0) == 0 || c.answer.rfind("invalid", 0) == 0;
