@@ -114,7 +114,7 @@ void scriptTurn(benchmark::State& state)
     }
 }
 
-BENCHMARK(scriptTurn)->Name("script/turn")->Iterations(1)->Repetitions(3);
+BENCHMARK(scriptTurn)->Name("script/turn")->Iterations(1)->Repetitions(9);
 
 bool addRows()
 {
