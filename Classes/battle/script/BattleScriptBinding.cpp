@@ -45,7 +45,8 @@ void BattleScriptBinding::entries(lua_State* L, std::initializer_list<Entry> lis
         }
         lua_pushnil(L);
         lua_pushnil(L);
-        lua_pushcclosure(L, entry.function, kLastListUpvalue);
+        lua_pushnil(L);
+        lua_pushcclosure(L, entry.function, kEntryUpvalues);
         lua_rawset(L, -3);
     }
 }

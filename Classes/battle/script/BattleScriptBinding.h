@@ -222,6 +222,9 @@ private:
     static constexpr int kLastListUpvalue = 5;
     // An entry answering lists keeps their type's metatable here.
     static constexpr int kListTypeUpvalue = 4;
+    // The userdata a member entry last took as its 'self' by the way in.
+    static constexpr int kLastSelfUpvalue = 6;
+    static constexpr int kEntryUpvalues = 6;
     // Pushes the metatable of the entry's list type (kept after the first
     // look-up); false (nothing pushed) for a type the state does not know.
     static bool pushListType(lua_State* L, const char* type);
@@ -543,13 +546,26 @@ int BattleScriptBinding::memberOf(lua_State* L)
     // The way in for a call on an object of exactly the type, with its
     // arguments and no more: the metatable compared stays above them (the
     // results go on top of it).
-    if (lua_gettop(L) == static_cast<int>(1 + M::count) && lua_getmetatable(L, 1)) {
-        if (lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))
-            && checkArguments<typename M::Args>(L, &error, arguments)) {
-            self = *static_cast<Class**>(lua_touserdata(L, 1));
-        }
-        if (self == nullptr) {
-            lua_settop(L, static_cast<int>(1 + M::count));
+    // The object it was last called on passes at once: that userdata held
+    // the type then, and no userdata of the battle's changes to another type.
+    const int expected = static_cast<int>(1 + M::count);
+    if (lua_gettop(L) == expected) {
+        // (Nil equals the upvalue before a first call: no userdata then.)
+        void* last = nullptr;
+        if (lua_rawequal(L, 1, lua_upvalueindex(kLastSelfUpvalue)) && (last = lua_touserdata(L, 1)) != nullptr) {
+            if (checkArguments<typename M::Args>(L, &error, arguments)) {
+                self = *static_cast<Class**>(last);
+            }
+        } else if (lua_getmetatable(L, 1)) {
+            if (lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))
+                && checkArguments<typename M::Args>(L, &error, arguments)) {
+                self = *static_cast<Class**>(lua_touserdata(L, 1));
+            }
+            lua_settop(L, expected);
+            if (self != nullptr) {
+                lua_pushvalue(L, 1);
+                lua_replace(L, lua_upvalueindex(kLastSelfUpvalue));
+            }
         }
     }
     if (self == nullptr) {

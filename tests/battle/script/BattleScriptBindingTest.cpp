@@ -220,7 +220,7 @@ TEST_F(BattleScriptBindingTest, EveryCallOffTheFastPathMeetsTheFullChecks)
     lua_setglobal(L, "forged");
     ASSERT_EQ(run("made = velkaris.QuestCardSprite:new() gone = velkaris.QuestCardSprite:new() gone:delete() "
                   "cards = vector_velkaris__QuestCardSprite__() owned = velkaris.QuestCardSprite:new() "
-                  "owned.note = 'mine'"),
+                  "owned.note = 'mine' doomed = velkaris.QuestCardSprite:new()"),
               "");
     const std::string card = std::to_string(m_card->getCardId());
     struct Case {
@@ -244,6 +244,15 @@ TEST_F(BattleScriptBindingTest, EveryCallOffTheFastPathMeetsTheFullChecks)
         {"forged:attacked(1)",
          "error in function 'attacked'.\n     argument #1 is '[undefined]'; 'velkaris::QuestCardSprite' expected.\n"},
         {"gone:getCardId()", "invalid 'self' in function 'getCardId'"},
+        // The object an entry was last called on, deleted since or given
+        // other arguments, meets the checks again.
+        {"doomed:getCardId()", "0"},
+        {"(function() doomed:delete() return 'deleted' end)()", "deleted"},
+        {"doomed:getCardId()", "invalid 'self' in function 'getCardId'"},
+        {"card:getCardId()", card},
+        {"card:getCardId(1)", "error in function 'getCardId'.\n     argument #2 is 'number'; '[no object]' expected.\n"},
+        {"card:getCardId()", card},
+        {"velkaris.QuestCardSprite.getCardId(nil)", "invalid 'self' in function 'getCardId'"},
         {"gone:attacked(1)", "invalid 'self' in function 'attacked'"},
         {"gone:getQuestCardAbnormalStatusSummary()", "invalid 'self' in function 'getQuestCardAbnormalStatusSummary'"},
         {"card:attacked(card)", "error in function 'attacked'.\n     argument #2 is 'velkaris::QuestCardSprite'; "
