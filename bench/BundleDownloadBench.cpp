@@ -95,7 +95,7 @@ void bundleFiles(benchmark::State& state, int latencyMilliseconds)
         while (answered < paths.size() && std::chrono::steady_clock::now() < giveUp) {
             // As the host runs its frames: the next one once the answers
             // are in.
-            while (client->getPendingCount() > client->getArrivedCount()
+            while (client->getUnarrivedCount() > 0
                    && std::chrono::steady_clock::now() < giveUp) {
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
             }

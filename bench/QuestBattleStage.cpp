@@ -106,7 +106,7 @@ void waitOnTheWire()
 {
     const eng::HttpClient* client = eng::HttpClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (client->getPendingCount() > client->getArrivedCount() && std::chrono::steady_clock::now() < deadline) {
+    while (client->getUnarrivedCount() > 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }

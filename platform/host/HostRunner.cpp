@@ -401,14 +401,15 @@ void HostRunner::waitForTransfers()
     // transfer still on the wire, or a file write or sync still on the disk:
     // the game would see every answer arrive seconds late. Wait in real time
     // until every one of them has its completion queued for the frame loop,
-    // bounded by the longest time-out a transport sets: each answer then
+    // for 20 s at most (a chosen cap: a slower answer, such as a trickled
+    // one, then arrives that much later in virtual time): each answer then
     // comes in the frame after its request, whether a frame or a touch
     // between frames sent it, however the transfers overlap, so that a
     // run's trace is the same run after run.
     const eng::HttpClient* client = eng::HttpClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     const auto pending = [client] {
-        return client->getPendingCount() > client->getArrivedCount() || eng::FileUtils::getUnpostedCount() > 0;
+        return client->getUnarrivedCount() > 0 || eng::FileUtils::getUnpostedCount() > 0;
     };
     while (pending() && g_stopSignal == 0
            && std::chrono::steady_clock::now() < deadline) {

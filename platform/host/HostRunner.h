@@ -43,7 +43,6 @@ public:
     // one). Unset: each message is logged and dropped.
     void setPageMessageHandler(std::function<void(const std::string&)> handler);
 
-
 private:
     enum class End { Met, TimeUp, ApplicationEnded, Stopped, Stuck };
 

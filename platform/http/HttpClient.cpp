@@ -291,7 +291,6 @@ HttpClient::HttpClient()
       m_readTimeout(60),
       m_transferTimeout(kDefaultTransferTimeout),
       m_sentCount(0),
-      m_pendingCount(0),
       m_arrived(0),
       m_stopping(false),
       m_multi(nullptr),
@@ -329,7 +328,6 @@ void HttpClient::send(HttpRequest* request)
     transfer->readTimeout = m_readTimeout;
     transfer->transferTimeout = m_transferTimeout;
     ++m_sentCount;
-    ++m_pendingCount;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_queued.push_back(transfer.get());
@@ -354,12 +352,22 @@ int HttpClient::getTimeoutForTransfer() const { return m_transferTimeout; }
 
 size_t HttpClient::getSentCount() const { return m_sentCount; }
 
-size_t HttpClient::getPendingCount() const { return m_pendingCount; }
+size_t HttpClient::getPendingCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sent.size();
+}
 
 size_t HttpClient::getArrivedCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_arrived;
+}
+
+size_t HttpClient::getUnarrivedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sent.size() - m_arrived;
 }
 
 void HttpClient::runWorker()
@@ -478,7 +486,6 @@ void HttpClient::deliverNext()
                                                 + pathOf(transfer->url) + " "
                                                 + std::to_string(transfer->code) + " " + seconds
                                                 + (transfer->reason.empty() ? "" : " " + transfer->reason));
-    --m_pendingCount;
 
     // A copy: the callback may replace the request's callback while it runs.
     const HttpRequest::Callback callback = request->getCallback();

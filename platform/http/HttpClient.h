@@ -76,6 +76,9 @@ public:
     // run); less than getPendingCount() while a transfer is queued, on the
     // wire, or over but sent after one that is not.
     size_t getArrivedCount() const;
+    // Requests sent whose completion is not in the frame loop's queue yet:
+    // queued, on the wire, or over behind one that is not.
+    size_t getUnarrivedCount() const;
 
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -98,7 +101,6 @@ private:
     int m_readTimeout;
     int m_transferTimeout;
     size_t m_sentCount;
-    size_t m_pendingCount;
 
     // Shared with the worker, under m_mutex: every transfer sent and not
     // yet delivered, in the order sent (owned here); those of them not on

@@ -488,7 +488,10 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t length, const std::str
     }
     // And the new name is on the disk before the call returns.
     if (sync == Sync::Now) {
-        const int folder = openFileSystemOf(fs::path(path).parent_path().string());
+        // The file's own folder, which the rename just wrote to ("." for a
+        // bare name).
+        const fs::path parent = fs::path(path).parent_path();
+        const int folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ok = folder >= 0 && ::fsync(folder) == 0;
         if (folder >= 0) {
             ::close(folder);

@@ -126,7 +126,7 @@ void KeyValueStore::compact()
         text->release();
     }
     // The file is on the disk under its name before the journal goes.
-    if (FileUtils::getInstance()->writeStringToFile(dictionary->toJsonText(), getFilePath())) {
+    if (dictionary->writeToFile(getFilePath())) {
         FileUtils::getInstance()->removeFile(getJournalPath());
     } else {
         log("KeyValueStore: could not write %s", getFilePath().c_str());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -71,6 +72,14 @@ TEST_F(FileUtilsTest, WritesReplaceTheFileWholeAndLeaveNoTemporary)
     EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable() + "missing/data.bin"));
     EXPECT_FALSE(files->writeStringToFile("x", m_folder.writable())) << "a folder is not replaced";
     EXPECT_TRUE(files->isDirectoryExist(m_folder.writable()));
+
+    // A bare name lives in the working folder, whose entry is synced too.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.writable());
+    const bool written = files->writeStringToFile("here", "bare.txt");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(written) << "a written file is reported as written";
+    EXPECT_EQ(files->getStringFromFile(m_folder.writable() + "bare.txt"), "here");
 }
 
 // Handed to the writer thread, a new file is seen by the next look at its
