@@ -279,7 +279,7 @@ int stringRep(lua_State* L)
     const double count = luaL_checknumber(L, 2);
     if (count > 0) {
         const double bytes = static_cast<double>(size + separator) * count;
-        LuaStateLimits::spend(L, bytes > 1e15 ? static_cast<long long>(1e15) : static_cast<long long>(bytes / 8));
+        LuaStateLimits::spend(L, bytes > 1e15 ? static_cast<long long>(1e15) : static_cast<long long>(bytes / LuaStateLimits::kBytesPerInstruction));
     }
     return callCharged(L);
 }

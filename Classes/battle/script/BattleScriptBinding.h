@@ -92,10 +92,11 @@ VELKARIS_SCRIPT_TYPE(std::vector<QuestCardSkillDto*>, "vector<velkaris::QuestCar
 // The frame of every binding module of the battle scripts, in the tolua++
 // way: registration, the checks of an entry's whole argument list, the
 // conversions, the two error texts and the pushes. An entry is registered
-// as a closure whose upvalues are the metatable of the type its 'self'
-// must have (kept there by its first call), its script name and, when it
-// differs, the native name that the 'self' error gives; so one wrapper
-// serves every entry of its shape.
+// as a closure with kEntryUpvalues upvalues (the k...Upvalue constants
+// below): the metatable of the type its 'self' must have (kept there by its
+// first call), its script name, the native name that the 'self' error gives
+// when it differs, and what it remembers of its answers and its last 'self';
+// so one wrapper serves every entry of its shape.
 class BattleScriptBinding {
 public:
     struct Entry {
@@ -222,7 +223,10 @@ private:
     static constexpr int kLastListUpvalue = 5;
     // An entry answering lists keeps their type's metatable here.
     static constexpr int kListTypeUpvalue = 4;
-    // The userdata a member entry last took as its 'self' by the way in.
+    // The userdata a member entry last took as its 'self' by the way in,
+    // held until the entry is called on another one (as the answers are
+    // held): a script's own object it was called on last is collected only
+    // then, or when the state closes.
     static constexpr int kLastSelfUpvalue = 6;
     static constexpr int kEntryUpvalues = 6;
     // Pushes the metatable of the entry's list type (kept after the first
@@ -239,7 +243,7 @@ private:
     // The bytes of the last list answered (its element pointers).
     static bool isLastList(lua_State* L, const void* elements, std::size_t bytes);
     static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
-    // Keeps the type's metatable for the way in of memberOf; once per entry.
+    // Keeps the type's metatable for the way in of memberOf.
     static void keepSelfType(lua_State* L, const char* type);
 
     // A list result's userdata: tolua++'s box (pointing at the list) and

@@ -281,10 +281,7 @@ void BattleScriptObjects::markScriptMade(lua_State* L, int index)
     if (lua_type(L, index) != LUA_TUSERDATA) {
         return;
     }
-    lua_getfenv(L, index);
-    const bool peer = !lua_rawequal(L, -1, TOLUA_NOPEER);
-    lua_pop(L, 1);
-    if (!peer) {
+    if (!isMarked(L, index)) {
         index = index < 0 ? lua_gettop(L) + index + 1 : index;
         lua_newtable(L);
         lua_setfenv(L, index);
@@ -311,10 +308,7 @@ bool BattleScriptObjects::anchorPart(lua_State* L, int parentIndex)
     if (lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)) {
         return false;
     }
-    lua_getfenv(L, parentIndex);
-    const bool marked = !lua_rawequal(L, -1, TOLUA_NOPEER);
-    lua_pop(L, 1);
-    if (!marked || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
+    if (!isMarked(L, parentIndex) || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
         return false;
     }
     const int part = lua_gettop(L);
