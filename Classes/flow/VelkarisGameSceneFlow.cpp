@@ -89,7 +89,7 @@ void VelkarisGameSceneFlow::openHomeWithTitle()
 void VelkarisGameSceneFlow::openTitle()
 {
     endBattle();
-    eng::Director::getInstance()->replaceScene(TitleScene::createScene());
+    replaceWith(TitleScene::createScene());
 }
 
 KanvoSceneDelegate* VelkarisGameSceneFlow::getHomeScreen() { return WebViewScene::getInstance(); }
@@ -177,7 +177,7 @@ void VelkarisGameSceneFlow::storyBeforeBattleEnded(KanvoSceneDelegate* delegate,
                                                    QuestBattleModel* model)
 {
     const bool tutorial = input != nullptr && input->getIsTutorialFlag();
-    eng::Director::getInstance()->replaceScene(
+    replaceWith(
         QuestNormalBattleScene::createScene(delegate, input, model, false, tutorial));
 }
 
@@ -196,25 +196,25 @@ void VelkarisGameSceneFlow::waveLost(KanvoSceneDelegate* delegate, QuestNormalBa
 void VelkarisGameSceneFlow::openRecoveryConfirm(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                                 QuestBattleModel* model)
 {
-    eng::Director::getInstance()->replaceScene(QuestBattleRecoveryConfirmScene::createScene(delegate, input, model));
+    replaceWith(QuestBattleRecoveryConfirmScene::createScene(delegate, input, model));
 }
 
 void VelkarisGameSceneFlow::openItemUse(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                         QuestBattleModel* model)
 {
-    eng::Director::getInstance()->replaceScene(QuestBattleItemUseConfirmScene::createScene(delegate, input, model));
+    replaceWith(QuestBattleItemUseConfirmScene::createScene(delegate, input, model));
 }
 
 void VelkarisGameSceneFlow::openCoinPurchase(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                              QuestBattleModel* model)
 {
-    eng::Director::getInstance()->replaceScene(QuestBattleVonuCoinPurchaseScene::createScene(delegate, input, model));
+    replaceWith(QuestBattleVonuCoinPurchaseScene::createScene(delegate, input, model));
 }
 
 void VelkarisGameSceneFlow::resumeBattle(KanvoSceneDelegate* delegate, QuestNormalBattleInputDto* input,
                                          QuestBattleModel* model)
 {
-    eng::Director::getInstance()->replaceScene(
+    replaceWith(
         QuestNormalBattleScene::createScene(delegate, input, model, true, false));
 }
 
@@ -289,13 +289,13 @@ void VelkarisGameSceneFlow::endBattle()
 void VelkarisGameSceneFlow::openRecordsSend(KanvoSceneDelegate* delegate)
 {
     endBattle();
-    eng::Director::getInstance()->replaceScene(S2logSendScene::createScene(delegate));
+    replaceWith(S2logSendScene::createScene(delegate));
 }
 
 void VelkarisGameSceneFlow::openTutorialClear(KanvoSceneDelegate* delegate)
 {
     endBattle();
-    eng::Director::getInstance()->replaceScene(TutorialClearScene::createScene(delegate));
+    replaceWith(TutorialClearScene::createScene(delegate));
 }
 
 // --- the home screen's own -------------------------------------------------------------------------------------

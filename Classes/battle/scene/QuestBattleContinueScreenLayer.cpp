@@ -5,6 +5,7 @@
 #include "platform/engine/base/Logging.h"
 #include "ui/VelkarisLayerUtils.h"
 #include "ui/VelkarisLoadingLayer.h"
+#include "ui/VelkarisSceneFlow.h"
 
 namespace velkaris {
 
@@ -40,6 +41,32 @@ VelkarisLoadingLayer* QuestBattleContinueScreenLayer::startLoading(int requestTy
     loading.start = start;
     loading.retained = true;
     return VelkarisLayerUtils::showLoadingLayer(this, this, requestType, &m_loadingLayer, loading);
+}
+
+bool QuestBattleContinueScreenLayer::leave()
+{
+    if (m_isLeaving) {
+        return false;
+    }
+    m_isLeaving = true;
+    return true;
+}
+
+void QuestBattleContinueScreenLayer::forgetBattle()
+{
+    m_isLeaving = true;
+    m_battleModel = nullptr;
+    m_battleInput = nullptr;
+}
+
+void QuestBattleContinueScreenLayer::leaveToMyPage()
+{
+    if (m_isLeaving) {
+        return;
+    }
+    forgetBattle();
+    VelkarisSceneFlow::getInstance()->closeNativeScreen();
+    onClickKanvoMenuButton(kMyPage, "");
 }
 
 void QuestBattleContinueScreenLayer::onStopLoading() { eng::log("%s::onStopLoading", m_screenName); }

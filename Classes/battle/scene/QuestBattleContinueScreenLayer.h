@@ -53,6 +53,13 @@ protected:
     // (its delegate operation sends the request) when start holds. Null when
     // none could be made; the kept one stays then.
     VelkarisLoadingLayer* startLoading(int requestType, bool start = true);
+    // Once: true when this call starts the way out.
+    bool leave();
+    // Leaving: the battle is the flow's to end, the screen forgets it.
+    void forgetBattle();
+    // Once: the native screen closed (the flow ends the battle), then my
+    // page.
+    void leaveToMyPage();
     // Puts up a question heard by listener, hidden when answered, and keeps
     // it in *shown; a question that could not be made changes nothing.
     template <class Dialog, class Listener>

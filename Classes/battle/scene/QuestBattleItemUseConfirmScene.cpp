@@ -7,7 +7,6 @@
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/scene/QuestBattleItemUseConfirmLayer.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
 #include "ui/VelkarisLoadingLayer.h"
@@ -112,27 +111,7 @@ void QuestBattleItemUseConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameRet
 
 void QuestBattleItemUseConfirmScene::onHttpJsonRequestFailed_QuestBattleGameRetryNetworkManager(int) {}
 
-void QuestBattleItemUseConfirmScene::onReconnectCancelled(int)
-{
-    if (m_isLeaving) {
-        return;
-    }
-    m_isLeaving = true;
-    // Leaving for my page ends the battle.
-    m_battleModel = nullptr;
-    m_battleInput = nullptr;
-    VelkarisSceneFlow::getInstance()->closeNativeScreen();
-    onClickKanvoMenuButton(kMyPage, "");
-}
-
-bool QuestBattleItemUseConfirmScene::leave()
-{
-    if (m_isLeaving) {
-        return false;
-    }
-    m_isLeaving = true;
-    return true;
-}
+void QuestBattleItemUseConfirmScene::onReconnectCancelled(int) { leaveToMyPage(); }
 
 QuestBattleItemUseConfirmLayer* QuestBattleItemUseConfirmScene::getDialog() const { return m_dialog; }
 

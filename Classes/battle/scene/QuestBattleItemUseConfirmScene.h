@@ -58,8 +58,6 @@ public:
 
 private:
     void runRequest(int requestType);
-    // Once: true when this call starts the way out.
-    bool leave();
 
     QuestBattleItemUseConfirmLayer* m_dialog = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
 #include "battle/scene/QuestBattleRecoveryConfirmLayer.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "common/ui/CommonSoundManager.h"
 #include "platform/effects/Player.h"
 #include "platform/engine/actions/CallFunc.h"
@@ -165,7 +164,7 @@ void QuestBattleRecoveryConfirmScene::onHttpJsonRequestSuccess_QuestBattleGameOv
     }
     // The flow makes the map while the battle is still whole, then ends it.
     VelkarisSceneFlow::getInstance()->battleGivenUp(m_sceneDelegate);
-    leaveBattle();
+    forgetBattle();
     SingletonUserCache::getInstance()->clearRecoveryId();
 }
 
@@ -185,30 +184,6 @@ void QuestBattleRecoveryConfirmScene::onReconnectStart(int requestType)
 }
 
 void QuestBattleRecoveryConfirmScene::onReconnectCancelled(int) { leaveToMyPage(); }
-
-void QuestBattleRecoveryConfirmScene::leaveToMyPage()
-{
-    if (m_isLeaving) {
-        return;
-    }
-    // Leaving for my page ends the battle.
-    leaveBattle();
-    VelkarisSceneFlow::getInstance()->closeNativeScreen();
-    onClickKanvoMenuButton(kMyPage, "");
-}
-
-void QuestBattleRecoveryConfirmScene::leaveBattle()
-{
-    m_isLeaving = true;
-    release();
-}
-
-void QuestBattleRecoveryConfirmScene::release()
-{
-    // The flow ends the battle, and the script state with it.
-    m_battleModel = nullptr;
-    m_battleInput = nullptr;
-}
 
 void QuestBattleRecoveryConfirmScene::onHttpMsgPackRequestSuccess_S2LogUploadNetworkManagerDelegate(int resultType)
 {

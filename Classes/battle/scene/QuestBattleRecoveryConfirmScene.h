@@ -77,17 +77,10 @@ public:
     void palyRetireVoice();
     // The failure animation has ended: the curtain, then the give-up.
     void ssbpEndRemoveCallBack(fx::Player* player);
-    // Lets go of the battle the scene borrowed (not the engine's reference
-    // count); the flow's hand-over that leaves it ends it.
-    void release();
-
     QuestBattleRecoveryConfirmLayer* getRecoveryConfirmLayer() const;
 
 private:
     void sendGiveUp();
-    // Leaving: no further way out, the battle let go.
-    void leaveBattle();
-    void leaveToMyPage();
 
     QuestBattleRecoveryConfirmLayer* m_recoveryConfirmLayer = nullptr;
 };

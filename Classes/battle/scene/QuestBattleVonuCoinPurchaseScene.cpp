@@ -6,7 +6,6 @@
 #include "battle/model/QuestBattleModel.h"
 #include "battle/model/QuestBattleTrace.h"
 #include "battle/model/QuestNormalBattleInputDto.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleVonuCoinPurchaseLayer.h"
 #include "platform/engine/base/Logging.h"
 #include "platform/engine/nodes/Scene.h"
@@ -115,27 +114,6 @@ void QuestBattleVonuCoinPurchaseScene::onVelkarisDialogOneBtnLeftButton() { leav
 
 void QuestBattleVonuCoinPurchaseScene::onReconnectCancelled(int) { leaveToMyPage(); }
 
-void QuestBattleVonuCoinPurchaseScene::leaveToMyPage()
-{
-    if (m_isLeaving) {
-        return;
-    }
-    m_isLeaving = true;
-    // Leaving for my page ends the battle.
-    m_battleModel = nullptr;
-    m_battleInput = nullptr;
-    VelkarisSceneFlow::getInstance()->closeNativeScreen();
-    onClickKanvoMenuButton(kMyPage, "");
-}
-
-bool QuestBattleVonuCoinPurchaseScene::leave()
-{
-    if (m_isLeaving) {
-        return false;
-    }
-    m_isLeaving = true;
-    return true;
-}
 
 QuestBattleVonuCoinPurchaseLayer* QuestBattleVonuCoinPurchaseScene::getDialog() const { return m_dialog; }
 

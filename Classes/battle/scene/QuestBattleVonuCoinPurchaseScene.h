@@ -65,11 +65,6 @@ public:
 
 private:
     void runRequest(int requestType);
-    // Once: true when this call starts the way out.
-    bool leave();
-    // Pops the scene, the battle let go and its script state closed, and
-    // asks for my page.
-    void leaveToMyPage();
 
     QuestBattleVonuCoinPurchaseLayer* m_dialog = nullptr;
     VelkarisDialogOneBtnLayer* m_notice = nullptr;

@@ -20,7 +20,6 @@
 #include "battle/scene/QuestBattleCardStatusLayer.h"
 #include "battle/scene/QuestBattleMenuDialogLayer.h"
 #include "battle/scene/QuestBattlePhaseEndDialogLayer.h"
-#include "battle/scene/QuestBattleSceneUtils.h"
 #include "battle/scene/QuestBattleTutorialNarrationPlayer.h"
 #include "battle/scene/SkillClassErrorDialogLayer.h"
 #include "battle/script/LuaBattleManager.h"
