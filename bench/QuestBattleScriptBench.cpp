@@ -4,13 +4,14 @@
 // work with the bindings replaced by plain Lua tables in the same state.
 //
 // The battle is played twice, the same way (the same seeds, the same
-// touches): once only timed, once recorded; the recorded turn is played
-// again on plain tables once, right after it, while its state is open: a
-// cold play beside a cold play (played again and again, the plain turn
-// would run warm). The plain tables answer at once what the entries worked
-// out, so the floor with the records adds the time the record writes took
-// in the timed play: native work that plain Lua would have to do too. The
-// turn shown is the one with the most bound calls.
+// touches): once only timed, once recorded. In the recorded play each call
+// of a turn is played again on plain tables, alone and once, after a frame
+// of the next turn: a cold call beside a cold call, as each call of the
+// timed play came after frames (played back to back, the plain calls would
+// find the caches warm from each other). The plain tables answer at once
+// what the entries worked out, so the floor with the records adds the time
+// the record writes took in the timed play: native work that plain Lua
+// would have to do too. The turn shown is the one with the most bound calls.
 #include "FloorTable.h"
 #include "QuestBattleScriptProbe.h"
 #include "QuestBattleStage.h"
@@ -32,6 +33,7 @@ struct TurnCost {
     int calls = 0;
     int entryCalls = 0;
     double plainNanoseconds = 0.0;
+    int replayed = 0;
     std::string replayFailure;
 };
 
@@ -60,19 +62,39 @@ void scriptTurn(benchmark::State& state)
             break;
         }
 
-        // Recorded, each turn played again on plain tables once it is over.
+        // Recorded; once a turn is over, its calls are played again on plain
+        // tables one per frame.
         std::map<int, TurnCost> recorded;
-        hooks.scriptsLoaded = [&probeFailure](lua_State* L) {
+        lua_State* scripts = nullptr;
+        int replaying = 0;
+        hooks.scriptsLoaded = [&probeFailure, &scripts](lua_State* L) {
+            scripts = L;
             QuestBattleScriptProbe::install(L, true, "", &probeFailure);
         };
-        hooks.turn = [&recorded](lua_State* L, int turn) {
+        hooks.turn = [&recorded, &replaying](lua_State* L, int turn) {
             if (turn > 1) {
                 TurnCost& cost = recorded[turn - 1];
                 cost.calls = QuestBattleScriptProbe::getTurnCalls(L, turn - 1);
                 cost.entryCalls = QuestBattleScriptProbe::getTurnEntryCalls(L, turn - 1);
-                QuestBattleScriptProbe::replay(L, turn - 1, &cost.plainNanoseconds, &cost.replayFailure);
+                replaying = QuestBattleScriptProbe::prepareReplay(L, turn - 1, &cost.replayFailure) ? turn - 1 : 0;
             }
             QuestBattleScriptProbe::beginTurn(L, turn);
+        };
+        hooks.frame = [&recorded, &replaying, &scripts](double, double) {
+            if (replaying == 0) {
+                return;
+            }
+            TurnCost& cost = recorded[replaying];
+            double nanoseconds = 0.0;
+            if (!QuestBattleScriptProbe::replayCall(scripts, replaying, cost.replayed + 1, &nanoseconds,
+                                                    &cost.replayFailure)) {
+                replaying = 0;
+                return;
+            }
+            cost.plainNanoseconds += nanoseconds;
+            if (++cost.replayed == cost.calls) {
+                replaying = 0;
+            }
         };
         if (!stage->play(hooks, &reason) || !probeFailure.empty()) {
             state.SkipWithError((reason.empty() ? probeFailure : reason).c_str());
@@ -89,6 +111,10 @@ void scriptTurn(benchmark::State& state)
             if (!entry.second.replayFailure.empty()) {
                 reason = "turn " + std::to_string(entry.first) + ": " + entry.second.replayFailure;
                 break;
+            }
+            // The last turn's calls may still wait for frames when the battle ends.
+            if (entry.second.replayed != entry.second.calls) {
+                continue;
             }
             if (chosen == 0 || entry.second.entryCalls > recorded[chosen].entryCalls) {
                 chosen = entry.first;

@@ -25,7 +25,7 @@ int threadCpu(lua_State* L)
 // the probe's table. Plain Lua, run as the state's own code.
 const char* const kProbe = R"lua(
 local types, clock, record, timedEntry = ...
-local P = { recording = record, turn = 0, seed = 0, turns = {}, cpu = {}, count = {}, entryCpu = {}, originals = {} }
+local P = { recording = record, turn = 0, seed = 0, turns = {}, cpu = {}, count = {}, entryCpu = {}, originals = {}, replays = {} }
 local GLOBALS = {
   "createAiLogEnemyMove", "createAiLogEnemyMoveTutorial", "createAiLogSelfAction",
   "createAiLogSelfActionTutorial", "createAiLogEnemyAction", "createTurnBehindAiLogSelfAction",
@@ -58,14 +58,20 @@ for _, name in ipairs(GLOBALS) do
     P.originals[name] = f
     _G[name] = function(...)
       local k = P.turn
+      local index = (P.count[k] or 0) + 1
+      local call
       if P.recording then
-        local calls = turnLog(k).calls
-        calls[#calls + 1] = { name = name, n = select("#", ...), ... }
+        local log = turnLog(k)
+        call = { name = name, n = select("#", ...), first = log.n + 1, draws = P.draws, ... }
+        log.calls[index] = call
       end
       local start = clock()
       f(...)
       P.cpu[k] = (P.cpu[k] or 0) + (clock() - start)
-      P.count[k] = (P.count[k] or 0) + 1
+      P.count[k] = index
+      if call ~= nil then
+        call.last = turnLog(k).n
+      end
     end
   end
 end
@@ -132,9 +138,22 @@ if record then
   end
 end
 
+-- Recording, the random numbers drawn since the turn began are counted, so
+-- that a call played again alone starts from the draws it met.
+local random = math.random
+P.draws = 0
+local function countedRandom(...)
+  P.draws = P.draws + 1
+  return random(...)
+end
+if record then
+  math.random = countedRandom
+end
+
 function P.beginTurn(k)
   P.turn = k
   P.seed = 7000 + k
+  P.draws = 0
   math.randomseed(P.seed)
 end
 
@@ -146,8 +165,9 @@ function P.entriesOf(k)
   return log == nil and 0 or log.n + #log.geti
 end
 
--- The turn again, on plain tables: a function that plays it and answers
--- the CPU time of its calls, or nil and why.
+-- A call of the turn again, on plain tables, alone: the wave's main and
+-- then the call, as the scripts met them. P.replayOf(k) answers a function
+-- that plays call i and answers the CPU time of it, or nil and why.
 function P.replayOf(k)
   local log = P.turns[k]
   if log == nil or log.main == nil or #log.calls == 0 then
@@ -192,7 +212,7 @@ function P.replayOf(k)
     for j = 1, call.n do
       args[j] = proxy(call[j])
     end
-    calls[i] = { fn = P.originals[call.name], args = args }
+    calls[i] = { fn = P.originals[call.name], args = args, first = call.first, last = call.last, draws = call.draws }
   end
   local mainArgs = { n = log.main.n }
   for j = 1, log.main.n do
@@ -202,26 +222,34 @@ function P.replayOf(k)
   for name in pairs(velkaris) do
     module[name] = setmetatable({}, plain)
   end
-  local function body()
-    local spent = 0
-    for i = 1, #calls do
-      local call = calls[i]
-      local start = clock()
-      call.fn(unpack(call.args, 1, call.args.n))
-      spent = spent + (clock() - start)
+  return function(i)
+    local call = calls[i]
+    if call == nil then
+      return nil, "turn " .. k .. " has no call " .. tostring(i)
     end
-    return spent
-  end
-  return function()
-    pos, diverged = 1, nil
+    pos, diverged = call.first, nil
     local recording = P.recording
     P.recording = false
-    math.randomseed(log.seed)
     local real = velkaris
     velkaris = module
     P.originals.main(unpack(mainArgs, 1, mainArgs.n))
-    local ok, spent = pcall(body)
+    math.random = random
+    math.randomseed(log.seed)
+    for _ = 1, call.draws do
+      random()
+    end
+    local ok, spent = pcall(function()
+      local start = clock()
+      call.fn(unpack(call.args, 1, call.args.n))
+      return clock() - start
+    end)
     velkaris = real
+    -- The play goes on from the draws it had made.
+    math.randomseed(P.seed)
+    for _ = 1, P.draws do
+      random()
+    end
+    math.random = countedRandom
     if P.mainArgs ~= nil then
       P.originals.main(unpack(P.mainArgs, 1, P.mainArgs.n))
     end
@@ -229,15 +257,41 @@ function P.replayOf(k)
     if not ok then
       return nil, tostring(spent)
     end
-    if diverged == nil and pos ~= log.n + 1 then
+    if diverged == nil and pos ~= call.last + 1 then
       diverged = pos
     end
     if diverged ~= nil then
-      return nil, "the turn played again left the recorded calls at call " .. diverged .. " of " .. log.n
-        .. " (" .. tostring(names[diverged]) .. ")"
+      return nil, "call " .. i .. " of turn " .. k .. " played again left the recorded calls at call " .. diverged
+        .. " of " .. log.n .. " (" .. tostring(names[diverged]) .. ")"
     end
     return spent
   end
+end
+
+-- Makes the player of turn k's calls (before the frames that play them).
+function P.prepareReplay(k)
+  if P.replays[k] == nil then
+    local play, why = P.replayOf(k)
+    if play == nil then
+      return why
+    end
+    P.replays[k] = play
+  end
+  return nil
+end
+
+-- Plays call i of turn k again (its player made on the first call).
+function P.replayCall(k, i)
+  local play = P.replays[k]
+  if play == nil then
+    local why
+    play, why = P.replayOf(k)
+    if play == nil then
+      return nil, why
+    end
+    P.replays[k] = play
+  end
+  return play(i)
 end
 
 return P
@@ -389,34 +443,44 @@ int QuestBattleScriptProbe::getTurnEntryCalls(lua_State* L, int turn)
     return static_cast<int>(callNumber(L, "entriesOf", turn));
 }
 
-bool QuestBattleScriptProbe::replay(lua_State* L, int turn, double* nanoseconds, std::string* error)
+bool QuestBattleScriptProbe::prepareReplay(lua_State* L, int turn, std::string* error)
 {
-    if (!pushFunction(L, "replayOf")) {
+    if (!pushFunction(L, "prepareReplay")) {
         *error = "the probe is not installed";
         return false;
     }
     lua_pushinteger(L, turn);
-    if (lua_pcall(L, 1, 2, 0) != 0) {
+    if (lua_pcall(L, 1, 1, 0) != 0) {
         *error = popError(L);
         return false;
     }
-    if (!lua_isfunction(L, -2)) {
+    const bool made = lua_isnil(L, -1);
+    if (!made) {
         *error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the turn cannot be played again";
-        lua_pop(L, 2);
-        return false;
     }
     lua_pop(L, 1);
-    // Under the limits of a call from the game, as the turn it plays again
+    return made;
+}
+
+bool QuestBattleScriptProbe::replayCall(lua_State* L, int turn, int call, double* nanoseconds, std::string* error)
+{
+    if (!pushFunction(L, "replayCall")) {
+        *error = "the probe is not installed";
+        return false;
+    }
+    lua_pushinteger(L, turn);
+    lua_pushinteger(L, call);
+    // Under the limits of a call from the game, as the call it plays again
     // ran: the instruction budget's count hook looks at every instruction.
     eng::LuaStateLimits::beginCall(L);
-    const int status = lua_pcall(L, 0, 2, 0);
+    const int status = lua_pcall(L, 2, 2, 0);
     eng::LuaStateLimits::endCall(L);
     if (status != 0) {
         *error = popError(L);
         return false;
     }
     if (!lua_isnumber(L, -2)) {
-        *error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the turn played again failed";
+        *error = lua_isstring(L, -1) ? lua_tostring(L, -1) : "the call played again failed";
         lua_pop(L, 2);
         return false;
     }

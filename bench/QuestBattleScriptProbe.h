@@ -22,7 +22,7 @@ public:
     // state has no globals to watch.
     static bool install(lua_State* L, bool record, const std::string& timedEntry, std::string* error);
     // The calls from now on are turn's; the scripts' random numbers start
-    // from a seed of the turn's (so that a turn played again draws the same).
+    // from a seed of the turn's (so that a call played again draws the same).
     static void beginTurn(lua_State* L, int turn);
     // CPU time in the watched globals during turn (nanoseconds).
     static double getTurnNanoseconds(lua_State* L, int turn);
@@ -32,10 +32,17 @@ public:
     static int getTurnCalls(lua_State* L, int turn);
     // Recorded calls of bound entries during turn (list items included).
     static int getTurnEntryCalls(lua_State* L, int turn);
-    // Plays turn again on plain tables, once (as cold as the play it stands
-    // beside); the CPU time of its calls. False, with why, when it could not
-    // be played or did not make the recorded calls in their order.
-    static bool replay(lua_State* L, int turn, double* nanoseconds, std::string* error);
+    // Makes what plays turn's calls again; the play's own collector pays for
+    // it during the frames before the first call is played. False, with
+    // why, when the turn cannot be played again.
+    static bool prepareReplay(lua_State* L, int turn, std::string* error);
+    // Plays the call-th watched call of turn (from 1) again on plain
+    // tables, alone: the wave's main, then the call; the CPU time of the
+    // call. Played once per call, each where a frame has just run, as each
+    // call of the play it stands beside came after frames. False, with why,
+    // when it could not be played or did not make its recorded calls in
+    // their order.
+    static bool replayCall(lua_State* L, int turn, int call, double* nanoseconds, std::string* error);
 
 private:
     QuestBattleScriptProbe() = delete;
