@@ -49,8 +49,20 @@ void pushMapped(lua_State* L, void* key, int index)
     lua_remove(L, -2);
 }
 
-// __index of a bound type (upvalue: tolua++'s own): objects do not show the
-// reserved fields of their class table.
+// True when a text key may read as a number (lua_isnumber looked at it
+// whole): a name that starts with a letter other than those of "inf" and
+// "nan", or with an underscore, never does.
+bool mayBeNumeric(const char* key)
+{
+    const char c = key[0];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return !(c == '_' || (letter && c != 'i' && c != 'I' && c != 'n' && c != 'N'));
+}
+
+// __index of a bound type (upvalues: tolua++'s own, the type's reader by
+// number or nil): objects do not show the reserved fields of their class
+// table. Each closure is the __index of one metatable only, so the object
+// it is called for has exactly that type.
 int filteredIndex(lua_State* L)
 {
     const int keyType = lua_type(L, 2);
@@ -66,28 +78,22 @@ int filteredIndex(lua_State* L)
         lua_getfenv(L, 1);
         const bool noPeer = lua_rawequal(L, -1, TOLUA_NOPEER) != 0;
         lua_pop(L, 1);
+        if (noPeer && keyType == LUA_TNUMBER) {
+            lua_CFunction reader = lua_tocfunction(L, lua_upvalueindex(2));
+            if (reader != nullptr && reader(L) == 1) {
+                return 1;
+            }
+            lua_settop(L, 2);
+        }
         if (noPeer && lua_getmetatable(L, 1)) {
             if (keyType == LUA_TSTRING) {
                 lua_pushvalue(L, 2);
                 lua_rawget(L, -2);
                 // tolua++ reads a numeric text as an index.
-                if (!lua_isnil(L, -1) && !lua_isnumber(L, 2)) {
+                if (!lua_isnil(L, -1) && !(mayBeNumeric(lua_tostring(L, 2)) && lua_isnumber(L, 2))) {
                     return 1;
                 }
             } else {
-                lua_pushlightuserdata(L, &g_numberReaderKey);
-                lua_rawget(L, -2);
-                lua_CFunction reader = lua_tocfunction(L, -1);
-                if (reader != nullptr) {
-                    lua_settop(L, 2);
-                    if (reader(L) == 1) {
-                        return 1;
-                    }
-                    lua_settop(L, 2);
-                    lua_getmetatable(L, 1);
-                } else {
-                    lua_pop(L, 1);
-                }
                 lua_pushliteral(L, ".geti");
                 lua_rawget(L, -2);
                 if (lua_isfunction(L, -1)) {
@@ -577,7 +583,9 @@ void sealType(lua_State* L, int metatable)
         lua_pop(L, 1);
         lua_pushliteral(L, "__index");
         lua_rawgeti(L, events, 1);
-        lua_pushcclosure(L, filteredIndex, 1);
+        lua_pushlightuserdata(L, &g_numberReaderKey);
+        lua_rawget(L, metatable);
+        lua_pushcclosure(L, filteredIndex, 2);
         lua_rawset(L, metatable);
         lua_pushliteral(L, "__newindex");
         lua_rawgeti(L, events, 2);
@@ -766,6 +774,15 @@ void LuaBindingSeal::setNumberReader(lua_State* L, const char* type, lua_CFuncti
             lua_pushnil(L);
         }
         lua_rawset(L, -3);
+        // A type sealed already reads with the new reader at once.
+        lua_pushliteral(L, "__index");
+        lua_rawget(L, -2);
+        if (lua_tocfunction(L, -1) == filteredIndex) {
+            lua_pushlightuserdata(L, &g_numberReaderKey);
+            lua_rawget(L, -3);
+            lua_setupvalue(L, -2, 2);
+        }
+        lua_pop(L, 1);
     }
     lua_pop(L, 1);
 }

@@ -104,6 +104,38 @@ int BattleScriptBinding::refuse(lua_State* L, const char* reason)
     return luaL_error(L, "error in function '%s': %s", upvalueName(L, kNameUpvalue), reason);
 }
 
+void* BattleScriptBinding::takeSelf(lua_State* L, int expected)
+{
+    if (lua_gettop(L) != expected) {
+        return nullptr;
+    }
+    // That userdata held the type then, and no userdata of the battle's
+    // changes to another type. (Nil equals the upvalue before a first call:
+    // no userdata then.)
+    if (lua_rawequal(L, 1, lua_upvalueindex(kLastSelfUpvalue))) {
+        void* const* first = static_cast<void* const*>(lua_touserdata(L, 1));
+        return first != nullptr ? *first : nullptr;
+    }
+    if (!lua_getmetatable(L, 1)) {
+        return nullptr;
+    }
+    const bool same = lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue)) != 0;
+    lua_settop(L, expected);
+    void* const* block = same ? static_cast<void* const*>(lua_touserdata(L, 1)) : nullptr;
+    if (block == nullptr || *block == nullptr) {
+        return nullptr;
+    }
+    return *block;
+}
+
+void BattleScriptBinding::keepSelf(lua_State* L)
+{
+    if (lua_isnil(L, lua_upvalueindex(kLastSelfUpvalue)) && lua_type(L, 1) == LUA_TUSERDATA) {
+        lua_pushvalue(L, 1);
+        lua_replace(L, lua_upvalueindex(kLastSelfUpvalue));
+    }
+}
+
 void BattleScriptBinding::keepSelfType(lua_State* L, const char* type)
 {
     if (eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
@@ -129,8 +161,6 @@ bool BattleScriptBinding::pushAnswer(lua_State* L, void* object)
     lua_rawget(L, answers);
     const auto* box = static_cast<void* const*>(lua_touserdata(L, -1));
     if (box != nullptr && *box == object) {
-        lua_pushvalue(L, -1);
-        lua_replace(L, lua_upvalueindex(kLastAnswerUpvalue));
         return true;
     }
     lua_pop(L, 1);

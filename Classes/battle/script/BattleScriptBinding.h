@@ -216,8 +216,10 @@ private:
     static constexpr int kNativeNameUpvalue = 3;
     // What an entry remembers of its answers: the userdata of the objects
     // of the battle's own it answered, by address ([1]: the metatable they
-    // were answered under), and the last of them; or (an entry answering
-    // lists of engine objects) the bytes of the last list.
+    // were answered under), and the last one it remembered (answered again
+    // with one comparison, as an entry answering one object always is);
+    // or (an entry answering lists of engine objects) the bytes of the last
+    // list.
     static constexpr int kAnswersUpvalue = 4;
     static constexpr int kLastAnswerUpvalue = 5;
     static constexpr int kLastListUpvalue = 5;
@@ -245,6 +247,9 @@ private:
     static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
     // Keeps the type's metatable for the way in of memberOf.
     static void keepSelfType(lua_State* L, const char* type);
+    // Keeps the userdata at position 1 as the entry's first 'self', when it
+    // has none yet.
+    static void keepSelf(lua_State* L);
 
     // A list result's userdata: tolua++'s box (pointing at the list) and
     // the list itself.
@@ -265,6 +270,12 @@ private:
     static bool checkArguments(lua_State* L, tolua_Error* error, std::index_sequence<I...>);
     template <auto Function, typename Self, std::size_t... I>
     static int call(lua_State* L, Self* self, std::index_sequence<I...>);
+    // The way in of a member entry for a call with its count of values
+    // (expected): the object of the userdata at position 1 when that is the
+    // userdata the entry last took, or has exactly the metatable the entry
+    // kept (it is then the one taken last); else null. One function for
+    // every entry, so that the code a turn runs through stays small.
+    static void* takeSelf(lua_State* L, int expected);
     // The way in of a member entry off its fast path: tolua++'s checks of
     // the whole call (raising their errors), then the object. Kept out of
     // line, so that each entry's own code stays small.
@@ -531,6 +542,7 @@ Class* BattleScriptBinding::enterChecked(lua_State* L, std::index_sequence<I...>
         selfError(L);
     }
     keepSelfType(L, BattleScriptType<Class>::name);
+    keepSelf(L);
     return self;
 }
 
@@ -548,29 +560,10 @@ int BattleScriptBinding::memberOf(lua_State* L)
     tolua_Error error;
     Class* self = nullptr;
     // The way in for a call on an object of exactly the type, with its
-    // arguments and no more: the metatable compared stays above them (the
-    // results go on top of it).
-    // The object it was last called on passes at once: that userdata held
-    // the type then, and no userdata of the battle's changes to another type.
-    const int expected = static_cast<int>(1 + M::count);
-    if (lua_gettop(L) == expected) {
-        // (Nil equals the upvalue before a first call: no userdata then.)
-        void* last = nullptr;
-        if (lua_rawequal(L, 1, lua_upvalueindex(kLastSelfUpvalue)) && (last = lua_touserdata(L, 1)) != nullptr) {
-            if (checkArguments<typename M::Args>(L, &error, arguments)) {
-                self = *static_cast<Class**>(last);
-            }
-        } else if (lua_getmetatable(L, 1)) {
-            if (lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))
-                && checkArguments<typename M::Args>(L, &error, arguments)) {
-                self = *static_cast<Class**>(lua_touserdata(L, 1));
-            }
-            lua_settop(L, expected);
-            if (self != nullptr) {
-                lua_pushvalue(L, 1);
-                lua_replace(L, lua_upvalueindex(kLastSelfUpvalue));
-            }
-        }
+    // arguments and no more.
+    void* object = takeSelf(L, static_cast<int>(1 + M::count));
+    if (object != nullptr && checkArguments<typename M::Args>(L, &error, arguments)) {
+        self = static_cast<Class*>(object);
     }
     if (self == nullptr) {
         self = enterChecked<Class, typename M::Args>(L, arguments);

@@ -305,10 +305,11 @@ void BattleScriptObjects::push(lua_State* L, void* object, const char* type, int
 
 bool BattleScriptObjects::anchorPart(lua_State* L, int parentIndex)
 {
-    if (lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)) {
+    // The battle's own parents (unmarked) are nearly all: looked at first.
+    if (!isMarked(L, parentIndex) || lua_isnil(L, -1) || lua_rawequal(L, -1, parentIndex)) {
         return false;
     }
-    if (!isMarked(L, parentIndex) || !(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
+    if (!(isScriptMade(L, objectOf(L, parentIndex)) || isPart(L, parentIndex))) {
         return false;
     }
     const int part = lua_gettop(L);
