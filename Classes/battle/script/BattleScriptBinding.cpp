@@ -112,17 +112,20 @@ void* BattleScriptBinding::takeSelf(lua_State* L, int expected)
     // That userdata held the type then, and no userdata of the battle's
     // changes to another type. (Nil equals the upvalue before a first call:
     // no userdata then.)
-    if (lua_rawequal(L, 1, lua_upvalueindex(kLastSelfUpvalue))) {
+    if (lua_rawequal(L, 1, lua_upvalueindex(kFirstSelfUpvalue))) {
         void* const* first = static_cast<void* const*>(lua_touserdata(L, 1));
         return first != nullptr ? *first : nullptr;
     }
     if (!lua_getmetatable(L, 1)) {
         return nullptr;
     }
-    const bool same = lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue)) != 0;
-    lua_settop(L, expected);
-    void* const* block = same ? static_cast<void* const*>(lua_touserdata(L, 1)) : nullptr;
+    // The metatable stays above the arguments when it is the kept one: the
+    // entry's results go on top of it.
+    void* const* block = lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))
+                             ? static_cast<void* const*>(lua_touserdata(L, 1))
+                             : nullptr;
     if (block == nullptr || *block == nullptr) {
+        lua_settop(L, expected);
         return nullptr;
     }
     return *block;
@@ -130,9 +133,9 @@ void* BattleScriptBinding::takeSelf(lua_State* L, int expected)
 
 void BattleScriptBinding::keepSelf(lua_State* L)
 {
-    if (lua_isnil(L, lua_upvalueindex(kLastSelfUpvalue)) && lua_type(L, 1) == LUA_TUSERDATA) {
+    if (lua_isnil(L, lua_upvalueindex(kFirstSelfUpvalue)) && lua_type(L, 1) == LUA_TUSERDATA) {
         lua_pushvalue(L, 1);
-        lua_replace(L, lua_upvalueindex(kLastSelfUpvalue));
+        lua_replace(L, lua_upvalueindex(kFirstSelfUpvalue));
     }
 }
 

@@ -95,7 +95,7 @@ VELKARIS_SCRIPT_TYPE(std::vector<QuestCardSkillDto*>, "vector<velkaris::QuestCar
 // as a closure with kEntryUpvalues upvalues (the k...Upvalue constants
 // below): the metatable of the type its 'self' must have (kept there by its
 // first call), its script name, the native name that the 'self' error gives
-// when it differs, and what it remembers of its answers and its last 'self';
+// when it differs, and what it remembers of its answers and its first 'self';
 // so one wrapper serves every entry of its shape.
 class BattleScriptBinding {
 public:
@@ -225,11 +225,10 @@ private:
     static constexpr int kLastListUpvalue = 5;
     // An entry answering lists keeps their type's metatable here.
     static constexpr int kListTypeUpvalue = 4;
-    // The userdata a member entry last took as its 'self' by the way in,
-    // held until the entry is called on another one (as the answers are
-    // held): a script's own object it was called on last is collected only
-    // then, or when the state closes.
-    static constexpr int kLastSelfUpvalue = 6;
+    // The userdata a member entry first took as its 'self', taken again
+    // with one comparison, and held (as the answers are) until the state
+    // closes: at most one script's own object per entry waits for that.
+    static constexpr int kFirstSelfUpvalue = 6;
     static constexpr int kEntryUpvalues = 6;
     // Pushes the metatable of the entry's list type (kept after the first
     // look-up); false (nothing pushed) for a type the state does not know.
@@ -272,9 +271,10 @@ private:
     static int call(lua_State* L, Self* self, std::index_sequence<I...>);
     // The way in of a member entry for a call with its count of values
     // (expected): the object of the userdata at position 1 when that is the
-    // userdata the entry last took, or has exactly the metatable the entry
-    // kept (it is then the one taken last); else null. One function for
-    // every entry, so that the code a turn runs through stays small.
+    // entry's first 'self', or has exactly the metatable the entry kept
+    // (left on the stack above the arguments); else null, with the stack as
+    // it was. One function for every entry, so that the code a turn runs
+    // through stays small.
     static void* takeSelf(lua_State* L, int expected);
     // The way in of a member entry off its fast path: tolua++'s checks of
     // the whole call (raising their errors), then the object. Kept out of
@@ -561,9 +561,14 @@ int BattleScriptBinding::memberOf(lua_State* L)
     Class* self = nullptr;
     // The way in for a call on an object of exactly the type, with its
     // arguments and no more.
-    void* object = takeSelf(L, static_cast<int>(1 + M::count));
-    if (object != nullptr && checkArguments<typename M::Args>(L, &error, arguments)) {
-        self = static_cast<Class*>(object);
+    const int expected = static_cast<int>(1 + M::count);
+    void* object = takeSelf(L, expected);
+    if (object != nullptr) {
+        if (checkArguments<typename M::Args>(L, &error, arguments)) {
+            self = static_cast<Class*>(object);
+        } else {
+            lua_settop(L, expected);
+        }
     }
     if (self == nullptr) {
         self = enterChecked<Class, typename M::Args>(L, arguments);

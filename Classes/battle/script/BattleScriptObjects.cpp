@@ -344,7 +344,7 @@ bool BattleScriptObjects::anchorPart(lua_State* L, int parentIndex)
 bool BattleScriptObjects::isMarked(lua_State* L, int index)
 {
     lua_getfenv(L, index);
-    const bool marked = lua_istable(L, -1) && !lua_rawequal(L, -1, TOLUA_NOPEER);
+    const bool marked = !lua_rawequal(L, -1, TOLUA_NOPEER) && lua_istable(L, -1);
     lua_pop(L, 1);
     return marked;
 }
