@@ -36,6 +36,7 @@
 #include "platform/ui/Helper.h"
 #include "platform/ui/Widget.h"
 #include "store/QuestInfoSettingManager.h"
+#include "store/S2logModel.h"
 #include "story/StoryScene.h"
 #include "ui/VelkarisSceneFunction.h"
 
@@ -280,10 +281,12 @@ bool QuestBattleStage::open(std::string* reason)
         m_battle->addQuestWaveModel(wave);
     }
 
-    // As the preparation does before it hands the battle over.
+    // As the preparation does before it hands the battle over, and the
+    // screen flow when it takes it (the stage keeps the battle itself).
     struct Screen : velkaris::VelkarisSceneFunction {
     };
     QuestNormalBattleScene::preloadResources(Screen().getBattleBgImagePath(m_input->getQuestBg()));
+    velkaris::S2logModel::holdCarrierName();
     // The battle screen is made in the frame that opens it.
     const double start = threadCpuNanoseconds();
     const double wallStart = wallNanoseconds();
@@ -449,6 +452,7 @@ void QuestBattleStage::release()
         frame();
     }
     velkaris::LuaConnectionManager::getInstance()->close();
+    velkaris::S2logModel::releaseCarrierName();
     if (m_battle != nullptr) {
         m_battle->release();
         m_battle = nullptr;

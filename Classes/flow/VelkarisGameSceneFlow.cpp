@@ -30,6 +30,7 @@
 #include "story/StoryScene.h"
 #include "story/StorySceneForBeforeBattleInputDto.h"
 #include "story/StorySceneForWinBattleInputDto.h"
+#include "store/S2logModel.h"
 #include "story/TutorialClearScene.h"
 #include "ui/PresentBoxScene.h"
 #include "ui/VelkarisSettingScene.h"
@@ -154,6 +155,7 @@ void VelkarisGameSceneFlow::beginBattle(QuestNormalBattleInputDto* input, QuestB
     endBattle();
     m_battleInput = input;
     m_battleModel = model;
+    S2logModel::holdCarrierName();
 }
 
 QuestNormalBattleInputDto* VelkarisGameSceneFlow::getBattleInput() { return m_battleInput; }
@@ -273,6 +275,7 @@ void VelkarisGameSceneFlow::endBattle()
     // Forgotten first: nothing the release reaches may hand it back here.
     m_battleModel = nullptr;
     m_battleInput = nullptr;
+    S2logModel::releaseCarrierName();
     // First: closing the state lets go of what the scripts were handed, so
     // nothing in it may reach a battle already freed.
     LuaConnectionManager::getInstance()->close();

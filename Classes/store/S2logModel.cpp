@@ -15,6 +15,18 @@ namespace velkaris {
 namespace {
 
 const char* const kFolderName = "s2log/";
+
+// The carrier name held for a battle (holdCarrierName).
+struct HeldCarrier {
+    bool held = false;
+    std::string name;
+};
+
+HeldCarrier& heldCarrier()
+{
+    static HeldCarrier carrier;
+    return carrier;
+}
 const char* const kExtension = ".log";
 
 // One member of the record's text, as the engine's dictionary file writes
@@ -96,6 +108,18 @@ void S2logModel::saveS2Log(std::string path, std::string localTime, int type, in
     saveS2Log(path, record);
 }
 
+void S2logModel::holdCarrierName()
+{
+    heldCarrier().name = corvane::CommonNativeInfoManager::getInstance()->getCarrierName();
+    heldCarrier().held = true;
+}
+
+void S2logModel::releaseCarrierName()
+{
+    heldCarrier().held = false;
+    heldCarrier().name.clear();
+}
+
 void S2logModel::saveS2Log(const std::string& path, const Record& values)
 {
     std::string record = "{";
@@ -104,7 +128,9 @@ void S2logModel::saveS2Log(const std::string& path, const Record& values)
     appendNumber(&record, "log_level", values.logLevel);
     appendText(&record, "message1", values.message1);
     appendText(&record, "message2", values.message2);
-    appendText(&record, "local_carrier_name", corvane::CommonNativeInfoManager::getInstance()->getCarrierName());
+    const HeldCarrier& carrier = heldCarrier();
+    appendText(&record, "local_carrier_name",
+               carrier.held ? carrier.name : corvane::CommonNativeInfoManager::getInstance()->getCarrierName());
     appendNumber(&record, "quest_id", values.questId);
     appendNumber(&record, "wave_no", values.waveNo);
     appendNumber(&record, "src_sprite_id", values.srcSpriteId);

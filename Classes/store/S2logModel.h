@@ -10,7 +10,8 @@ namespace velkaris {
 
 // The battle records kept on the device until the server takes them: one
 // file per record in the writable path's "s2log/" folder, each one
-// dictionary of text values. No state of its own; main thread only.
+// dictionary of text values. Its one state is the carrier name held for a
+// battle; main thread only.
 class S2logModel {
 public:
     // One record by name, as the device keeps it and the upload sends it:
@@ -64,8 +65,15 @@ public:
     // ids in decimal. Touches no file.
     static std::string getS2logFullPath(std::string time, int firstId, int secondId, int thirdId);
 
+    // The device's carrier name, asked of the Java side once when a battle
+    // begins: until releaseCarrierName(), each record takes that name
+    // instead of asking again (a call into the Java side for every record
+    // written, on the frame).
+    static void holdCarrierName();
+    static void releaseCarrierName();
+
     // Writes one record of 35 text values (numbers in decimal), the
-    // device's carrier name among them. The folder is created when missing. A path that
+    // device's carrier name among them (the one held, or asked for now). The folder is created when missing. A path that
     // is taken already (same second, same ids) is never overwritten: the
     // record goes to the first free name with "-1", "-2", ... before ".log".
     // The frame spends nothing on the disk: the record's text is handed to

@@ -328,6 +328,22 @@ TEST_F(S2logModelJavaTest, TheCarrierNameComesFromTheDevice)
     EXPECT_EQ(record.at("local_carrier_name"), javatest::kJapaneseCarrier);
 }
 
+// A battle asks once, when it begins: its records keep that name though
+// the device reports another meanwhile; after it they ask again.
+TEST_F(S2logModelJavaTest, ABattlesRecordsKeepTheCarrierNameItBeganWith)
+{
+    S2logModel::holdCarrierName();
+    javatest::setDeviceProperty("carrier", "au");
+    const std::string during = S2logModel::getS2logFullPath("1700000001", 0, 0, 0);
+    saveErrorRecord(during, "1700000001", "script error");
+    S2logModel::releaseCarrierName();
+    const std::string after = S2logModel::getS2logFullPath("1700000002", 0, 0, 0);
+    saveErrorRecord(after, "1700000002", "script error");
+    javatest::setDeviceProperty("carrier", javatest::kJapaneseCarrier);
+    EXPECT_EQ(recordAt(during).at("local_carrier_name"), javatest::kJapaneseCarrier);
+    EXPECT_EQ(recordAt(after).at("local_carrier_name"), "au");
+}
+
 TEST(S2logModelChecks, TheJavaTestsPassWithTheJniChecksOn) { javatest::expectCleanCheckedRun("S2logModelJavaTest.*"); }
 
 } // namespace

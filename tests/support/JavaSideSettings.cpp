@@ -1,7 +1,11 @@
 #include "support/JavaSideSettings.h"
 #include "support/SourceTree.h"
 
+#include "platform/java/JavaString.h"
+#include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
+
+#include <gtest/gtest.h>
 
 #include <picojson.h>
 
@@ -32,6 +36,25 @@ std::string loadJavaSideSettings()
         return error;
     }
     return std::string();
+}
+
+void setDeviceProperty(const std::string& key, const std::string& value)
+{
+    JNIEnv* env = eng::JniSupport::getEnv();
+    eng::JniMethodInfo info;
+    ASSERT_TRUE(eng::JniSupport::getStaticMethodInfo(info, "java/lang/System", "setProperty",
+                                                     "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"));
+    jstring name = eng::JavaString::newString(env, "velkaris.device." + key);
+    jstring text = eng::JavaString::newString(env, value);
+    jobject previous = env->CallStaticObjectMethod(info.classID, info.methodID, name, text);
+    EXPECT_FALSE(env->ExceptionCheck());
+    env->ExceptionClear();
+    if (previous != nullptr) {
+        env->DeleteLocalRef(previous);
+    }
+    env->DeleteLocalRef(text);
+    env->DeleteLocalRef(name);
+    env->DeleteLocalRef(info.classID);
 }
 
 } // namespace javatest

@@ -13,4 +13,9 @@ const char* const kSupplementaryModel = "𠮷野家 Pixel 7 🎴";
 // use: the profile reaches Java once, at start. An error text, empty on success.
 std::string loadJavaSideSettings();
 
+// The Java side reads its device profile from system properties on every
+// call: sets the one of key ("carrier", "network_available", ...) to value,
+// for a test to see another answer. The JVM must be running.
+void setDeviceProperty(const std::string& key, const std::string& value);
+
 } // namespace javatest

@@ -25,7 +25,6 @@
 #include "battle/script/LuaBattleManager.h"
 #include "battle/script/LuaConnectionManager.h"
 #include "common/app/CommonAppManager.h"
-#include "common/native/CommonNativeInfoManager.h"
 #include "common/ui/CommonSoundManager.h"
 #include "common/util/StringUtils.h"
 #include "platform/effects/Player.h"
@@ -190,7 +189,6 @@ void QuestNormalBattleScene::preloadResources(const std::string& backgroundPath)
     for (const std::string& name : files->listFiles(files->getResourceRoot() + statusFolder)) {
         textures->addImage(statusFolder + name);
     }
-    corvane::CommonNativeInfoManager::getInstance()->getCarrierName();
 }
 
 bool QuestNormalBattleScene::init(KanvoSceneDelegate* sceneDelegate, QuestNormalBattleInputDto* inputDto,

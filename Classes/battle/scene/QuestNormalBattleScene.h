@@ -97,9 +97,8 @@ public:
     // What the screen's first frame would otherwise load for the first time,
     // for the preparation to load while the player waits on it anyway: its
     // layouts and pictures (the background at backgroundPath among them),
-    // which the texture cache keeps, and the device details that the
-    // battle's records ask the Java side for (its VM loads those classes at
-    // the first ask).
+    // which the texture cache keeps. (The device's carrier name, which the
+    // records carry, is asked of the Java side when the battle begins.)
     static void preloadResources(const std::string& backgroundPath);
 
     QuestNormalBattleScene();

@@ -36,27 +36,6 @@ std::string sha256Hex(const std::string& text)
     return hex;
 }
 
-// The Java side reads its device profile from system properties on every
-// call; a test changes one to see another answer.
-void setDeviceProperty(const std::string& key, const std::string& value)
-{
-    JNIEnv* env = eng::JniSupport::getEnv();
-    eng::JniMethodInfo info;
-    ASSERT_TRUE(eng::JniSupport::getStaticMethodInfo(info, "java/lang/System", "setProperty",
-                                                     "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"));
-    jstring name = eng::JavaString::newString(env, "velkaris.device." + key);
-    jstring text = eng::JavaString::newString(env, value);
-    jobject previous = env->CallStaticObjectMethod(info.classID, info.methodID, name, text);
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->ExceptionClear();
-    if (previous != nullptr) {
-        env->DeleteLocalRef(previous);
-    }
-    env->DeleteLocalRef(text);
-    env->DeleteLocalRef(name);
-    env->DeleteLocalRef(info.classID);
-}
-
 class CommonNativeInfoManagerTest : public javatest::JniCheckedTest {
 protected:
     void SetUp() override
@@ -104,9 +83,9 @@ TEST_F(CommonNativeInfoManagerTest, TheNetworkIsConnectedOnlyWhenJavaAnswersOne)
 {
     CommonNativeInfoManager* manager = CommonNativeInfoManager::getInstance();
     EXPECT_TRUE(manager->isNetworkConnection());
-    setDeviceProperty("network_available", "0");
+    javatest::setDeviceProperty("network_available", "0");
     EXPECT_FALSE(manager->isNetworkConnection());
-    setDeviceProperty("network_available", device("network_available"));
+    javatest::setDeviceProperty("network_available", device("network_available"));
     EXPECT_TRUE(manager->isNetworkConnection());
 }
 
