@@ -26,6 +26,8 @@ char g_peeredKey;
 char g_plainKey;
 // In a bound type's metatable: its reader by number (setNumberReader).
 char g_numberReaderKey;
+// bound type metatable -> the table its reader by number keeps things in.
+char g_readerTablesKey;
 
 // Below the global table, module tables are searched this deep.
 const int kModuleDepth = 4;
@@ -60,9 +62,9 @@ bool mayBeNumeric(const char* key)
 }
 
 // __index of a bound type (upvalues: tolua++'s own, the type's reader by
-// number or nil): objects do not show the reserved fields of their class
-// table. Each closure is the __index of one metatable only, so the object
-// it is called for has exactly that type.
+// number or nil, the reader's table): objects do not show the reserved
+// fields of their class table. Each closure is the __index of one
+// metatable only, so the object it is called for has exactly that type.
 int filteredIndex(lua_State* L)
 {
     const int keyType = lua_type(L, 2);
@@ -80,8 +82,11 @@ int filteredIndex(lua_State* L)
         lua_pop(L, 1);
         if (noPeer && keyType == LUA_TNUMBER) {
             lua_CFunction reader = lua_tocfunction(L, lua_upvalueindex(2));
-            if (reader != nullptr && reader(L) == 1) {
-                return 1;
+            if (reader != nullptr) {
+                lua_pushvalue(L, lua_upvalueindex(3));
+                if (reader(L) == 1) {
+                    return 1;
+                }
             }
             lua_settop(L, 2);
         }
@@ -492,6 +497,23 @@ void pushPeered(lua_State* L, int metatable)
     lua_pop(L, 1);
 }
 
+// Pushes the table the reader by number of the type at metatable keeps
+// things in, made on first use; the same one at every seal.
+void pushReaderTable(lua_State* L, int metatable)
+{
+    pushMapped(L, &g_readerTablesKey, metatable);
+    if (lua_istable(L, -1)) {
+        return;
+    }
+    lua_pop(L, 1);
+    lua_newtable(L);
+    LuaEngineBindings::pushRegistryTable(L, &g_readerTablesKey);
+    lua_pushvalue(L, metatable);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
 // __newindex of a type read through its mirror (upvalues: tolua++'s
 // __newindex, the type's metatable): tolua++ stores the field in the
 // object's peer table; the object then moves to the peered form.
@@ -585,7 +607,8 @@ void sealType(lua_State* L, int metatable)
         lua_rawgeti(L, events, 1);
         lua_pushlightuserdata(L, &g_numberReaderKey);
         lua_rawget(L, metatable);
-        lua_pushcclosure(L, filteredIndex, 2);
+        pushReaderTable(L, metatable);
+        lua_pushcclosure(L, filteredIndex, 3);
         lua_rawset(L, metatable);
         lua_pushliteral(L, "__newindex");
         lua_rawgeti(L, events, 2);

@@ -31,9 +31,10 @@ public:
 
     // A read by number of the type's objects (a list's [i]) that the sealed
     // __index serves without tolua++'s lookup: reader is called as a plain
-    // C function (no upvalues of its own) with the object and the number
-    // on the stack, for an object under exactly the type's metatable with
-    // no fields of its own. It pushes the value and answers 1, or answers 0
+    // C function (no upvalues of its own) with the object, the number and a
+    // table of the type's own on the stack (the reader may keep what it
+    // likes there, for as long as the state lives), for an object under
+    // exactly the type's metatable with no fields of its own. It pushes the value and answers 1, or answers 0
     // and the read takes tolua++'s way (its checks and error texts). Null
     // takes the reader out. Nothing happens for a name tolua++ does not know.
     static void setNumberReader(lua_State* L, const char* type, lua_CFunction reader);

@@ -28,6 +28,7 @@ struct Element<int> {
     static int get(lua_State* L, int i) { return eng::LuaEngineBindings::numberToInt(tolua_tonumber(L, i, 0)); }
     static bool isForeign(lua_State*, int) { return false; }
     static void push(lua_State* L, int value, bool) { tolua_pushnumber(L, static_cast<lua_Number>(value)); }
+    static void pushRead(lua_State* L, int value, int) { push(L, value, false); }
 };
 
 template <>
@@ -36,6 +37,7 @@ struct Element<std::string> {
     static std::string get(lua_State* L, int i) { return B::toText(L, i); }
     static bool isForeign(lua_State*, int) { return false; }
     static void push(lua_State* L, const std::string& value, bool) { tolua_pushstring(L, value.c_str()); }
+    static void pushRead(lua_State* L, const std::string& value, int) { push(L, value, false); }
 };
 
 template <typename T, const char* ConstName>
@@ -46,6 +48,29 @@ struct PointerElement {
     static void push(lua_State* L, T* value, bool constForm)
     {
         BattleScriptObjects::push(L, value, constForm ? ConstName : BattleScriptType<T>::name);
+    }
+    // push for a read by number, with the reader's table at kept: the
+    // battle's own elements it pushed (unmarked, under exactly the type) are
+    // kept there by address and pushed again at once, as an entry's answers
+    // are.
+    static void pushRead(lua_State* L, T* value, int kept)
+    {
+        if (value != nullptr) {
+            lua_pushlightuserdata(L, value);
+            lua_rawget(L, kept);
+            const auto* box = static_cast<void* const*>(lua_touserdata(L, -1));
+            if (box != nullptr && *box == value) {
+                return;
+            }
+            lua_pop(L, 1);
+        }
+        push(L, value, false);
+        if (value != nullptr && lua_type(L, -1) == LUA_TUSERDATA && !BattleScriptObjects::isMarked(L, -1)
+            && eng::LuaEngineBindings::hasLiteralType(L, -1, BattleScriptType<T>::name)) {
+            lua_pushlightuserdata(L, value);
+            lua_pushvalue(L, -2);
+            lua_rawset(L, kept);
+        }
     }
 };
 
@@ -195,8 +220,9 @@ struct VectorGlue {
     }
 
     // The sealed __index's read of a plain list by number (the list at 1,
-    // under exactly its type; the number at 2): an element in range is
-    // pushed as get pushes it; anything else is left to get and its errors.
+    // under exactly its type; the number at 2; the reader's table at 3): an
+    // element in range is pushed as get pushes it; anything else is left to
+    // get and its errors.
     static int readByNumber(lua_State* L)
     {
         const List* list = self(L);
@@ -207,7 +233,7 @@ struct VectorGlue {
         if (at < 0 || static_cast<std::size_t>(at) >= list->size()) {
             return 0;
         }
-        Element<E>::push(L, (*list)[static_cast<std::size_t>(at)], false);
+        Element<E>::pushRead(L, (*list)[static_cast<std::size_t>(at)], 3);
         return 1;
     }
 

@@ -392,6 +392,7 @@ TEST_F(BattleScriptBindingTest, AListReadByNumberAnswersOrRefusesAsTolua)
         {"squares[0/0]", "1"},
         {"cards[0]:getSpriteId()", sprite},
         {"rawequal(cards[0], card)", "true"},
+        {"rawequal(side:getQuestCardSpriteList()[0], cards[0])", "true"},
         {"noted[0]", "8"},
         {"noted.note", "mine"},
         {"local _ = squares[3]", "error in function '.geti': index 3 is outside the list (size 3)"},
