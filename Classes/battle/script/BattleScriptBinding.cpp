@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace velkaris {
 
@@ -46,6 +47,7 @@ void BattleScriptBinding::entries(lua_State* L, std::initializer_list<Entry> lis
         lua_pushnil(L);
         lua_pushnil(L);
         lua_pushnil(L);
+        new (lua_newuserdata(L, sizeof(WayIn))) WayIn();
         lua_pushcclosure(L, entry.function, kEntryUpvalues);
         lua_rawset(L, -3);
     }
@@ -109,22 +111,22 @@ void* BattleScriptBinding::takeSelf(lua_State* L, int expected)
     if (lua_gettop(L) != expected) {
         return nullptr;
     }
-    // That userdata held the type then, and no userdata of the battle's
-    // changes to another type. (Nil equals the upvalue before a first call:
-    // no userdata then.)
-    if (lua_rawequal(L, 1, lua_upvalueindex(kFirstSelfUpvalue))) {
-        void* const* first = static_cast<void* const*>(lua_touserdata(L, 1));
-        return first != nullptr ? *first : nullptr;
+    void* const* block = static_cast<void* const*>(lua_touserdata(L, 1));
+    const auto* wayIn = static_cast<const WayIn*>(lua_touserdata(L, lua_upvalueindex(kWayInUpvalue)));
+    if (block == nullptr || wayIn == nullptr) {
+        return nullptr;
     }
-    if (!lua_getmetatable(L, 1)) {
+    // That userdata held the type then, and no userdata of the battle's
+    // changes to another type.
+    if (block == wayIn->firstSelf) {
+        return *block;
+    }
+    if (wayIn->selfType == nullptr || !lua_getmetatable(L, 1)) {
         return nullptr;
     }
     // The metatable stays above the arguments when it is the kept one: the
     // entry's results go on top of it.
-    void* const* block = lua_rawequal(L, -1, lua_upvalueindex(kSelfTypeUpvalue))
-                             ? static_cast<void* const*>(lua_touserdata(L, 1))
-                             : nullptr;
-    if (block == nullptr || *block == nullptr) {
+    if (lua_topointer(L, -1) != wayIn->selfType || *block == nullptr) {
         lua_settop(L, expected);
         return nullptr;
     }
@@ -133,15 +135,21 @@ void* BattleScriptBinding::takeSelf(lua_State* L, int expected)
 
 void BattleScriptBinding::keepSelf(lua_State* L)
 {
-    if (lua_isnil(L, lua_upvalueindex(kFirstSelfUpvalue)) && lua_type(L, 1) == LUA_TUSERDATA) {
+    auto* wayIn = static_cast<WayIn*>(lua_touserdata(L, lua_upvalueindex(kWayInUpvalue)));
+    if (wayIn != nullptr && lua_isnil(L, lua_upvalueindex(kFirstSelfUpvalue)) && lua_type(L, 1) == LUA_TUSERDATA) {
         lua_pushvalue(L, 1);
         lua_replace(L, lua_upvalueindex(kFirstSelfUpvalue));
+        wayIn->firstSelf = lua_touserdata(L, 1);
     }
 }
 
 void BattleScriptBinding::keepSelfType(lua_State* L, const char* type)
 {
     if (eng::LuaEngineBindings::pushLiteralTypeMetatable(L, type)) {
+        auto* wayIn = static_cast<WayIn*>(lua_touserdata(L, lua_upvalueindex(kWayInUpvalue)));
+        if (wayIn != nullptr) {
+            wayIn->selfType = lua_topointer(L, -1);
+        }
         lua_replace(L, lua_upvalueindex(kSelfTypeUpvalue));
     }
 }

@@ -229,7 +229,16 @@ private:
     // with one comparison, and held (as the answers are) until the state
     // closes: at most one script's own object per entry waits for that.
     static constexpr int kFirstSelfUpvalue = 6;
-    static constexpr int kEntryUpvalues = 6;
+    // The addresses the way in compares with, so that it compares without
+    // a call of the Lua C interface for each: the first 'self' userdata's
+    // block and the kept metatable (both held by the upvalues above, so
+    // neither address can be another object's while the entry lives).
+    static constexpr int kWayInUpvalue = 7;
+    static constexpr int kEntryUpvalues = 7;
+    struct WayIn {
+        const void* firstSelf = nullptr;
+        const void* selfType = nullptr;
+    };
     // Pushes the metatable of the entry's list type (kept after the first
     // look-up); false (nothing pushed) for a type the state does not know.
     static bool pushListType(lua_State* L, const char* type);
