@@ -108,6 +108,45 @@ void openProbeModule(lua_State* L)
     tolua_endmodule(L);
 }
 
+// A list-like type: tolua++ reads its objects by number through ".geti".
+const char* const kRowType = "velkaris::Row";
+int g_row = 0;
+
+int rowGeti(lua_State* L)
+{
+    lua_pushliteral(L, "tolua");
+    return 1;
+}
+
+// Answers ten times the number plus how many reads it served, counted in
+// the table it is handed.
+int rowReader(lua_State* L)
+{
+    lua_getfield(L, 3, "reads");
+    const lua_Number reads = lua_tonumber(L, -1) + 1;
+    lua_pop(L, 1);
+    lua_pushnumber(L, reads);
+    lua_setfield(L, 3, "reads");
+    lua_pushnumber(L, lua_tonumber(L, 2) * 10 + reads);
+    return 1;
+}
+
+void openRowModule(lua_State* L)
+{
+    tolua_open(L);
+    tolua_usertype(L, kRowType);
+    tolua_module(L, nullptr, 0);
+    tolua_beginmodule(L, nullptr);
+    tolua_module(L, "velkaris", 0);
+    tolua_beginmodule(L, "velkaris");
+    tolua_cclass(L, "Row", kRowType, "", nullptr);
+    tolua_beginmodule(L, "Row");
+    tolua_function(L, ".geti", rowGeti);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+}
+
 class LuaBindingSealTest : public ScriptTestStack {
 protected:
     void SetUp() override
@@ -206,6 +245,29 @@ TEST_F(LuaBindingSealTest, AModuleRegisteredAfterASealNeedsAnother)
     EXPECT_EQ(eval("rawget(velkaris.Probe, '__gc')"), "nil");
     EXPECT_EQ(eval("velkaris.Probe:create():getValue()"), "5");
     EXPECT_EQ(eval("getmetatable(layer) == eng.Layer"), "true");
+}
+
+// A reader by number serves the reads of its type's objects from the next
+// read on, set before or after the seal, with a table of the type's own
+// kept between reads; without it, or for an object with fields of its own,
+// reads take tolua++'s way.
+TEST_F(LuaBindingSealTest, AReaderByNumberServesReadsFromTheNextOne)
+{
+    openRowModule(L);
+    ASSERT_TRUE(eng::LuaBindingSeal::seal(L));
+    tolua_pushusertype(L, &g_row, kRowType);
+    lua_setglobal(L, "row");
+    EXPECT_EQ(eval("row[1]"), "tolua");
+    eng::LuaBindingSeal::setNumberReader(L, kRowType, rowReader);
+    EXPECT_EQ(eval("row[1]"), "11");
+    EXPECT_EQ(eval("row[2]"), "22");
+    ASSERT_TRUE(eng::LuaBindingSeal::seal(L));
+    EXPECT_EQ(eval("row[3]"), "33");
+    eng::LuaBindingSeal::setNumberReader(L, kRowType, nullptr);
+    EXPECT_EQ(eval("row[1]"), "tolua");
+    eng::LuaBindingSeal::setNumberReader(L, kRowType, rowReader);
+    ASSERT_EQ(run("row.note = 'mine'"), "");
+    EXPECT_EQ(eval("row[1]"), "tolua");
 }
 
 // The entries found without tolua++'s own lookup answer as tolua++ does: a
