@@ -112,7 +112,7 @@ void* BattleScriptBinding::takeSelf(lua_State* L, int expected)
         return nullptr;
     }
     void* const* block = static_cast<void* const*>(lua_touserdata(L, 1));
-    const auto* wayIn = static_cast<const WayIn*>(lua_touserdata(L, lua_upvalueindex(kWayInUpvalue)));
+    auto* wayIn = static_cast<WayIn*>(lua_touserdata(L, lua_upvalueindex(kWayInUpvalue)));
     if (block == nullptr || wayIn == nullptr) {
         return nullptr;
     }
@@ -130,17 +130,13 @@ void* BattleScriptBinding::takeSelf(lua_State* L, int expected)
         lua_settop(L, expected);
         return nullptr;
     }
-    return *block;
-}
-
-void BattleScriptBinding::keepSelf(lua_State* L)
-{
-    auto* wayIn = static_cast<WayIn*>(lua_touserdata(L, lua_upvalueindex(kWayInUpvalue)));
-    if (wayIn != nullptr && lua_isnil(L, lua_upvalueindex(kFirstSelfUpvalue)) && lua_type(L, 1) == LUA_TUSERDATA) {
+    // The first userdata under exactly the type is kept (once per entry).
+    if (wayIn->firstSelf == nullptr) {
         lua_pushvalue(L, 1);
         lua_replace(L, lua_upvalueindex(kFirstSelfUpvalue));
-        wayIn->firstSelf = lua_touserdata(L, 1);
+        wayIn->firstSelf = block;
     }
+    return *block;
 }
 
 void BattleScriptBinding::keepSelfType(lua_State* L, const char* type)

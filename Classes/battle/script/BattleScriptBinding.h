@@ -225,9 +225,10 @@ private:
     static constexpr int kLastListUpvalue = 5;
     // An entry answering lists keeps their type's metatable here.
     static constexpr int kListTypeUpvalue = 4;
-    // The userdata a member entry first took as its 'self', taken again
-    // with one comparison, and held (as the answers are) until the state
-    // closes: at most one script's own object per entry waits for that.
+    // The first userdata a member entry took as its 'self' under exactly
+    // the kept type, taken again with one comparison, and held (as the
+    // answers are) until the state closes: at most one script's own object
+    // per entry waits for that.
     static constexpr int kFirstSelfUpvalue = 6;
     // The addresses the way in compares with, so that it compares without
     // a call of the Lua C interface for each: the first 'self' userdata's
@@ -255,9 +256,6 @@ private:
     static void rememberList(lua_State* L, const void* elements, std::size_t bytes);
     // Keeps the type's metatable for the way in of memberOf.
     static void keepSelfType(lua_State* L, const char* type);
-    // Keeps the userdata at position 1 as the entry's first 'self', when it
-    // has none yet.
-    static void keepSelf(lua_State* L);
 
     // A list result's userdata: tolua++'s box (pointing at the list) and
     // the list itself.
@@ -551,7 +549,6 @@ Class* BattleScriptBinding::enterChecked(lua_State* L, std::index_sequence<I...>
         selfError(L);
     }
     keepSelfType(L, BattleScriptType<Class>::name);
-    keepSelf(L);
     return self;
 }
 
