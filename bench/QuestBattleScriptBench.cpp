@@ -112,7 +112,8 @@ void scriptTurn(benchmark::State& state)
                 reason = "turn " + std::to_string(entry.first) + ": " + entry.second.replayFailure;
                 break;
             }
-            // The last turn's calls may still wait for frames when the battle ends.
+            // A turn not played again whole (the battle ended, or the next
+            // turn began, before each of its calls had a frame) is left out.
             if (entry.second.replayed != entry.second.calls) {
                 continue;
             }
