@@ -6,8 +6,6 @@
 #include "common/native/NativeInfo.h"
 #include "platform/engine/scheduling/Clock.h"
 #include "platform/engine/base/Log.h"
-#include "platform/java/JavaString.h"
-#include "platform/java/JniSupport.h"
 #include "platform/settings/Settings.h"
 
 #include <openssl/sha.h>

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -86,26 +88,40 @@ int probeGetValue(lua_State* L)
     return 1;
 }
 
-void openProbeModule(lua_State* L)
+// Registers one class in the module `velkaris`, as the battle modules do.
+void openVelkarisClass(lua_State* L, const char* name, const char* type, lua_CFunction collector,
+                       std::initializer_list<luaL_Reg> entries,
+                       std::initializer_list<std::pair<const char*, double>> constants = {})
 {
     tolua_open(L);
-    tolua_usertype(L, kProbeType);
+    tolua_usertype(L, type);
     tolua_module(L, nullptr, 0);
     tolua_beginmodule(L, nullptr);
     tolua_module(L, "velkaris", 0);
     tolua_beginmodule(L, "velkaris");
-    tolua_cclass(L, "Probe", kProbeType, "", probeCollect);
-    tolua_beginmodule(L, "Probe");
-    tolua_function(L, "new", probeNew);
-    tolua_function(L, "new_local", probeNewLocal);
-    tolua_function(L, ".call", probeNewLocal);
-    tolua_function(L, "delete", probeDelete);
-    tolua_constant(L, "LIMIT", 3);
-    tolua_function(L, "create", probeCreate);
-    tolua_function(L, "getValue", probeGetValue);
+    tolua_cclass(L, name, type, "", collector);
+    tolua_beginmodule(L, name);
+    for (const luaL_Reg& entry : entries) {
+        tolua_function(L, entry.name, entry.func);
+    }
+    for (const auto& constant : constants) {
+        tolua_constant(L, constant.first, constant.second);
+    }
     tolua_endmodule(L);
     tolua_endmodule(L);
     tolua_endmodule(L);
+}
+
+void openProbeModule(lua_State* L)
+{
+    openVelkarisClass(L, "Probe", kProbeType, probeCollect,
+                      {{"new", probeNew},
+                       {"new_local", probeNewLocal},
+                       {".call", probeNewLocal},
+                       {"delete", probeDelete},
+                       {"create", probeCreate},
+                       {"getValue", probeGetValue}},
+                      {{"LIMIT", 3}});
 }
 
 // A list-like type: tolua++ reads its objects by number through ".geti".
@@ -131,21 +147,7 @@ int rowReader(lua_State* L)
     return 1;
 }
 
-void openRowModule(lua_State* L)
-{
-    tolua_open(L);
-    tolua_usertype(L, kRowType);
-    tolua_module(L, nullptr, 0);
-    tolua_beginmodule(L, nullptr);
-    tolua_module(L, "velkaris", 0);
-    tolua_beginmodule(L, "velkaris");
-    tolua_cclass(L, "Row", kRowType, "", nullptr);
-    tolua_beginmodule(L, "Row");
-    tolua_function(L, ".geti", rowGeti);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
-}
+void openRowModule(lua_State* L) { openVelkarisClass(L, "Row", kRowType, nullptr, {{".geti", rowGeti}}); }
 
 class LuaBindingSealTest : public ScriptTestStack {
 protected:
